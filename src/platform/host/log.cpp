@@ -1,0 +1,56 @@
+#include "platform/host/log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace Host {
+namespace {
+
+constexpr std::string_view kPlatformTag = "platform";
+
+struct Log {
+  std::recursive_mutex mutex;
+  LogSink sink;
+};
+
+// Never destroyed, so that static destructors and late threads can still write.
+Log& theLog() {
+  static Log& log = *new Log;
+  return log;
+}
+
+void writeToStandardError(std::string_view tag, std::string_view text) {
+  std::string line = "[" + std::string(tag) + "] " + std::string(text);
+  if (line.back() != '\n') line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
+
+void writeLog(LogPriority priority, std::string_view tag, std::string_view text) {
+  Log& log = theLog();
+  const std::lock_guard lock(log.mutex);
+  if (log.sink) {
+    log.sink(priority, tag, text);
+  } else {
+    writeToStandardError(tag, text);
+  }
+}
+
+void logError(std::string_view text) { writeLog(LogPriority::Error, kPlatformTag, text); }
+
+void logFileError(std::string_view file, std::string_view problem, int line) {
+  std::string text(file);
+  if (line > 0) text += ":" + std::to_string(line);
+  logError(text.append(": ").append(problem));
+}
+
+LogSink setLogSink(LogSink sink) {
+  Log& log = theLog();
+  const std::lock_guard lock(log.mutex);
+  return std::exchange(log.sink, std::move(sink));
+}
+
+}  // namespace Host

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// The one place where diagnostic text leaves the process. Any thread may write to it.
+namespace Host {
+
+enum class LogPriority { Debug = 3, Info = 4, Warning = 5, Error = 6 };
+
+/// Writes finished text, which is never taken as a format and need not end in a line feed.
+void writeLog(LogPriority priority, std::string_view tag, std::string_view text);
+
+/// The platform layer's own complaints: "file: problem", or "file:line: problem" when the line is known.
+void logError(std::string_view text);
+void logFileError(std::string_view file, std::string_view problem, int line = 0);
+
+/// Sends the log somewhere else than to standard error, which an empty sink restores. Returns the previous sink.
+/// Calls to a sink never overlap.
+using LogSink = std::function<void(LogPriority priority, std::string_view tag, std::string_view text)>;
+LogSink setLogSink(LogSink sink);
+
+}  // namespace Host
