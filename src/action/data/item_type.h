@@ -1,0 +1,31 @@
+#pragma once
+
+/// The kind of an item, in the item table and lying on a stage's floor alike.
+enum class ItemType : int {
+  None = -1,
+
+  // Equipment. The value is the slot that it is worn in.
+  Glove = 0,
+  Cloth = 1,
+  Shoe = 2,
+  Accessory = 3,
+
+  Bone = 4,
+  Ruby = 5,
+  SilverToken = 6,
+  Potion = 7,
+  Clock = 8,  ///< Picked up in a stage, it adds play time.
+  GoldToken = 9,
+  SilverBone = 10,
+  GoldBone = 11,
+};
+
+/// How many bones a dropped item is worth when it is picked up.
+constexpr int DroppedBoneValue(ItemType type) {
+  switch (type) {
+    case ItemType::Bone: return 1;
+    case ItemType::SilverBone: return 10;
+    case ItemType::GoldBone: return 100;
+    default: return 0;
+  }
+}
