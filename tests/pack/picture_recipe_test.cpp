@@ -1,0 +1,83 @@
+#include "pack/image.h"
+#include "pack/support/pack_fixture.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kClear = 0;
+
+class Pictures : public Testing::PackFixture {
+ protected:
+  Pictures() {
+    Source("art/palette.css",
+           ":root { --red: #f00; /* a; b */ --green: #0f0;\n --blue: #00f; --face: var(--red) }\n"
+           ".sea { fill: var(--blue) }");
+    Source("art/shapes.svg", R"svg(<svg><defs>
+      <linearGradient id="paint"><stop stop-color="var(--face)"/></linearGradient>
+      <rect id="dot" width="1" height="1" fill="url(#paint)"/>
+    </defs></svg>)svg");
+  }
+
+  /// The top row of a packaged picture.
+  std::vector<std::uint32_t> Row(const std::string& name) const {
+    std::vector<std::uint32_t> row;
+    const std::optional<Pack::Image> image = Pack::Image::FromPng(Packaged(name));
+    for (int x = 0; image && x < image->Width(); ++x) row.push_back(image->Pixel(x, 0));
+    return row;
+  }
+};
+
+TEST_F(Pictures, UseThePaletteAndRecolourSharedDefinitions) {
+  Source("pictures/ui/row.svg", R"svg(<svg width="5" height="1">
+    <use href="#dot"/>
+    <g style="--face: var(--green)"><use href="#dot" x="1"/></g>
+    <rect class="sea" x="2" width="1" height="1"/>
+    <rect x="3" width="1" height="1" style="fill: var(--unset, var(--green))"/>
+  </svg>)svg");
+  Build();
+  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Row("ui/row.png"), (std::vector{kRed, kGreen, kBlue, kGreen, kClear}));
+
+  Source("art/palette.css", ":root { --green: #0f0; --face: #00f } .sea { fill: none }");
+  Build();
+  EXPECT_EQ(Row("ui/row.png"), (std::vector{kBlue, kGreen, kClear, kGreen, kClear}));
+}
+
+TEST_F(Pictures, ASheetExportsEachPictureAndVariantAtItsOwnSize) {
+  Source("pictures/icons/all.sheet.svg", R"svg(<svg style="--face: var(--green)">
+    <symbol id="private"><use href="#dot"/></symbol>
+    <svg id="small" x="50" width="1" height="1"><use href="#private"/></svg>
+    <svg id="big" data-file="sub/1 copy" width="2" height="2" viewBox="0 0 1 1"><use href="#small"/></svg>
+    <variant id="small_on" of="small" style="--face: var(--blue)"/>
+  </svg>)svg");
+  Build();
+  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(PackagedNames(),
+            (std::vector<std::string>{"icons/small.png", "icons/small_on.png", "icons/sub/1 copy.png"}));
+  EXPECT_EQ(Row("icons/small.png"), std::vector{kGreen});
+  EXPECT_EQ(Row("icons/small_on.png"), std::vector{kBlue});
+  EXPECT_EQ(Row("icons/sub/1 copy.png"), (std::vector{kGreen, kGreen}));
+}
+
+TEST_F(Pictures, MistakesAreNamedWithFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"x(<svg id="a" width="1" height="1" fill="var(--rde)"/>)x", "unknown variable --rde"},
+      {R"x(<svg id="a" style="--a: var(--b); --b: var(--a)" fill="var(--a)"/>)x", "is defined by itself"},
+      {R"(<svg id="a" width="1" height="1"><use href="#dto"/></svg>)", "\"#dto\" refers to no id"},
+      {R"(<svg id="a" width="1" height="1"><use href="#a"/></svg>)", "\"#a\" is drawn inside itself"},
+      {R"(<svg id="a"/>)", "needs a width and a height"},
+      {R"(<svg width="1" height="1"/>)", "needs an id"},
+      {R"(<variant id="a" of="b"/>)", "has no picture \"b\""},
+      {R"(<g id="a"/><g id="a"/>)", "the id \"a\" is taken"},
+  };
+  for (const auto& [line, message] : cases) {
+    Source("pictures/bad.sheet.svg", "<svg>\n" + line + "\n</svg>");
+    Build();
+    EXPECT_TRUE(Errors().starts_with("pictures/bad.sheet.svg:2: error: ")) << line << "\n" << Errors();
+    EXPECT_NE(Errors().find(message), std::string::npos) << Errors();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "pack/image.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "pack/recipe.h"
+
+namespace Pack {
+namespace {
+
+/// The largest texture that every graphics card takes.
+constexpr int kLargestSide = 4096;
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+bool IsUsableSide(double pixels) { return pixels >= 1 && pixels <= kLargestSide; }
+
+}  // namespace
+
+Image::Image(int width, int height) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Image::Image(cairo_surface_t* surface) : m_surface(surface, cairo_surface_destroy) {}
+
+std::optional<Image> Image::FromSvg(std::string_view svg, const Place& blame, Diagnostics& diagnostics) {
+  g_autoptr(GError) error = nullptr;
+  const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+  if (handle) {
+    RsvgRectangle viewport{};
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &viewport.width, &viewport.height) ||
+        !IsUsableSide(viewport.width) || !IsUsableSide(viewport.height)) {
+      diagnostics.Error(blame, "a picture needs a width and a height of 1 to " + std::to_string(kLargestSide));
+      return std::nullopt;
+    }
+    Image image(static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height)));
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(image.Surface()), cairo_destroy);
+    if (rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error)) return image;
+  }
+  diagnostics.Error(blame, std::string("the picture cannot be drawn: ") + error->message);
+  return std::nullopt;
+}
+
+std::optional<Image> Image::FromPng(std::string_view png) {
+  const auto read = [](void* closure, unsigned char* bytes, unsigned size) {
+    std::string_view& rest = *static_cast<std::string_view*>(closure);
+    if (rest.size() < size) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(bytes, rest.data(), size);
+    rest.remove_prefix(size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  Image image(cairo_image_surface_create_from_png_stream(read, &png));
+  if (cairo_surface_status(image.Surface()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  return image;
+}
+
+std::string Image::ToPng() const {
+  const auto write = [](void* closure, const unsigned char* bytes, unsigned size) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  std::string png;
+  cairo_surface_write_to_png_stream(Surface(), write, &png);
+  return png;
+}
+
+int Image::Width() const { return cairo_image_surface_get_width(Surface()); }
+
+int Image::Height() const { return cairo_image_surface_get_height(Surface()); }
+
+std::uint32_t Image::Pixel(int x, int y) const {
+  cairo_surface_flush(Surface());
+  const unsigned char* row = cairo_image_surface_get_data(Surface()) + y * cairo_image_surface_get_stride(Surface());
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, row + x * sizeof pixel, sizeof pixel);
+  return cairo_image_surface_get_format(Surface()) == CAIRO_FORMAT_RGB24 ? pixel | kOpaque : pixel;
+}
+
+std::optional<std::string> RenderPng(std::string_view svg, const Place& blame, Workbench& bench) {
+  return bench.cache.Fetch(Fingerprint().Add("png " LIBRSVG_VERSION).Add(svg), [&]() -> std::optional<std::string> {
+    const std::optional<Image> image = Image::FromSvg(svg, blame, bench.diagnostics);
+    if (!image) return std::nullopt;
+    return image->ToPng();
+  });
+}
+
+}  // namespace Pack

@@ -1,0 +1,66 @@
+#include "pack/picture_recipe.h"
+
+#include "pack/files.h"
+#include "pack/image.h"
+#include "pack/recipe.h"
+#include "pack/svg_library.h"
+
+namespace Pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Draws the pictures of one source file.
+struct Painter {
+  const SvgLibrary& library;
+  const SvgFile& file;
+  Workbench& bench;
+
+  void Paint(const XmlNode& picture, std::string_view recolouring, const fs::path& output) const {
+    const std::optional<std::string> svg = library.Flatten(file, picture, recolouring, bench.diagnostics);
+    std::optional<std::string> png = svg ? RenderPng(*svg, file.PlaceOf(picture), bench) : std::nullopt;
+    if (png) bench.Output(output.generic_string(), std::move(*png));
+  }
+
+  void PaintSheet(const fs::path& folder) const {
+    for (const XmlNode& entry : file.Root().children) {
+      const bool isVariant = entry.name == "variant";
+      if (!isVariant && entry.name != "svg") continue;
+
+      const std::string name(entry.Get(entry.Find("data-file") ? "data-file" : "id"));
+      const XmlNode* picture = isVariant ? file.Find(entry.Get("of")) : &entry;
+      if (name.empty()) {
+        bench.diagnostics.Error(file.PlaceOf(entry), "a picture on a sheet needs an id, which names its file");
+      } else if (!picture || picture->name != "svg") {
+        bench.diagnostics.Error(file.PlaceOf(entry), "this sheet has no picture " + Quoted(entry.Get("of")));
+      } else {
+        Paint(*picture, isVariant ? entry.Get("style") : "", (folder / (name + ".png")).lexically_normal());
+      }
+    }
+  }
+};
+
+void PaintFile(const SvgLibrary& library, const fs::path& source, fs::path relative, Workbench& bench) {
+  const std::shared_ptr<const SvgFile> file = SvgFile::Load(source, bench.diagnostics);
+  if (!file) return;
+  const Painter painter{library, *file, bench};
+  if (source.native().ends_with(".sheet.svg")) {
+    painter.PaintSheet(relative.parent_path());
+  } else {
+    painter.Paint(file->Root(), {}, relative.replace_extension(".png"));
+  }
+}
+
+}  // namespace
+
+void PlanPictures(Plan& plan) {
+  const fs::path folder = plan.content / "pictures";
+  const std::shared_ptr<const SvgLibrary> library = SvgLibrary::Load(plan.content, plan.diagnostics);
+  for (const fs::path& source : ListFiles(folder, ".svg")) {
+    plan.jobs.push_back({source, Fingerprint().Add(library->Inputs()).AddFile(source), [=](Workbench& bench) {
+                           PaintFile(*library, source, source.lexically_relative(folder), bench);
+                         }});
+  }
+}
+
+}  // namespace Pack

@@ -1,0 +1,16 @@
+#include "pack/recipe.h"
+
+#include "pack/copy_recipe.h"
+#include "pack/picture_recipe.h"
+
+namespace Pack {
+
+std::span<const Recipe> AllRecipes() {
+  static constexpr Recipe kRecipes[] = {
+      {"pictures", 1, PlanPictures},
+      {"copies", 1, PlanCopies},
+  };
+  return kRecipes;
+}
+
+}  // namespace Pack

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/diagnostics.h"
+#include "pack/fingerprint.h"
+#include "pack/xml_node.h"
+
+namespace Pack {
+
+/// Values of style variables by name, dashes included: "--ink" is "#2b1d2e".
+using SvgVariables = std::map<std::string, std::string, std::less<>>;
+
+/// A parsed file with drawings in it, whose elements can be found by id.
+class SvgFile {
+ public:
+  static std::shared_ptr<const SvgFile> Load(const std::filesystem::path& file, Diagnostics& diagnostics);
+  SvgFile(std::filesystem::path file, XmlNode root, Diagnostics& diagnostics);
+  SvgFile(const SvgFile&) = delete;
+  SvgFile& operator=(const SvgFile&) = delete;
+
+  const XmlNode& Root() const { return m_root; }
+  Place PlaceOf(const XmlNode& node) const { return {m_file, node.line}; }
+  /// The element with that id, or null.
+  const XmlNode* Find(std::string_view id) const;
+  const std::map<std::string_view, const XmlNode*>& ElementsById() const { return m_elementsById; }
+  /// The file's <style> elements.
+  const std::vector<const XmlNode*>& Styles() const { return m_styles; }
+
+ private:
+  void Index(const XmlNode& node, Diagnostics& diagnostics);
+
+  std::filesystem::path m_file;
+  XmlNode m_root;
+  std::map<std::string_view, const XmlNode*> m_elementsById;
+  std::vector<const XmlNode*> m_styles;
+};
+
+/// What all drawings share: the palette and style rules of art/palette.css, and every element with an id in the SVG
+/// files under art/. Read-only once loaded, so jobs may share it.
+class SvgLibrary {
+ public:
+  /// Content without an art folder has an empty library.
+  static std::shared_ptr<const SvgLibrary> Load(const std::filesystem::path& content, Diagnostics& diagnostics);
+
+  /// Belongs among the inputs of every job that calls Flatten.
+  const Fingerprint& Inputs() const { return m_inputs; }
+
+  /// Makes a self-contained SVG document of `picture`, an <svg> element that is part of `file` or was built in code:
+  /// variables are replaced by their values, and the definitions that it refers to, from the file or else from the
+  /// library, are copied in. `recolouring` is a style text ("--fur: var(--red); ...") that wins over the variables
+  /// set by the file's root and by the picture itself. Gives nothing when a variable or an id is unknown.
+  std::optional<std::string> Flatten(const SvgFile& file, const XmlNode& picture, std::string_view recolouring,
+                                     Diagnostics& diagnostics) const;
+
+ private:
+  class Flattener;
+
+  void LoadPalette(const std::filesystem::path& file, Diagnostics& diagnostics);
+  void LoadDefinitions(const std::filesystem::path& file, Diagnostics& diagnostics);
+
+  Fingerprint m_inputs;
+  std::filesystem::path m_paletteFile;
+  SvgVariables m_palette;
+  std::string m_sharedRules;
+  std::map<std::string_view, std::shared_ptr<const SvgFile>> m_fileOfId;
+};
+
+}  // namespace Pack
