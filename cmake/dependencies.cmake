@@ -1,0 +1,12 @@
+# Everything here comes from the Debian packages in scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer egl glesv2 pangocairo uuid)
+pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(TinyXml2 REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(Box2d REQUIRED IMPORTED_TARGET box2d)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+
+# Only the content compiler draws vector pictures.
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)

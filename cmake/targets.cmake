@@ -1,0 +1,52 @@
+# How libraries and programs are declared. Sources are found by folder, so a new file needs no edit here.
+
+# A target that only owns a precompiled header, for others to reuse.
+function(pumo_precompile name)
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "")
+  add_library(${name} OBJECT "${source}")
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(PUMO_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+pumo_precompile(pumo_pch ${PUMO_STANDARD_HEADERS})
+
+# pumo_library(NAME FOLDER [ABOVE library...] [USES dependency...] [PCH target])
+#
+# Compiles FOLDER, less its main.cpp, as pumo_NAME; linking pumo::NAME brings it in with everything below it. These
+# are object libraries because many classes are reached only by name, and an archive would let the linker drop them.
+function(pumo_library name folder)
+  cmake_parse_arguments(arg "" "PCH" "ABOVE;USES" ${ARGN})
+  if(NOT arg_PCH)
+    set(arg_PCH pumo_pch)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    set(sources "${PROJECT_BINARY_DIR}/pumo_pch.cpp")
+  endif()
+
+  add_library(pumo_${name} OBJECT ${sources})
+  target_include_directories(pumo_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(pumo_${name} PUBLIC ${arg_USES})
+  target_precompile_headers(pumo_${name} REUSE_FROM ${arg_PCH})
+
+  list(TRANSFORM arg_ABOVE PREPEND "pumo::")
+  add_library(pumo_${name}_whole INTERFACE)
+  add_library(pumo::${name} ALIAS pumo_${name}_whole)
+  target_link_libraries(pumo_${name}_whole INTERFACE $<TARGET_OBJECTS:pumo_${name}> ${arg_USES} ${arg_ABOVE})
+  target_include_directories(pumo_${name}_whole INTERFACE "${PROJECT_SOURCE_DIR}/src")
+  add_dependencies(pumo_${name}_whole pumo_${name})
+endfunction()
+
+# pumo_program(NAME MAIN_FILE LIBRARY)
+function(pumo_program name main library)
+  file(GLOB found CONFIGURE_DEPENDS "${main}")
+  if(NOT found)
+    return()
+  endif()
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE pumo::${library})
+endfunction()
