@@ -10,3 +10,6 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 # Only the content compiler draws vector pictures.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
+
+# The feature macros that these ask for are on already, and repeating them would rule out the precompiled header.
+set_property(TARGET PkgConfig::Desktop PROPERTY INTERFACE_COMPILE_OPTIONS "")

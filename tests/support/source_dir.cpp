@@ -1,3 +1,3 @@
 #include "support/source_dir.h"
 
-std::string TestSupport::SourceDir() { return PUMO_SOURCE_DIR "/"; }
+std::string Testing::SourceDir() { return PUMO_SOURCE_DIR "/"; }

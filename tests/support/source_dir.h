@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace TestSupport {
+namespace Testing {
 
 /// The top of the source tree, ending in a slash.
 std::string SourceDir();
 
-}  // namespace TestSupport
+}  // namespace Testing
