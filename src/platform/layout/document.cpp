@@ -1,0 +1,272 @@
+#include "platform/layout/document.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/host/files.h"
+#include "platform/host/log.h"
+
+namespace Engine::Markup {
+namespace {
+
+constexpr std::string_view kLayoutFolder = "ccb_data_opt/";
+constexpr std::string_view kLayoutExtension = ".ccbi";
+constexpr std::string_view kTheme = "theme";
+constexpr int kMaxDepth = 48;
+constexpr int kMaxRepeats = 1000;
+
+Element convert(const tinyxml2::XMLElement& xml, std::string_view file) {
+  Element element{xml.Name(), {file, xml.GetLineNum()}, {}, {}};
+  for (auto* attribute = xml.FirstAttribute(); attribute; attribute = attribute->Next()) {
+    element.attributes.push_back({attribute->Name(), attribute->Value(), {file, attribute->GetLineNum()}, nullptr});
+  }
+  for (auto* child = xml.FirstChildElement(); child; child = child->NextSiblingElement()) {
+    element.children.push_back(convert(*child, file));
+  }
+  return element;
+}
+
+bool isDefinition(const Element& element) {
+  return element.name == "define" || element.name == "style" || element.name == "template";
+}
+
+void setAttribute(Element& element, Attribute attribute) {
+  if (attribute.value.empty()) return;
+  std::erase_if(element.attributes, [&](const Attribute& old) { return old.name == attribute.name; });
+  element.attributes.push_back(std::move(attribute));
+}
+
+class Expander {
+ public:
+  explicit Expander(Errors& errors) : m_errors(errors) {}
+
+  Element expandRoot(const Element& root) {
+    if (Host::fileExists(sharedPath(kTheme))) import(kTheme, root.place);
+    learn(root);
+    Element result{root.name, root.place, {}, {}};
+    applyAttributes(root, m_constants, result, {"import"});
+    for (const Element& child : root.children) {
+      if (!isDefinition(child)) expand(child, m_constants, result.children);
+    }
+    return result;
+  }
+
+ private:
+  using Names = std::vector<std::string_view>;
+  using Definitions = std::map<std::string_view, const Element*>;
+
+  static std::string sharedPath(std::string_view name) { return layoutPath("shared/" + std::string(name)); }
+
+  void import(std::string_view name, const Place& importer) {
+    if (!m_imported.insert(name).second) return;
+    const std::shared_ptr<const Element> file = parseFile(sharedPath(name), "shared", m_errors);
+    if (!file) return m_errors.report(importer, "cannot import \"" + std::string(name) + '"');
+    m_sharedFiles.push_back(file);
+    learn(*file);
+    for (const Element& child : file->children) {
+      if (!isDefinition(child)) m_errors.report(child.place, "a shared file cannot hold <" + child.name + ">");
+    }
+  }
+
+  void learn(const Element& file) {
+    for (std::string_view name : split(file.text("import"), ' ')) import(name, file.place);
+    for (const Element& child : file.children) {
+      if (!isDefinition(child)) continue;
+      if (child.name == "define") {
+        for (const Attribute& constant : child.attributes) {
+          m_constants = withVariable(m_constants, constant.name, valueOf(&constant, m_constants));
+        }
+      } else if (child.text("name").empty()) {
+        m_errors.report(child.place, "<" + child.name + "> needs a name");
+      } else {
+        (child.name == "style" ? m_styles : m_templates)[child.text("name")] = &child;
+      }
+    }
+  }
+
+  std::string valueOf(const Attribute* attribute, const Scope& scope) {
+    if (!attribute) return {};
+    std::optional<std::string> value = substitute(attribute->value, scope);
+    if (!value) m_errors.report(attribute->place, "cannot fill in \"" + attribute->value + '"');
+    return std::move(value).value_or("");
+  }
+
+  bool isWanted(const Element& element, const Scope& scope) {
+    const Attribute* condition = element.find("if");
+    if (!condition) return true;
+    const std::string text = valueOf(condition, scope);
+    if (const std::optional<float> value = evaluate(text, scope)) return *value != 0;
+    if (condition->value.find_first_of("=<>") != std::string::npos) {
+      m_errors.report(condition->place, "cannot work out \"" + text + '"');
+    }
+    return !resolveName(text, scope).empty();
+  }
+
+  /// Guards against styles and templates that use themselves.
+  template <class Step>
+  void descend(const Element& element, Step step) {
+    m_runaway = m_runaway || m_depth == kMaxDepth;
+    if (m_runaway) return m_errors.report(element.place, "<" + element.name + "> is nested too deeply");
+    ++m_depth;
+    step();
+    --m_depth;
+  }
+
+  void applyAttributes(const Element& source, const Scope& scope, Element& target, const Names& skipped = {}) {
+    const std::string styles = valueOf(source.find("style"), scope);
+    for (std::string_view name : split(styles, ' ')) {
+      if (const auto style = m_styles.find(name); style != m_styles.end()) {
+        descend(source, [&] { applyAttributes(*style->second, scope, target, {"name"}); });
+      } else {
+        m_errors.report(source.place, "there is no style \"" + std::string(name) + '"');
+      }
+    }
+    for (const Attribute& attribute : source.attributes) {
+      if (attribute.name == "style" || attribute.name == "if") continue;
+      if (std::find(skipped.begin(), skipped.end(), attribute.name) != skipped.end()) continue;
+      setAttribute(target, {attribute.name, valueOf(&attribute, scope), attribute.place, scope});
+    }
+  }
+
+  void expand(const Element& source, const Scope& scope, std::vector<Element>& output) {
+    if (!isWanted(source, scope)) return;
+    descend(source, [&] {
+      if (source.name == "repeat") return expandRepeat(source, scope, output);
+      if (const auto used = m_templates.find(source.name); used != m_templates.end()) {
+        return expandTemplate(*used->second, source, scope, output);
+      }
+      Element& result = output.emplace_back(Element{source.name, source.place, {}, {}});
+      applyAttributes(source, scope, result);
+      expandChildren(source, scope, result.children);
+    });
+  }
+
+  void expandChildren(const Element& source, const Scope& scope, std::vector<Element>& output) {
+    for (const Element& child : source.children) expand(child, scope, output);
+  }
+
+  void expandTemplate(const Element& definition, const Element& use, const Scope& scope, std::vector<Element>& output) {
+    Scope inner = scope;
+    Names parameters;
+    for (const Attribute& parameter : definition.attributes) {
+      if (parameter.name == "name") continue;
+      const Attribute* given = use.find(parameter.name);
+      inner = withVariable(inner, parameter.name, given ? valueOf(given, scope) : valueOf(&parameter, inner));
+      parameters.push_back(parameter.name);
+    }
+    std::vector<Element> made;
+    expandChildren(definition, inner, made);
+    if (made.size() > 1) m_errors.report(definition.place, "a template must make one node");
+    if (made.empty()) return;
+    applyAttributes(use, scope, made.front(), parameters);
+    expandChildren(use, scope, made.front().children);
+    output.push_back(std::move(made.front()));
+  }
+
+  int wholeNumber(const Element& repeat, std::string_view name, const Scope& scope, int fallback) {
+    const Attribute* attribute = repeat.find(name);
+    if (!attribute) return fallback;
+    const std::optional<float> value = evaluate(valueOf(attribute, scope), scope);
+    if (value && *value >= 0 && *value <= kMaxRepeats) return static_cast<int>(*value);
+    m_errors.report(attribute->place, attribute->name + " must be a number from 0 to " + std::to_string(kMaxRepeats));
+    return fallback;
+  }
+
+  void expandRepeat(const Element& repeat, const Scope& scope, std::vector<Element>& output) {
+    static const std::set<std::string_view> known{"count", "each", "from", "columns", "index", "as", "if"};
+    for (const Attribute& attribute : repeat.attributes) {
+      if (!known.contains(attribute.name)) m_errors.report(attribute.place, "<repeat> has no " + attribute.name);
+    }
+    if (!repeat.find("count") == !repeat.find("each")) {
+      return m_errors.report(repeat.place, "<repeat> needs either count or each");
+    }
+    const std::string list = valueOf(repeat.find("each"), scope);
+    const Names items = split(list, ' ');
+    const int count = wholeNumber(repeat, "count", scope, static_cast<int>(items.size()));
+    const int first = wholeNumber(repeat, "from", scope, 0);
+    const int columns = wholeNumber(repeat, "columns", scope, 0);
+    const std::string indexName(repeat.find("index") ? repeat.text("index") : "i");
+    const std::string itemName(repeat.find("as") ? repeat.text("as") : "item");
+
+    for (int turn = 0; turn < count; ++turn) {
+      Scope inner = withVariable(scope, indexName, std::to_string(first + turn));
+      if (!items.empty()) inner = withVariable(inner, itemName, std::string(items[turn]));
+      if (columns > 0) {
+        inner = withVariable(inner, "col", std::to_string(turn % columns));
+        inner = withVariable(inner, "row", std::to_string(turn / columns));
+      }
+      expandChildren(repeat, inner, output);
+    }
+  }
+
+  Errors& m_errors;
+  Scope m_constants;
+  Definitions m_styles;
+  Definitions m_templates;
+  std::set<std::string_view> m_imported;
+  std::vector<std::shared_ptr<const Element>> m_sharedFiles;
+  int m_depth = 0;
+  bool m_runaway = false;
+};
+
+}  // namespace
+
+const Attribute* Element::find(std::string_view attribute) const {
+  for (const Attribute& own : attributes) {
+    if (own.name == attribute) return &own;
+  }
+  return nullptr;
+}
+
+std::string_view Element::text(std::string_view attribute) const {
+  const Attribute* found = find(attribute);
+  return found ? std::string_view(found->value) : std::string_view();
+}
+
+void Errors::report(const Place& place, const std::string& problem) {
+  // A mistake in a template or a repeat is met many times.
+  std::string entry = std::string(place.file) + ':' + std::to_string(place.line) + problem;
+  if (std::find(m_reported.begin(), m_reported.end(), entry) != m_reported.end()) return;
+  m_reported.push_back(std::move(entry));
+  Host::logFileError(place.file, problem, place.line);
+}
+
+std::string layoutPath(std::string_view name) { return std::string(kLayoutFolder) + withLayoutExtension(name); }
+
+std::string withLayoutExtension(std::string_view path) {
+  return std::string(path).append(path.ends_with(kLayoutExtension) ? "" : kLayoutExtension);
+}
+
+std::shared_ptr<const Element> parseFile(const std::string& path, std::string_view rootName, Errors& errors) {
+  // The theme and the words are wanted by every layout, so a file is parsed again only when its text has changed.
+  struct Parsed {
+    std::string text;
+    std::shared_ptr<const Element> root;
+  };
+  static std::map<std::string, Parsed> cache;
+  auto& [file, parsed] = *cache.try_emplace(path).first;
+
+  std::string text = Host::readFile(path);
+  if (!parsed.root || parsed.text != text) {
+    tinyxml2::XMLDocument xml;
+    if (xml.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !xml.RootElement()) {
+      errors.report({file, xml.ErrorLineNum()}, text.empty() ? "no such file" : "malformed XML");
+      return nullptr;
+    }
+    parsed = {std::move(text), std::make_shared<const Element>(convert(*xml.RootElement(), file))};
+  }
+  if (parsed.root->name == rootName) return parsed.root;
+  errors.report(parsed.root->place, "the root must be <" + std::string(rootName) + ">");
+  return nullptr;
+}
+
+std::optional<Element> expandFile(const std::string& path, std::string_view rootName, Errors& errors) {
+  const std::shared_ptr<const Element> root = parseFile(path, rootName, errors);
+  if (!root) return std::nullopt;
+  return Expander(errors).expandRoot(*root);
+}
+
+}  // namespace Engine::Markup
