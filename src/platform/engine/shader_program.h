@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/renderer.h"
+
+namespace Engine {
+
+/// The inputs of a vertex shader, under their locations.
+enum class VertexAttribute { Position, Color, TexCoord };
+constexpr const char* kAttributePosition = "a_position";
+constexpr const char* kAttributeColor = "a_color";
+constexpr const char* kAttributeTexCoord = "a_texCoord";
+
+/// The uniforms that the engine provides: a mat4 from points to clip space, and the picture's sampler2D.
+constexpr const char* kUniformProjection = "u_projection";
+constexpr const char* kUniformTexture = "u_texture";
+
+/// A GLSL ES 1.00 program from two packaged files. Failures are logged with the files' names.
+class ShaderProgram : public Ref {
+ public:
+  static constexpr int kNoUniform = -1;
+
+  ~ShaderProgram() override { reset(); }
+  static ShaderProgram* create() { return Engine::create<ShaderProgram>(); }
+
+  // Building, in this order
+  void reset();
+  bool initWithFilenames(std::string_view vertexFile, std::string_view fragmentFile);
+  void bindAttribLocation(std::string_view name, VertexAttribute location);
+  /// A run that has drawn nothing yet puts compiling off until isLinked asks.
+  bool link();
+  /// Looks up the engine's uniforms.
+  void updateUniforms();
+
+  bool isLinked();
+  const std::string& getVertexFile() const { return m_vertexFile; }
+  const std::string& getFragmentFile() const { return m_fragmentFile; }
+  int getProjectionUniform() const { return m_projectionUniform; }
+  int getTextureUniform() const { return m_textureUniform; }
+
+ private:
+  bool compile();
+
+  std::string m_vertexFile;
+  std::string m_fragmentFile;
+  ProgramSource m_source;
+  std::weak_ptr<Renderer> m_renderer;
+  ProgramId m_id = ProgramId::None;
+  bool m_linkPutOff = false;
+  int m_projectionUniform = kNoUniform;
+  int m_textureUniform = kNoUniform;
+};
+
+class ShaderCache {
+ public:
+  static ShaderCache& instance();
+
+  ShaderProgram* getProgram(std::string_view name) const;
+  /// Replaces any earlier program of that name.
+  void addProgram(ShaderProgram* program, std::string_view name) { m_programs[std::string(name)] = program; }
+  size_t size() const { return m_programs.size(); }
+  void clear() { m_programs.clear(); }
+
+ private:
+  std::map<std::string, RefPtr<ShaderProgram>, std::less<>> m_programs;
+};
+
+}  // namespace Engine
