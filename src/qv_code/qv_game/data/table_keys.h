@@ -1,0 +1,49 @@
+#pragma once
+
+/// Keys that are a contract between the code and the design tables. `pumo-pack check` makes sure that they have rows.
+
+// Characters.
+inline constexpr int kHeroCharacter = 1;
+inline constexpr int kTutorialHeroCharacter = 3;
+
+// The experience ladder runs from level 1 to this one.
+inline constexpr int kMaxPlayerLevel = 22;
+
+// Stages.
+inline constexpr int kWorldCount = 4;
+inline constexpr int kStagesPerWorld = 10;
+inline constexpr int kFinalStage = 500;
+inline constexpr int kTutorialStage = 5001;
+inline constexpr int kEndlessStage = 10001;
+/// Worlds and their stages count from 0.
+constexpr int WorldStageKey(int world, int stage) { return 100 + 100 * world + stage; }
+constexpr int ChallengeStageKey(int defenceKey) { return 2000 + defenceKey; }
+inline constexpr int kMaxStarsPerStage = 3;
+inline constexpr int kPuzzlePieceCount = 12;
+
+// Cut scenes. Those below the finale play once; those above it lead back to the main menu.
+inline constexpr int kIntroCutScene = 0;
+inline constexpr int kFinaleCutScene = 12;  ///< Leads to the final stage.
+
+// The skills that the skill screen knows, keys of the skill table and of the skill-slot table alike.
+inline constexpr int kFirstHeroSkill = 11;
+inline constexpr int kLastHeroSkill = 20;
+inline constexpr int kMaxSkillLevel = 5;
+
+// The item sets of the token draw. All levels below 6 share one band.
+inline constexpr int kDrawTierCount = 4;
+constexpr int DrawItemSetKey(int playerLevel, int tier) {
+  return 10000 + 10 * (playerLevel < 6 ? 5 : playerLevel) + tier;
+}
+
+// Products.
+inline constexpr int kAdOfferProduct = 300;
+inline constexpr int kTokenProduct = 400;      ///< Priced by the player's level.
+inline constexpr int kTokenPackProduct = 401;  ///< Likewise.
+
+// Sound effects.
+inline constexpr const char* kFxGetBone = "fx_battle_get_bone";
+inline constexpr const char* kFxLevelUp = "fx_ui_levelup";
+inline constexpr const char* kFxAchievementComplete = "fx_ui_achievement_complete";
+inline constexpr const char* kFxBoxOpen = "fx_ui_box_open";
+inline constexpr const char* kFxButtonYes = "fx_ui_button_yes";
