@@ -39,6 +39,15 @@ class Message : public Core::RefCount {
     return Is<Kind>() ? static_cast<const Kind*>(this) : nullptr;
   }
 
+  /// Lets a message that lives on the stack be sent, which costs no allocation. Receivers never keep a message.
+  ///
+  ///     GetDamageBox request;
+  ///     object->SendMsg(request);
+  operator SmartPtr<Message>() {
+    if (GetRefCount() == 0) AddRef();  // The stack is its owner, and never lets go.
+    return this;
+  }
+
   // Set by `Port::Send`; it never stops a delivery.
   bool IsHandled() const { return m_handled; }
   void SetHandled(bool handled) { m_handled = handled; }
