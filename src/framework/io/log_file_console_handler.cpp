@@ -1,0 +1,42 @@
+#include "framework/io/log_file_console_handler.h"
+
+#include <utility>
+
+#include "framework/io/file_stream.h"
+
+namespace IO {
+
+PUMO_REGISTER(IO::LogFileConsoleHandler);
+
+void LogFileConsoleHandler::Open() {
+  Close();
+  ConsoleHandler::Open();
+  m_writer = TextWriter::Create();
+  m_writer->SetStream(FileStream::ForFile("logfiles.txt"));
+  if (!m_writer->Open()) m_writer = nullptr;
+}
+
+void LogFileConsoleHandler::Close() {
+  if (const SmartPtr<TextWriter> writer = std::exchange(m_writer, nullptr)) writer->Close();
+  ConsoleHandler::Close();
+}
+
+void LogFileConsoleHandler::Print(const Util::String& text) { Write("", text); }
+void LogFileConsoleHandler::Warning(const Util::String& text) { Write("[WARNING] ", text); }
+void LogFileConsoleHandler::DebugOut(const Util::String& text) { Write("[DEBUGOUT] ", text); }
+
+void LogFileConsoleHandler::Error(const Util::String& text) {
+  Write("[ERROR] ", text);
+  if (m_writer) m_writer->GetStream()->Flush();
+}
+
+void LogFileConsoleHandler::Write(std::string_view prefix, const Util::String& text) {
+  // A failed write is itself logged. Without the writer meanwhile, that report cannot come back here for ever.
+  const SmartPtr<TextWriter> writer = std::exchange(m_writer, nullptr);
+  if (!writer) return;
+  writer->WriteString(prefix);
+  writer->WriteString(text);
+  m_writer = writer;
+}
+
+}  // namespace IO

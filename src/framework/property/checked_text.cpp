@@ -1,0 +1,63 @@
+#include "framework/property/checked_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "framework/io/binary_writer.h"
+#include "framework/io/xml_reader.h"
+
+namespace Property {
+namespace {
+
+using Kind = Util::Variant::Type;
+
+template <class Number>
+bool IsNumber(const Util::String& text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  return error == std::errc() && end == text.end() && std::isfinite(value);
+}
+
+bool IsVector(const Util::String& text, int components) {
+  const Util::Array<Util::String> numbers = text.Tokenize(", \t");
+  // An empty place between commas would move the numbers after it forward.
+  const bool hasGap = std::count(text.begin(), text.end(), ',') >= numbers.Size();
+  return !hasGap && numbers.Size() <= components && std::all_of(numbers.begin(), numbers.end(), IsNumber<float>);
+}
+
+const char* Expectation(Kind kind) {
+  switch (kind) {
+    case Kind::Int: return "a whole number";
+    case Kind::Float: return "a number";
+    case Kind::Bool: return "true or false";
+    case Kind::Float2: return "up to two numbers";
+    case Kind::Float3: return "up to three numbers";
+    case Kind::Float4: return "up to four numbers";
+    default: return "a text of at most 65535 bytes";
+  }
+}
+
+}  // namespace
+
+bool IsWellFormed(Kind kind, const Util::String& text) {
+  switch (kind) {
+    case Kind::Int: return IsNumber<int>(text);
+    case Kind::Float: return IsNumber<float>(text);
+    case Kind::Bool: return text.IsValidBool();
+    case Kind::Float2: return IsVector(text, 2);
+    case Kind::Float3: return IsVector(text, 3);
+    case Kind::Float4: return IsVector(text, 4);
+    default: return text.Length() <= IO::BinaryWriter::kLongestString;
+  }
+}
+
+Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, Kind kind) {
+  Util::String text = reader.GetString(attribute);
+  if (!IsWellFormed(kind, text)) {
+    reader.Reject("%s=\"%.40s\" should be %s", attribute, text.AsCharPtr(), Expectation(kind));
+  }
+  return text;
+}
+
+}  // namespace Property

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/util/variant.h"
+
+namespace IO {
+class XmlReader;
+}
+
+/// Reading a text as a value forgives anything. These tell a person who typed one that it is not what they meant.
+namespace Property {
+
+/// Whether the text is exactly a value of that kind. A vector may leave out its last numbers.
+bool IsWellFormed(Util::Variant::Type kind, const Util::String& text);
+
+/// An attribute of the current element, which is rejected if the text is not well formed.
+Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, Util::Variant::Type kind);
+
+}  // namespace Property
