@@ -68,15 +68,14 @@ class DelayTime : public Creatable<DelayTime, TimedAction> {
 class Blink : public Creatable<Blink, TimedAction> {
  public:
   Blink(float duration, int blinks) : Creatable(duration), m_blinks(blinks) {}
-  void interrupt(Node& target) override { target.setVisible(m_wasVisible); }
+  void interrupt(Node& target) override;
   Action* reverse() const override { return create(getDuration(), m_blinks); }
 
  private:
-  void begin(Node& target) override;
   void apply(Node& target, float progress) override;
 
   int m_blinks;
-  bool m_wasVisible = true;
+  bool m_hiding = false;
 };
 
 /// Goes from the opacity that the node has to another.

@@ -61,6 +61,12 @@ class RefPtr {
   T* m_object = nullptr;
 };
 
+/// Makes an object that only the returned pointer holds.
+template <class T, class... Arguments>
+RefPtr<T> makeRef(Arguments&&... arguments) {
+  return RefPtr<T>::adopt(new T(std::forward<Arguments>(arguments)...));
+}
+
 /// Makes an autoreleased object, such as `create<Layer>()` or `create<MoveBy>(0.2f, Vec2(0, 30))`.
 /// When the class has an `init()` it is called, and its failure gives null.
 template <class T, class... Arguments>

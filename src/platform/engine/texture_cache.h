@@ -42,17 +42,20 @@ class TextureCache {
 
  private:
   struct Request {
+    enum class Stage { Waiting, Decoding, Done };
+
     std::string path;
     Callback callback;
     const void* owner;
-    bool decoding;
+    Stage stage = Stage::Waiting;
+    RefPtr<Texture> texture;
   };
 
   TextureCache();
   ~TextureCache();
 
   Texture* loadFile(const std::string& file);
-  Texture* store(const std::string& file, Texture* texture);
+  void collectDecodedPictures();
 
   std::map<std::string, RefPtr<Texture>, std::less<>> m_byFile;
   /// Spares the file system: actors ask for their pictures in every frame.
