@@ -51,7 +51,7 @@ void NinePatch::draw(Canvas& canvas, const DrawState& state) {
 
   // A stretched band is read from between its pixels' centres, or the borders' colours would smear far into it.
   // That also gives something to stretch when the borders meet.
-  constexpr float kThinnest = 0.01f;
+  static constexpr float kThinnest = 0.01f;
   const auto sourceBand = [](const std::array<float, 4>& edges, int band) {
     const float length = edges[band + 1] - edges[band];
     if (band != 1) return std::pair(edges[band], length);

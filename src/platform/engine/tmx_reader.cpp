@@ -17,6 +17,15 @@ constexpr int kLargestCount = 1 << 14;
 
 bool isCount(int number, int least = 1) { return number >= least && number <= kLargestCount; }
 
+/// Reads "#rrggbb" or "#aarrggbb"; anything else tints nothing.
+Color4 readTint(std::string_view text) {
+  constexpr size_t kWithoutAlpha = 7, kWithAlpha = 9;
+  if (text.size() != kWithoutAlpha && text.size() != kWithAlpha) return kWhite;
+  uint32_t bits = 0;
+  if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ec != std::errc()) return kWhite;
+  return Color4(bits >> 16, bits >> 8, bits, text.size() == kWithAlpha ? bits >> 24 : kOpaque);
+}
+
 void readProperties(const Element& owner, ValueMap& values) {
   for (const Element& list : XmlChildren(owner, "properties")) {
     for (const Element& property : XmlChildren(list, "property")) {
@@ -156,7 +165,9 @@ class MapReader {
     layer->setName(textAttribute(element, "name"));
     layer->setPosition(element.FloatAttribute("offsetx"), -element.FloatAttribute("offsety"));
     layer->setVisible(element.BoolAttribute("visible", true));
-    layer->setOpacity(std::lround(std::clamp(element.FloatAttribute("opacity", 1), 0.0f, 1.0f) * kOpaque));
+    const Color4 tint = readTint(textAttribute(element, "tintcolor"));
+    layer->setColor(tint.rgb());
+    layer->setOpacity(std::lround(std::clamp(element.FloatAttribute("opacity", 1), 0.0f, 1.0f) * tint.a));
     layer->setParallax(element.FloatAttribute("parallaxx", 1));
     m_layers.push_back(layer);
     return true;
@@ -178,8 +189,8 @@ class MapReader {
       at = next;
     }
     const size_t expected = m_size.columns * m_size.rows;
-    return cells.size() == expected ||
-           m_file.fail(data, "the layer has " + std::to_string(cells.size()) + " cells, not " + std::to_string(expected));
+    return cells.size() == expected || m_file.fail(data, "the layer has " + std::to_string(cells.size()) +
+                                                             " cells, not " + std::to_string(expected));
   }
 
   void readObjectGroup(const Element& group) {
