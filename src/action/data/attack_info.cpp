@@ -1,0 +1,28 @@
+#include "action/data/attack_info.h"
+
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(tAttackInfo);
+PUMO_REGISTER_PERSISTENT(tAttackInfoList);
+
+void tAttackInfo::DefineProperties(Property::PropertyData& table) {
+  table.Add("BaseDamage", &tAttackInfo::BaseDamage);
+  table.Add("ForceSetTeam", &tAttackInfo::ForceSetTeam);
+  table.Add("CanHitGround", &tAttackInfo::CanHitGround);
+  table.Add("HitActionType", &tAttackInfo::HitActionType);
+  table.Add("HitRecoveryTime", &tAttackInfo::HitRecoveryTime);
+  table.Add("Force", &tAttackInfo::Force);
+  table.Add("AttackerFreezeTime", &tAttackInfo::AttackerFreezeTime);
+  table.Add("TargetFreezeTime", &tAttackInfo::TargetFreezeTime);
+  table.Add("HitSound", &tAttackInfo::HitSound);
+  table.Add("HitEffectNormal", &tAttackInfo::HitEffectNormal);
+  table.Add("DamageName", &tAttackInfo::DamageName);
+  table.Add("DamageMultiplier", &tAttackInfo::DamageMultiplier);
+  table.Add("DamageType", &tAttackInfo::DamageType);
+  table.Add("HitEffectCritical", &tAttackInfo::HitEffectCritical);
+  table.Add("UseDamageState", &tAttackInfo::UseDamageState);
+}
+
+void tAttackInfoList::DefineProperties(Property::PropertyData& table) {
+  table.Add("AttackInfoList", &tAttackInfoList::AttackInfoList);
+}
