@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "pack/builder.h"
+#include "pack/checks/checks.h"
 
 namespace Pack {
 namespace {
@@ -18,8 +19,14 @@ void RunBuild(const Arguments& arguments, Diagnostics& diagnostics) {
   std::printf("pumo-pack: ran %d of %d jobs, removed %d files\n", report.jobsRun, report.jobs, report.filesRemoved);
 }
 
+void RunCheck(const Arguments& arguments, Diagnostics& diagnostics) {
+  RunBuild(arguments, diagnostics);
+  if (!diagnostics.HasErrors()) CheckContent(arguments.Option("content"), arguments.Option("out"), diagnostics);
+}
+
 constexpr Command kCommands[] = {
     {"build", "--content DIR --out DIR [--cache DIR]", RunBuild},
+    {"check", "--content DIR --out DIR [--cache DIR]", RunCheck},
 };
 
 std::optional<Arguments> Parse(std::span<const std::string> line) {

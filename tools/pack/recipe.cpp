@@ -2,12 +2,14 @@
 
 #include "pack/copy_recipe.h"
 #include "pack/picture_recipe.h"
+#include "pack/table_recipe.h"
 
 namespace Pack {
 
 std::span<const Recipe> AllRecipes() {
   static constexpr Recipe kRecipes[] = {
       {"pictures", 1, PlanPictures},
+      {"tables", 1, PlanTables},
       {"copies", 1, PlanCopies},
   };
   return kRecipes;

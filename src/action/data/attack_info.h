@@ -42,6 +42,7 @@ class tAttackInfoList : public Core::RefCount {
   PUMO_CLASS(tAttackInfoList, Core::RefCount);
 
  public:
+  static constexpr const char* kFileName = "data/data_damage.xml";
   static void DefineProperties(Property::PropertyData& table);
 
   Util::Map<int, SmartPtr<tAttackInfo>> AttackInfoList;

@@ -38,6 +38,7 @@ class DataSpellList : public Core::RefCount {
   PUMO_CLASS(DataSpellList, Core::RefCount);
 
  public:
+  static constexpr const char* kFileName = "data/data_spell.xml";
   static void DefineProperties(Property::PropertyData& table);
 
   Util::Map<int, SmartPtr<DataSpell>> MapList;

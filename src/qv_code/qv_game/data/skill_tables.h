@@ -60,6 +60,8 @@ class qvDataSkill : public Core::RefCount {
 
   /// Null for a level without a row.
   qvDataSkillLevel* FindLevel(int level) const;
+  /// The value that the property rows leave in a property of the state; empty when none names it.
+  Util::String GetProperty(std::string_view name) const;
   Util::String GetIconPath() const;
   Util::String GetSelectedIconPath() const;
 

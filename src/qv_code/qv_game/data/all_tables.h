@@ -1,0 +1,27 @@
+#pragma once
+
+/// Every design table, for the few files that handle them all.
+
+#include "qv_code/qv_game/data/achievement_table.h"
+#include "qv_code/qv_game/data/character_table.h"
+#include "qv_code/qv_game/data/cut_scene_table.h"
+#include "qv_code/qv_game/data/defence_tables.h"
+#include "qv_code/qv_game/data/effect_table.h"
+#include "qv_code/qv_game/data/fx_table.h"
+#include "qv_code/qv_game/data/guide_table.h"
+#include "qv_code/qv_game/data/item_tables.h"
+#include "qv_code/qv_game/data/level_table.h"
+#include "qv_code/qv_game/data/play_spell_table.h"
+#include "qv_code/qv_game/data/popup_table.h"
+#include "qv_code/qv_game/data/product_table.h"
+#include "qv_code/qv_game/data/projectile_table.h"
+#include "qv_code/qv_game/data/puzzle_table.h"
+#include "qv_code/qv_game/data/reward_slot_table.h"
+#include "qv_code/qv_game/data/skill_tables.h"
+#include "qv_code/qv_game/data/spawn_table.h"
+#include "qv_code/qv_game/data/star_table.h"
+#include "qv_code/qv_game/data/start_config.h"
+#include "qv_code/qv_game/data/stat_table.h"
+#include "qv_code/qv_game/data/string_table.h"
+#include "qv_code/qv_game/data/tutorial_table.h"
+#include "qv_code/qv_game/data/world_table.h"

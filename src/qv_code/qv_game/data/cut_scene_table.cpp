@@ -1,0 +1,17 @@
+#include "qv_code/qv_game/data/cut_scene_table.h"
+
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(qvDataCutScene);
+
+void qvDataCutScene::DefineProperties(Property::PropertyData& table) {
+  table.Add("FileName", &qvDataCutScene::FileName);
+  table.Add("NextCutScene", &qvDataCutScene::NextCutScene);
+  table.Add("BGM", &qvDataCutScene::BGM);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataCutSceneList);
+
+void qvDataCutSceneList::DefineProperties(Property::PropertyData& table) {
+  table.Add("List", &qvDataCutSceneList::Rows);
+}

@@ -1,0 +1,11 @@
+#include "qv_code/qv_game/data/fx_table.h"
+
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(qvDataFX);
+
+void qvDataFX::DefineProperties(Property::PropertyData& table) { table.Add("Path", &qvDataFX::Path); }
+
+PUMO_REGISTER_PERSISTENT(qvDataFXList);
+
+void qvDataFXList::DefineProperties(Property::PropertyData& table) { table.Add("List", &qvDataFXList::Rows); }

@@ -1,0 +1,83 @@
+#include "qv_code/qv_game/data/item_tables.h"
+
+#include "framework/property/property_data.h"
+
+namespace {
+
+constexpr const char* kRarityNames[] = {"common", "uncommon", "rare", "unique"};
+constexpr const char* kEquipmentNames[kEquipmentSlotCount] = {"glove", "cloth", "shoe", "acc"};
+
+/// Empty for a value without a name.
+template <class Enum, size_t Count>
+const char* NameOf(Enum value, const char* const (&names)[Count]) {
+  const auto index = static_cast<unsigned>(value);
+  return index < Count ? names[index] : "";
+}
+
+}  // namespace
+
+PUMO_REGISTER_PERSISTENT(qvDataItem);
+
+void qvDataItem::DefineProperties(Property::PropertyData& table) {
+  table.Add("ItemName", &qvDataItem::ItemName);
+  table.Add("ItemDesc", &qvDataItem::ItemDesc);
+  table.Add("Rairity", &qvDataItem::Rairity);
+  table.Add("Icon", &qvDataItem::Icon);
+  table.Add("ItemType", &qvDataItem::ItemType);
+  table.Add("ItemCount", &qvDataItem::ItemCount);
+  table.Add("RequiredLevel", &qvDataItem::RequiredLevel);
+  table.Add("BuyPrice", &qvDataItem::BuyPrice);
+  table.Add("SellPrice", &qvDataItem::SellPrice);
+  table.Add("Durability", &qvDataItem::Durability);
+  table.Add("SpellIndex", &qvDataItem::SpellIndex);
+}
+
+int qvDataItem::GetInvenItemType() const {
+  const int slot = static_cast<int>(ItemType);
+  return slot >= 0 && slot < kEquipmentSlotCount ? slot : kNoEquipmentSlot;
+}
+
+AssetType qvDataItem::GetCurrency() const {
+  switch (ItemType) {
+    case ::ItemType::Bone:
+    case ::ItemType::SilverBone:
+    case ::ItemType::GoldBone: return AssetType::Bone;
+    case ::ItemType::Ruby: return AssetType::Ruby;
+    case ::ItemType::SilverToken: return AssetType::SilverToken;
+    case ::ItemType::Potion: return AssetType::Potion;
+    case ::ItemType::GoldToken: return AssetType::GoldToken;
+    default: return AssetType::None;
+  }
+}
+
+Util::String qvDataItem::GetRairiyName(Rarity rarity) { return NameOf(rarity, kRarityNames); }
+
+Util::String qvDataItem::GetTypeName(::ItemType type) { return NameOf(type, kEquipmentNames); }
+
+Util::String qvDataItem::GetIconBGFileName(Rarity rarity, ::ItemType type) {
+  return "common_item/bg_icon_" + GetRairiyName(rarity) + "_" + GetTypeName(type);
+}
+
+Util::String qvDataItem::GetCardBGFileName(Rarity rarity, ::ItemType type) {
+  return "common_item/bg_card_" + GetRairiyName(rarity) + "_" + GetTypeName(type);
+}
+
+Util::String qvDataItem::GetCardFrameFileName(Rarity rarity) {
+  return "common_item/case_card_" + GetRairiyName(rarity);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataItemList);
+
+void qvDataItemList::DefineProperties(Property::PropertyData& table) { table.Add("ItemList", &qvDataItemList::Rows); }
+
+PUMO_REGISTER_PERSISTENT(qvDataItemSet);
+
+void qvDataItemSet::DefineProperties(Property::PropertyData& table) { table.Add("SetList", &qvDataItemSet::SetList); }
+
+PUMO_REGISTER_PERSISTENT(qvDataItemSetList);
+
+void qvDataItemSetList::DefineProperties(Property::PropertyData& table) { table.Add("List", &qvDataItemSetList::Rows); }
+
+void qvDataItemSetList::SplitLists() {
+  for (const auto& [key, row] : Rows) row->itemKeys = SplitNumbers(row->SetList);
+}

@@ -1,0 +1,24 @@
+#include "qv_code/qv_game/data/play_spell_table.h"
+
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(qvDataPlaySpell);
+
+void qvDataPlaySpell::DefineProperties(Property::PropertyData& table) {
+  table.Add("Title", &qvDataPlaySpell::Title);
+  table.Add("IconName", &qvDataPlaySpell::IconName);
+  table.Add("Desc", &qvDataPlaySpell::Desc);
+  table.Add("Price", &qvDataPlaySpell::Price);
+  table.Add("ReleaseLevel", &qvDataPlaySpell::ReleaseLevel);
+  table.Add("SpellIndex", &qvDataPlaySpell::SpellIndex);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataPlaySpellList);
+
+void qvDataPlaySpellList::DefineProperties(Property::PropertyData& table) {
+  table.Add("List", &qvDataPlaySpellList::Rows);
+}
+
+void qvDataPlaySpellList::CopyKeysToRows() {
+  for (const auto& [key, row] : Rows) row->key = key;
+}

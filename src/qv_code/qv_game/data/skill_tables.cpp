@@ -1,0 +1,99 @@
+#include "qv_code/qv_game/data/skill_tables.h"
+
+#include "framework/io/log.h"
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillProperty);
+
+void qvDataSkillProperty::DefineProperties(Property::PropertyData& table) {
+  table.Add("BaseSkillKey", &qvDataSkillProperty::BaseSkillKey);
+  table.Add("PropName", &qvDataSkillProperty::PropName);
+  table.Add("PropValue", &qvDataSkillProperty::PropValue);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillPropertyList);
+
+void qvDataSkillPropertyList::DefineProperties(Property::PropertyData& table) {
+  table.Add("SkillPropertyList", &qvDataSkillPropertyList::Rows);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillLevel);
+
+void qvDataSkillLevel::DefineProperties(Property::PropertyData& table) {
+  table.Add("BaseSkillKey", &qvDataSkillLevel::BaseSkillKey);
+  table.Add("Level", &qvDataSkillLevel::Level);
+  table.Add("Price", &qvDataSkillLevel::Price);
+  table.Add("ApplySpell", &qvDataSkillLevel::ApplySpell);
+  table.Add("Desc", &qvDataSkillLevel::Desc);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillLevelList);
+
+void qvDataSkillLevelList::DefineProperties(Property::PropertyData& table) {
+  table.Add("SkillLevelList", &qvDataSkillLevelList::Rows);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkill);
+
+void qvDataSkill::DefineProperties(Property::PropertyData& table) {
+  table.Add("SkillName", &qvDataSkill::SkillName);
+  table.Add("SkillDesc", &qvDataSkill::SkillDesc);
+  table.Add("SkillIcon", &qvDataSkill::SkillIcon);
+  table.Add("SkillStateName", &qvDataSkill::SkillStateName);
+  table.Add("SkillClassName", &qvDataSkill::SkillClassName);
+}
+
+qvDataSkillLevel* qvDataSkill::FindLevel(int level) const {
+  const SmartPtr<qvDataSkillLevel>* row = levels.Find(level);
+  return row ? row->Get() : nullptr;
+}
+
+Util::String qvDataSkill::GetProperty(std::string_view name) const {
+  Util::String value;
+  for (const SmartPtr<qvDataSkillProperty>& row : properties) {
+    if (row->PropName == name) value = row->PropValue;
+  }
+  return value;
+}
+
+Util::String qvDataSkill::GetIconPath() const {
+  return Util::String::StaticFormat("icon_skill/%s.png", SkillIcon.AsCharPtr());
+}
+
+Util::String qvDataSkill::GetSelectedIconPath() const {
+  return Util::String::StaticFormat("icon_skill/%s_on.png", SkillIcon.AsCharPtr());
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillList);
+
+void qvDataSkillList::DefineProperties(Property::PropertyData& table) {
+  table.Add("SkillList", &qvDataSkillList::Rows);
+}
+
+void qvDataSkillList::AttachRows(const qvDataSkillPropertyList& properties, const qvDataSkillLevelList& levels) {
+  const auto findOwner = [this](int key, const char* kindOfRow) {
+    qvDataSkill* skill = Find(key);
+    if (!skill) g_warning("qvDataSkillList::AttachRows - a %s row names the unknown skill %d\n", kindOfRow, key);
+    return skill;
+  };
+  for (const SmartPtr<qvDataSkillProperty>& row : properties.Rows) {
+    if (qvDataSkill* skill = findOwner(row->BaseSkillKey, "property")) skill->properties.Append(row);
+  }
+  for (const SmartPtr<qvDataSkillLevel>& row : levels.Rows) {
+    if (qvDataSkill* skill = findOwner(row->BaseSkillKey, "level")) skill->levels.Add(row->Level, row);
+  }
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillSlot);
+
+void qvDataSkillSlot::DefineProperties(Property::PropertyData& table) {
+  table.Add("SkillIndex", &qvDataSkillSlot::SkillIndex);
+  table.Add("OpenLevel", &qvDataSkillSlot::OpenLevel);
+  table.Add("SkillPrice", &qvDataSkillSlot::SkillPrice);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSkillSlotList);
+
+void qvDataSkillSlotList::DefineProperties(Property::PropertyData& table) {
+  table.Add("SkillSlotList", &qvDataSkillSlotList::Rows);
+}

@@ -1,0 +1,17 @@
+#include "qv_code/qv_game/data/spawn_table.h"
+
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(qvDataSpawn);
+
+void qvDataSpawn::DefineProperties(Property::PropertyData& table) {
+  table.Add("SpawnIndex", &qvDataSpawn::SpawnIndex);
+  table.Add("SpawnCount", &qvDataSpawn::SpawnCount);
+  table.Add("BossIndex", &qvDataSpawn::BossIndex);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataSpawnList);
+
+void qvDataSpawnList::DefineProperties(Property::PropertyData& table) {
+  table.Add("SpawnList", &qvDataSpawnList::Rows);
+}

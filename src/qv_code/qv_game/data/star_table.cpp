@@ -1,0 +1,18 @@
+#include "qv_code/qv_game/data/star_table.h"
+
+#include "framework/property/property_data.h"
+
+PUMO_REGISTER_PERSISTENT(qvDataStar);
+
+void qvDataStar::DefineProperties(Property::PropertyData& table) {
+  table.Add("Title", &qvDataStar::Title);
+  table.Add("Desc", &qvDataStar::Desc);
+  table.Add("NextIndex", &qvDataStar::NextIndex);
+  table.Add("TotalStar", &qvDataStar::TotalStar);
+  table.Add("RewardType", &qvDataStar::RewardType);
+  table.Add("RewardCount", &qvDataStar::RewardCount);
+}
+
+PUMO_REGISTER_PERSISTENT(qvDataStarList);
+
+void qvDataStarList::DefineProperties(Property::PropertyData& table) { table.Add("List", &qvDataStarList::Rows); }

@@ -1,0 +1,173 @@
+#include "pack/checks/checks.h"
+
+#include <map>
+
+#include "pack/support/pack_fixture.h"
+#include "pack/table_kinds.h"
+
+namespace {
+
+/// The property and the row class of the tables that the cases use.
+const std::map<std::string, std::pair<std::string, std::string>> kForms = {
+    {"achievement", {"List", "qvDataAchievement"}},
+    {"char", {"CharList", "qvDataCharacter"}},
+    {"cutscene", {"List", "qvDataCutScene"}},
+    {"damage", {"AttackInfoList", "tAttackInfo"}},
+    {"defense", {"List", "qvDataDefence"}},
+    {"defense_stage", {"List", "qvDataDefenceStage"}},
+    {"fx", {"List", "qvDataFX"}},
+    {"item", {"ItemList", "qvDataItem"}},
+    {"itemset", {"List", "qvDataItemSet"}},
+    {"level", {"LevelList", "qvDataLevel"}},
+    {"popup", {"PopupList", "qvDataPopup"}},
+    {"proj", {"ProjList", "qvDataProjectile"}},
+    {"skill_base", {"SkillList", "qvDataSkill"}},
+    {"skill_level", {"SkillLevelList", "qvDataSkillLevel"}},
+    {"spell", {"MapList", "DataSpell"}},
+    {"star", {"List", "qvDataStar"}},
+    {"string", {"List", "qvDataString"}},
+    {"tutorial", {"List", "qvDataTutorial"}},
+    {"world", {"StageList", "qvDataStage"}},
+};
+
+struct Row {
+  std::string table;
+  std::string key;  ///< The entry's attributes.
+  std::string fields;
+};
+
+/// A rule, with a row that breaks it and the fields that mend it.
+struct Case {
+  Row broken;
+  std::string mended;
+  std::string message;
+  std::vector<Row> neighbours = {};
+};
+
+class ContentChecks : public Testing::PackFixture {
+ protected:
+  /// Checks content whose tables are empty but for these rows. A table's first row has its fields on line 3.
+  std::string Check(const std::vector<Row>& rows) {
+    for (const Pack::TableKind& kind : Pack::AllTableKinds()) {
+      std::string xml = "<" + kind.root->GetName().Str() + ">\n";
+      for (const Row& row : rows) {
+        if (row.table != kind.name) continue;
+        const auto& [property, rowClass] = kForms.at(row.table);
+        xml += "<" + property + " " + row.key + "><" + rowClass + ">\n" + row.fields + "</" + rowClass + "></" +
+               property + ">\n";
+      }
+      Source(kind.SourcePath(), xml + "</" + kind.root->GetName().Str() + ">");
+    }
+    return Recheck();
+  }
+
+  std::string Recheck() {
+    m_diagnostics = {};
+    Pack::CheckContent(m_dir.path("content"), m_dir.path("out"), m_diagnostics);
+    return Errors();
+  }
+};
+
+bool Mentions(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
+  m_dir.write("out/sound/fx/hit.ogg", "");
+  m_dir.write("out/level/town/1.tmx", "");
+  const Case cases[] = {
+      {{"fx", "key='hit'", "<Path value='hit.wav'/>"}, "<Path value='hit.ogg'/>", "Path: no source makes the file"},
+      {{"damage", "key='1'", "<HitSound value='hti'/>"},
+       "<HitSound value='hit'/>",
+       "HitSound: tables/fx.xml has no row",
+       {{"fx", "key='hit'", ""}}},
+      {{"damage", "key='1'", "<Force value='200,0,0'/>"}, "<Force value='-200,0,0'/>", "Force: only a negative x"},
+      {{"spell", "key='1001'", "<DefaultSpellTime value='2'/>"}, "", "DefaultSpellTime: must be 0"},
+      {{"proj", "key='proj_pumo_meteo_1'", "<ProjForce value='90,0,0'/>"},
+       "<ProjForce value='90,0,-1'/>",
+       "ProjForce: a meteor must fall"},
+      {{"char", "key='5'", "<CtrlClass value='qvDataFX'/>"}, "", "CtrlClass: \"qvDataFX\" is no class of the kind"},
+      {{"char", "key='5'", "<Status><DataStatus/></Status>"},
+       "<Status><DataStatus><Weight value='70'/></DataStatus></Status>",
+       "Status: Weight must be above 0"},
+      {{"char", "key='5'", "<BaseStatusChar value='5'/>"},
+       "<BaseStatusChar value='6'/>",
+       "BaseStatusChar: that character has a base",
+       {{"char", "key='6'", ""}}},
+      {{"char", "key='5'", "<SkillIndexList value_0='7' value_1='7'/>"},
+       "<SkillIndexList value_0='7'/>",
+       "SkillIndexList: two skills are named",
+       {{"skill_base", "key='7'", ""}}},
+      {{"skill_level", "", "<BaseSkillKey value='8'/>"},
+       "<BaseSkillKey value='7'/>",
+       "BaseSkillKey: tables/skill_base.xml has no row 8",
+       {{"skill_base", "key='7'", ""}}},
+      {{"world", "key='100'", "<MapList value_0='level:town/2.tmx'/>"},
+       "<MapList value_0='level:town/1.tmx'/>",
+       "MapList: no source makes"},
+      {{"world", "key='100'", "<RollType value='0'/><ClearTimeRank value_0='90' value_1='60'/>"},
+       "<RollType value='0'/><ClearTimeRank value_0='60' value_1='90'/>",
+       "ClearTimeRank: needs two rising"},
+      {{"defense", "key='0' step='5'", "<StartWave value='4'/>"},
+       "<StartWave value='3'/>",
+       "StartWave: is no wave",
+       {{"defense_stage", "key='0'", "<play_wave value='3'/>"}}},
+      {{"cutscene", "key='0'", "<NextCutScene value='0'/>"},
+       "<NextCutScene value='1'/>",
+       "NextCutScene: the chain never ends",
+       {{"cutscene", "key='1'", ""}}},
+      {{"level", "key='2'", "<LevelExp value='250'/><TotalExp value='250'/>"},
+       "<LevelExp value='150'/><TotalExp value='250'/>",
+       "LevelExp: must be above 0, and the step",
+       {{"level", "key='1'", "<TotalExp value='100'/>"}}},
+      {{"itemset", "key='1'", "<SetList value='4;5'/>"},
+       "<SetList value='4, 5'/>",
+       "SetList: \"4;5\" is no whole number"},
+      {{"itemset", "key='1'", "<SetList value='9'/>"},
+       "<SetList value='5'/>",
+       "SetList: a draw cannot show",
+       {{"item", "key='9'", "<ItemType value='9'/>"}, {"item", "key='5'", "<ItemType value='5'/>"}}},
+      {{"achievement", "key='10'", "<CompleteArg value='10,5'/>"},
+       "<CompleteArg value='5,10'/>",
+       "CompleteArg: targets are totals"},
+      {{"star", "key='0'", "<RewardType value='5'/><RewardCount value='12'/>"},
+       "<RewardType value='5'/><RewardCount value='11'/>",
+       "RewardCount: there is no puzzle piece 12"},
+      {{"string", "key='1'", "<Text value_0='a' value_1=''/>"},
+       "<Text value_0='a' value_1='b'/>",
+       "Text: the text is missing in ko"},
+      {{"popup", "key='2002'", "<Message value_0='Sell for %d?'/>"},
+       "<Message value_0='Sell for %s?'/>",
+       "Message: \"Sell for %"},
+      {{"tutorial", "key='101'", "<InputRect value='0,10,90,80'/>"},
+       "<InputRect value='0,80,90,10'/>",
+       "InputRect: must be left, top"},
+  };
+  for (const Case& each : cases) {
+    const std::string expected = "tables/" + each.broken.table + ".xml:3: error: " + each.message;
+    std::vector<Row> rows = each.neighbours;
+    rows.insert(rows.begin(), each.broken);
+    EXPECT_TRUE(Mentions(Check(rows), expected)) << expected;
+    rows.front().fields = each.mended;
+    EXPECT_FALSE(Mentions(Check(rows), expected)) << expected;
+  }
+}
+
+TEST_F(ContentChecks, RowsAndFilesThatTheCodeAsksForMustExist) {
+  m_dir.write("out/ccb_data_opt/kelvologo.png", "");
+  const std::string errors = Check({{"star", "key='0'", ""}, {"star", "key='2'", ""}});
+  EXPECT_TRUE(Mentions(errors, "tables/star.xml:1: error: tables/star.xml has no row 1\n"));
+  EXPECT_TRUE(Mentions(errors, "tables/world.xml has no row 409\n"));
+  EXPECT_TRUE(Mentions(errors, "tables/itemset.xml has no row 10223\n"));
+  EXPECT_TRUE(Mentions(errors, "tables/reward_slot.xml has no row 27\n"));
+  EXPECT_TRUE(Mentions(errors, "\"base/intro_pumo.png\""));
+  EXPECT_FALSE(Mentions(errors, "kelvologo"));
+}
+
+TEST_F(ContentChecks, AMissingTableIsReportedOnceAndNotAtEveryKeyIntoIt) {
+  Check({{"damage", "key='1'", "<HitSound value='hit'/>"}});
+  RemoveSource("tables/fx.xml");
+  const std::string errors = Recheck();
+  EXPECT_TRUE(Mentions(errors, "tables/fx.xml: error: the file cannot be read"));
+  EXPECT_FALSE(Mentions(errors, "tables/fx.xml has no row"));
+}
+
+}  // namespace

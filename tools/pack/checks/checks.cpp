@@ -1,0 +1,19 @@
+#include "pack/checks/checks.h"
+
+#include "pack/checks/content_view.h"
+
+namespace Pack {
+namespace {
+
+constexpr void (*kChecks[])(const ContentView&) = {
+    CheckCombat, CheckSkills, CheckCharacters, CheckStages, CheckProgression, CheckTexts, CheckStartUp, CheckFixedFiles,
+};
+
+}  // namespace
+
+void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics) {
+  const ContentView view(content, out, diagnostics);
+  for (const auto check : kChecks) check(view);
+}
+
+}  // namespace Pack

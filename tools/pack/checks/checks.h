@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Pack {
+
+class ContentView;
+class Diagnostics;
+
+/// Holds the content, already built into `out`, against every rule that the game relies on but does not test itself.
+void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics);
+
+// The checks. To add one, declare it here and list it in checks.cpp.
+void CheckCombat(const ContentView& content);
+void CheckSkills(const ContentView& content);
+void CheckCharacters(const ContentView& content);
+void CheckStages(const ContentView& content);
+void CheckProgression(const ContentView& content);
+void CheckTexts(const ContentView& content);
+void CheckStartUp(const ContentView& content);
+void CheckFixedFiles(const ContentView& content);
+
+}  // namespace Pack

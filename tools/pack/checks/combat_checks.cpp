@@ -1,0 +1,80 @@
+#include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
+
+namespace Pack {
+namespace {
+
+constexpr int kThrowAttack = 200;
+
+void CheckAttacks(const ContentView& content) {
+  for (const auto& [key, attack] : RowsOf(content.Table<tAttackInfoList>())) {
+    content.At(*attack, "Force").Require(attack->Force.x <= 0, "only a negative x knocks the target back");
+    if (!attack->HitSound.IsEmpty()) content.At(*attack, "HitSound").RequireRow<qvDataFXList>(attack->HitSound);
+    if (!attack->HitEffectNormal.IsEmpty()) {
+      content.At(*attack, "HitEffectNormal").RequireObjectAnimation("effect", attack->HitEffectNormal);
+    }
+  }
+  if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(kThrowAttack)) {
+    content.At(*thrown, "HitActionType").Require(thrown->HitActionType != HitAction::None, "a throw must stagger");
+    content.At(*thrown, "ForceSetTeam").Require(thrown->ForceSetTeam == Team::None, "a throw must have -1");
+  }
+}
+
+/// "file/animation" names an animation of the effect file.
+void CheckSpellEffect(const ContentView& content, const DataSpell& spell) {
+  if (spell.SpellEffect.IsEmpty()) return;
+  content.At(spell, "SpellEffect").Require(spell.SpellEffect.Tokenize("/").Size() == 2, "must be \"file/animation\"");
+}
+
+void CheckSpells(const ContentView& content) {
+  for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
+    content.At(*spell, "Scale").Require(spell->Scale > 0, "must be above 0; 1 leaves the size alone");
+    CheckSpellEffect(content, *spell);
+  }
+
+  const char* const kEndsWithAnimation = "must be 0: the end of the animation takes this spell off";
+  if (const DataSpell* armour = content.RequireRow<DataSpellList>(kSuperArmorSpell)) {
+    content.At(*armour, "EnableSuperArmor").Require(armour->EnableSuperArmor, "must be true in this spell");
+    content.At(*armour, "DefaultSpellTime").Require(armour->DefaultSpellTime == 0, kEndsWithAnimation);
+  }
+  if (const DataSpell* shield = content.RequireRow<DataSpellList>(kIndestructibleSpell)) {
+    content.At(*shield, "EnableIndestruct")
+        .Require(shield->EnableIndestruct && !shield->EnableSuperArmor, "must be true, and EnableSuperArmor false");
+    content.At(*shield, "DefaultSpellTime").Require(shield->DefaultSpellTime == 0, kEndsWithAnimation);
+  }
+  if (const DataSpell* guard = content.RequireRow<DataSpellList>(kBossRecoverySpell)) {
+    content.At(*guard).Require(guard->EnableSuperArmor || guard->EnableIndestruct, "this spell must guard the boss");
+    content.At(*guard, "DefaultSpellTime")
+        .Require(guard->DefaultSpellTime > 0, "must be above 0: nothing else ends it");
+  }
+}
+
+void CheckProjectiles(const ContentView& content) {
+  for (const auto& [key, row] : content.Table<qvDataProjectileList>().Rows) {
+    content.At(*row, "MaxRange").Require(row->MaxRange > 0, "must be above 0, or the projectile vanishes at once");
+    content.At(*row, "ProjClass").RequireClass(row->ProjClass, "CmpProjectile");
+    content.At(*row, "ProjName").RequireObjectAnimation("projectile", row->ProjName);
+    content.At(*row, "AttackInfoIndex").RequireRow<tAttackInfoList>(row->AttackInfoIndex);
+    content.At(*row, "SpellIndex").OptionalRow<DataSpellList>(row->SpellIndex);
+    if (!row->GroundEffect.IsEmpty())
+      content.At(*row, "GroundEffect").RequireObjectAnimation("effect", row->GroundEffect);
+  }
+  for (const std::string_view key : {"proj_pumo_meteo_1", "proj_pumo_meteo_2"}) {
+    const qvDataProjectile* meteor = content.RequireRow<qvDataProjectileList>(key);
+    if (!meteor) continue;
+    // Gravity is switched off for a projectile that starts out level.
+    const float lowest = meteor->ProjForce.z + meteor->ProjForceRandomZ.x;
+    const float highest = meteor->ProjForce.z + meteor->ProjForceRandomZ.y;
+    content.At(*meteor, "ProjForce").Require(highest < 0 || (lowest > 0 && meteor->ApplyGravity), "a meteor must fall");
+  }
+}
+
+}  // namespace
+
+void CheckCombat(const ContentView& content) {
+  CheckAttacks(content);
+  CheckSpells(content);
+  CheckProjectiles(content);
+}
+
+}  // namespace Pack

@@ -1,0 +1,183 @@
+#include "pack/checks/content_view.h"
+
+#include "framework/core/factory.h"
+#include "pack/files.h"
+#include "pack/property_xml.h"
+#include "pack/table_kinds.h"
+#include "platform/host/language.h"
+
+namespace Pack {
+namespace {
+
+/// The row that the game's reader made of an entry of a table's XML, which is the `position`th.
+template <class Row>
+const Core::RefCount* RowOf(const Util::Array<SmartPtr<Row>>& rows, const XmlNode&, int position) {
+  return rows[position];
+}
+
+template <class Key, class Row>
+const Core::RefCount* RowOf(const Util::Map<Key, SmartPtr<Row>>& rows, const XmlNode& entry, int) {
+  if constexpr (std::is_scalar_v<Key>) {
+    return rows[Util::String(entry.Get("key")).AsInt()];
+  } else {
+    return rows[entry.Get("key")];
+  }
+}
+
+template <class Row>
+const Core::RefCount* RowOf(const Util::Map<int, Util::Map<int, SmartPtr<Row>>>& rows, const XmlNode& entry, int) {
+  return rows[Util::String(entry.Get("key")).AsInt()][Util::String(entry.Get("step")).AsInt()];
+}
+
+/// "level:a.tmx" is "level/a.tmx".
+std::string WithoutAssign(std::string_view uri) {
+  const size_t colon = uri.find(':');
+  if (colon == std::string_view::npos) return std::string(uri);
+  const std::string_view assign = uri.substr(0, colon);
+  const std::string rest(uri.substr(colon + 1));
+  if (IsAnyOf<std::string_view>(assign, {"root", "export"})) return rest;
+  if (IsAnyOf<std::string_view>(assign, {"base", "data", "sprite", "level", "ui", "sound"})) {
+    return std::string(assign) + "/" + rest;
+  }
+  return std::string(uri);
+}
+
+}  // namespace
+
+ContentView::ContentView(const std::filesystem::path& content, const std::filesystem::path& out,
+                         Diagnostics& diagnostics)
+    : m_content(content), m_out(out), m_diagnostics(diagnostics) {
+  for (const std::filesystem::path& file : ListFiles(out))
+    m_files.insert(file.lexically_relative(out).generic_string());
+  LoadTables();
+  [this]<class... T>(TableList<T...>) { (NoteOriginsOf<T>(), ...); }(AllTables());
+  MutableTable<qvDataSkillList>().AttachRows(Table<qvDataSkillPropertyList>(), Table<qvDataSkillLevelList>());
+  MutableTable<qvDataWorld>().InitStages();
+  LoadSprites(SpriteDataType::Character, "data_ntp/data_sprite_character.bin");
+  LoadSprites(SpriteDataType::Object, "data_ntp/data_sprite_object.bin");
+}
+
+std::optional<std::string> ContentView::SourceOf(const Core::Rtti& table) const {
+  const LoadedTable& loaded = m_tables.at(&table);
+  return loaded.xml ? std::optional(loaded.source) : std::nullopt;
+}
+
+const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sprites(SpriteDataType list) const {
+  return m_sprites.at(list);
+}
+
+Spot ContentView::At(const Core::RefCount& rowOrTable, std::string_view field) const {
+  const auto origin = m_origins.find(&rowOrTable);
+  if (origin == m_origins.end()) return {*this, std::nullopt, field};
+  const auto [table, element] = origin->second;
+  const XmlNode* written = element->Child(field);
+  return {*this, Place{m_content / table->source, (written ? written : element)->line}, field};
+}
+
+Spot ContentView::At(Place place) const { return {*this, std::move(place), {}}; }
+
+void ContentView::LoadTables() {
+  for (const TableKind& kind : AllTableKinds()) {
+    LoadedTable& table = m_tables[kind.root];
+    table.source = kind.SourcePath();
+    table.object = kind.root->Create();
+
+    const std::filesystem::path file = m_content / table.source;
+    const std::optional<std::string> xml = ReadFile(file, m_diagnostics);
+    const SmartPtr<Core::RefCount> written = xml ? ParseObject(*xml, *kind.root, file, m_diagnostics) : nullptr;
+    if (written) table.xml = XmlNode::Parse(*xml, file, m_diagnostics);
+    if (!table.xml) continue;
+    // By way of the packaged form, so that the checks see just what the game will.
+    FromScrambledBin(ToScrambledBin(*written), *table.object);
+    m_origins[table.object] = {&table, &*table.xml};
+  }
+}
+
+template <class T>
+void ContentView::NoteOriginsOf() {
+  if constexpr (!std::is_same_v<T, qvDataConfig>) {
+    const LoadedTable& table = m_tables.at(&T::ms_Rtti);
+    if (!table.xml) return;
+    int position = 0;
+    for (const XmlNode& entry : table.xml->children) {
+      m_origins[RowOf(RowsOf(Table<T>()), entry, position++)] = {&table, &entry.children.front()};
+    }
+  }
+}
+
+void ContentView::LoadSprites(SpriteDataType list, const std::string& listFile) {
+  auto& sprites = m_sprites[list];
+  tObjectList entries;
+  if (!LoadPackaged(listFile, entries)) return;
+  for (const auto& [key, file] : entries.ObjList) {
+    const SmartPtr<tObjectInfo> sprite = tObjectInfo::Create();
+    const std::string name = std::filesystem::path(WithoutAssign(file)).stem();
+    if (LoadPackaged("data_ntp/sprite/" + name + ".bin", *sprite)) sprites[sprite->Name.Str()] = sprite;
+  }
+}
+
+bool ContentView::LoadPackaged(const std::string& path, Core::RefCount& object) {
+  const std::optional<std::string> bytes = ReadFile(m_out / path, m_diagnostics);
+  return bytes && At({m_out / path}).Require(FromScrambledBin(*bytes, object), "the file is cut short");
+}
+
+bool Spot::Require(bool holds, const std::string& rule) const {
+  if (!holds && m_place) m_content.Mistakes().Error(*m_place, m_field.empty() ? rule : m_field + ": " + rule);
+  return holds;
+}
+
+void Spot::RequireFile(std::string_view path) const {
+  Require(m_content.HasFile(path), "no source makes the file " + Quoted(path));
+}
+
+void Spot::RequirePicture(std::string_view path) const {
+  for (const char* searchPath : {"ccb_data_opt/", "ccb_data_opt/resources-iphone/"}) {
+    if (m_content.HasFile(searchPath + std::string(path))) return;
+  }
+  RequireFile(path);
+}
+
+void Spot::RequireUri(std::string_view uri) const {
+  Require(uri.find("onlyname") == std::string_view::npos, "the word \"onlyname\" drops the folders from a path");
+  RequirePicture(WithoutAssign(uri));
+}
+
+const tObjectInfo* Spot::RequireSprite(SpriteDataType list, std::string_view name) const {
+  const auto& sprites = m_content.Sprites(list);
+  const auto sprite = sprites.find(name);
+  if (sprite != sprites.end()) return sprite->second;
+  Require(sprites.empty(), "there is no sprite definition " + Quoted(name));  // A missing list is reported already.
+  return nullptr;
+}
+
+void Spot::RequireObjectAnimation(std::string_view definition, std::string_view animation) const {
+  const tObjectInfo* sprite = RequireSprite(SpriteDataType::Object, definition);
+  if (!sprite) return;
+  Require(sprite->AnimInfo.Contains(animation),
+          "the sprite " + Quoted(definition) + " has no animation " + Quoted(animation));
+}
+
+const Core::Rtti* Spot::RequireClass(const Util::String& name, const char* base) const {
+  const Core::Rtti* record = Core::Factory::Instance()->GetClassRtti(name);
+  return Require(record && record->IsDerivedFrom(base), Quoted(name) + " is no class of the kind " + base) ? record
+                                                                                                           : nullptr;
+}
+
+void Spot::RequireAllLanguages(const LocalizedText& text) const {
+  std::string missing;
+  for (int code = 0; code < Host::kLanguageCount; ++code) {
+    if (text.IsValidIndex(code) && !text[code].IsEmpty()) continue;
+    missing.append(" ").append(Host::languageCode(static_cast<Host::Language>(code)));
+  }
+  Require(missing.empty(), "the text is missing in" + missing);
+}
+
+Util::Array<int> Spot::RequireNumbers(const Util::String& text) const {
+  for (Util::String piece : text.Tokenize(",")) {
+    piece.Trim(" ");
+    Require(piece == Util::String::FromInt(piece.AsInt()), Quoted(piece) + " is no whole number");
+  }
+  return SplitNumbers(text);
+}
+
+}  // namespace Pack

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "action/data/action_ids.h"
+#include "action/data/attack_info.h"
+#include "action/data/data_spell.h"
+#include "action/data/sprite_info.h"
+#include "pack/diagnostics.h"
+#include "pack/xml_node.h"
+#include "qv_code/qv_game/data/all_tables.h"
+
+namespace Pack {
+
+class Spot;
+
+/// All of the content, loaded for the checks: the tables as the game holds them, each row with its place in its
+/// source, the sprite definitions, and the names of the packaged files.
+class ContentView {
+ public:
+  /// `out` is the packaged folder, already built. A table that is missing or broken is reported here, once: it is then
+  /// seen as empty, and no rule that involves it is reported.
+  ContentView(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics);
+
+  const std::filesystem::path& ContentFolder() const { return m_content; }
+  const std::filesystem::path& PackagedFolder() const { return m_out; }
+  Diagnostics& Mistakes() const { return m_diagnostics; }
+
+  // The tables.
+  template <class T>
+  const T& Table() const {
+    return static_cast<const T&>(*m_tables.at(&T::ms_Rtti).object);
+  }
+  /// The source of a table, from the content folder; nothing when it could not be loaded.
+  std::optional<std::string> SourceOf(const Core::Rtti& table) const;
+
+  // The packaged files.
+  bool HasFile(std::string_view path) const { return m_files.contains(path); }
+  const std::set<std::string, std::less<>>& Files() const { return m_files; }
+  /// The sprite definitions of one list, by name.
+  const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
+
+  // Where to report.
+  /// A field of a row; without a field, the row or the table itself.
+  Spot At(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
+  Spot At(Place place) const;
+  /// For a row that the code itself asks for.
+  template <class T, class Key>
+  auto* RequireRow(const Key& key) const;
+
+ private:
+  struct LoadedTable {
+    SmartPtr<Core::RefCount> object;
+    std::string source;
+    std::optional<XmlNode> xml;  ///< Absent when the table could not be loaded.
+  };
+  struct Origin {
+    const LoadedTable* table;
+    const XmlNode* element;
+  };
+
+  void LoadTables();
+  template <class T>
+  void NoteOriginsOf();
+  void LoadSprites(SpriteDataType list, const std::string& listFile);
+  bool LoadPackaged(const std::string& path, Core::RefCount& object);
+  template <class T>
+  T& MutableTable() {
+    return const_cast<T&>(Table<T>());
+  }
+
+  std::filesystem::path m_content;
+  std::filesystem::path m_out;
+  Diagnostics& m_diagnostics;
+  std::map<const Core::Rtti*, LoadedTable> m_tables;
+  std::map<const Core::RefCount*, Origin> m_origins;
+  std::set<std::string, std::less<>> m_files;
+  std::map<SpriteDataType, std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>> m_sprites;
+};
+
+/// The container of any table.
+template <class T>
+const auto& RowsOf(const T& table) {
+  return table.Rows;
+}
+inline const auto& RowsOf(const tAttackInfoList& table) { return table.AttackInfoList; }
+inline const auto& RowsOf(const DataSpellList& table) { return table.MapList; }
+
+/// A key as messages show it.
+template <class Key>
+std::string KeyText(const Key& key) {
+  if constexpr (std::is_convertible_v<Key, std::string_view>) {
+    return Quoted(key);
+  } else {
+    return std::to_string(static_cast<int>(key));
+  }
+}
+
+/// A place in the content about which a check states its rules. A rule that does not hold is reported there.
+class Spot {
+ public:
+  /// A spot without a place reports nothing.
+  Spot(const ContentView& content, std::optional<Place> place, std::string_view field)
+      : m_content(content), m_place(std::move(place)), m_field(field) {}
+
+  /// Returns `holds`.
+  bool Require(bool holds, const std::string& rule) const;
+
+  // Rows of tables. Each gives the row, or null.
+  template <class T, class Key>
+  auto* RequireRow(const Key& key) const {
+    const auto* row = RowsOf(m_content.Table<T>()).Find(key);
+    if (const auto source = m_content.SourceOf(T::ms_Rtti)) Require(row, *source + " has no row " + KeyText(key));
+    if constexpr (std::is_same_v<T, qvDataDefenceList>) {
+      return row;
+    } else {
+      return row ? row->Get() : nullptr;
+    }
+  }
+  /// For a field in which `kNoKey` means none.
+  template <class T>
+  auto* OptionalRow(int key) const {
+    return key == kNoKey ? nullptr : RequireRow<T>(key);
+  }
+
+  // Packaged files.
+  void RequireFile(std::string_view path) const;
+  /// The file may also lie in the pictures' search path.
+  void RequirePicture(std::string_view path) const;
+  /// A picture or map whose path may begin with an assign such as "level:".
+  void RequireUri(std::string_view uri) const;
+
+  // Other things that data names.
+  const tObjectInfo* RequireSprite(SpriteDataType list, std::string_view name) const;
+  /// An animation of one of the object definitions, such as "effect".
+  void RequireObjectAnimation(std::string_view definition, std::string_view animation) const;
+  /// Gives the class if it is registered and derives from `base`, else null.
+  const Core::Rtti* RequireClass(const Util::String& name, const char* base) const;
+  void RequireAllLanguages(const LocalizedText& text) const;
+  /// Gives the numbers of a text such as "3,5,7". The game would read a stray word as 0.
+  Util::Array<int> RequireNumbers(const Util::String& text) const;
+
+ private:
+  const ContentView& m_content;
+  std::optional<Place> m_place;
+  std::string m_field;
+};
+
+template <class T, class Key>
+auto* ContentView::RequireRow(const Key& key) const {
+  return At(Table<T>()).template RequireRow<T>(key);
+}
+
+/// Requires the keys of a table to be `first`, `first` + 1 and so on, and at least `count` of them.
+template <class T>
+void RequireKeysFrom(const ContentView& content, int first, int count = 1) {
+  const int size = RowsOf(content.Table<T>()).Size();
+  for (int key = first; key < first + std::max(count, size); ++key) content.RequireRow<T>(key);
+}
+
+template <class T>
+bool IsAnyOf(T value, std::initializer_list<T> choices) {
+  return std::find(choices.begin(), choices.end(), value) != choices.end();
+}
+
+}  // namespace Pack

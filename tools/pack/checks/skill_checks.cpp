@@ -1,0 +1,79 @@
+#include "framework/property/checked_text.h"
+#include "framework/property/property_type_base.h"
+#include "framework/property/property_util.h"
+#include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
+
+namespace Pack {
+namespace {
+
+constexpr int kMostComboActions = 4;
+
+void CheckPropertyRow(const ContentView& content, const qvDataSkillProperty& row, const Core::Rtti& state) {
+  const PropertyTypeBase* property = Propoerty::PropertyUtil::GetPropertyByName(state.Create(), row.PropName);
+  if (!content.At(row, "PropName").Require(property, state.GetName().Str() + " has no " + Quoted(row.PropName))) return;
+  content.At(row, "PropValue")
+      .Require(Property::IsWellFormed(property->GetType(), row.PropValue), "is no value of that property's type");
+}
+
+void CheckSkill(const ContentView& content, const qvDataSkill& skill) {
+  content.At(skill, "SkillStateName").Require(!skill.SkillStateName.IsEmpty(), "must not be empty");
+  if (const Core::Rtti* state =
+          content.At(skill, "SkillClassName").RequireClass(skill.SkillClassName, "CmpStateSkill")) {
+    for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) CheckPropertyRow(content, *row, *state);
+  }
+  if (skill.SkillClassName == "qvCmpSkillMeleeAction") {
+    const int actions = skill.GetProperty("MaxAction").AsInt();
+    content.At(skill).Require(actions >= 1 && actions <= kMostComboActions, "a combo needs a MaxAction row of 1 to 4");
+  }
+  if (skill.SkillClassName == "qvCmpSkillMelee") {
+    content.At(skill).Require(!skill.GetProperty("AnimName").IsEmpty(), "this class needs an AnimName row");
+  }
+  if (skill.SkillClassName == "qvCmpSkillMeleeAI") {
+    content.At(skill, "SkillStateName")
+        .Require(skill.SkillStateName == "xjCmpSkillBaseAI", "must be \"xjCmpSkillBaseAI\"");
+  }
+  if (!skill.SkillIcon.IsEmpty()) {
+    content.At(skill, "SkillIcon").RequirePicture(skill.GetIconPath());
+    content.At(skill, "SkillIcon").RequirePicture(skill.GetSelectedIconPath());
+  }
+}
+
+void CheckLevelRow(const ContentView& content, const qvDataSkillLevel& row) {
+  content.At(row, "ApplySpell").OptionalRow<DataSpellList>(row.ApplySpell);
+  if (const qvDataSkill* skill = content.At(row, "BaseSkillKey").RequireRow<qvDataSkillList>(row.BaseSkillKey)) {
+    content.At(row, "Level").Require(skill->FindLevel(row.Level) == &row, "the skill has another row of this level");
+  }
+}
+
+/// A skill that the skill screen shows and sells.
+void CheckHeroSkill(const ContentView& content, const qvDataSkill& skill) {
+  content.At(skill, "SkillName").RequireAllLanguages(skill.SkillName);
+  content.At(skill, "SkillDesc").RequireAllLanguages(skill.SkillDesc);
+  content.At(skill, "SkillIcon").Require(!skill.SkillIcon.IsEmpty(), "must not be empty");
+  for (int level = 1; level <= kMaxSkillLevel; ++level) {
+    const qvDataSkillLevel* row = skill.FindLevel(level);
+    if (!content.At(skill).Require(row, "the skill has no row for level " + std::to_string(level))) continue;
+    content.At(*row, "ApplySpell").RequireRow<DataSpellList>(row->ApplySpell);
+  }
+}
+
+}  // namespace
+
+void CheckSkills(const ContentView& content) {
+  for (const auto& [key, skill] : content.Table<qvDataSkillList>().Rows) CheckSkill(content, *skill);
+  for (const SmartPtr<qvDataSkillLevel>& row : content.Table<qvDataSkillLevelList>().Rows) CheckLevelRow(content, *row);
+  for (const SmartPtr<qvDataSkillProperty>& row : content.Table<qvDataSkillPropertyList>().Rows) {
+    content.At(*row, "BaseSkillKey").RequireRow<qvDataSkillList>(row->BaseSkillKey);
+  }
+  for (const auto& [key, slot] : content.Table<qvDataSkillSlotList>().Rows) {
+    content.At(*slot, "SkillIndex").Require(slot->SkillIndex == key, "must repeat the row's key");
+    content.At(*slot, "SkillIndex").RequireRow<qvDataSkillList>(slot->SkillIndex);
+  }
+  for (int key = kFirstHeroSkill; key <= kLastHeroSkill; ++key) {
+    content.RequireRow<qvDataSkillSlotList>(key);
+    if (const qvDataSkill* skill = content.RequireRow<qvDataSkillList>(key)) CheckHeroSkill(content, *skill);
+  }
+}
+
+}  // namespace Pack

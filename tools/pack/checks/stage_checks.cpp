@@ -1,0 +1,161 @@
+#include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
+
+namespace Pack {
+namespace {
+
+constexpr int kEndlessMapCount = 3;
+
+/// The menus load a character's icon by its plain path: only the boss bar resolves an assign.
+void RequireMenuIcon(const ContentView& content, const qvDataCharacter* character) {
+  if (character) content.At(*character, "IconName").RequirePicture(character->IconName);
+}
+
+void CheckTreasure(const ContentView& content, const qvDataStage& stage) {
+  const Spot groups = content.At(stage, "StrRewardList");
+  for (const Util::String& text : stage.StrRewardList) {
+    const Util::Array<int> group = groups.RequireNumbers(text);
+    groups.Require(!group.IsEmpty(), "a group must not be empty");
+    for (const int key : group) groups.RequireRow<qvDataItemSetList>(key);
+  }
+  const Spot weights = content.At(stage, "StrRewardProb");
+  long sum = 0;
+  for (const int weight : weights.RequireNumbers(stage.StrRewardProb)) {
+    weights.Require(weight >= 0, "a weight must not be negative");
+    sum += weight;
+  }
+  weights.Require(stage.RewardWeights.Size() == stage.RewardGroups.Size(), "needs one weight per reward group");
+  weights.Require(sum > 0, "the weights must add up to more than 0, or no box opens");
+}
+
+void CheckKillAllStage(const ContentView& content, const qvDataStage& stage) {
+  const Util::Array<float>& ranks = stage.ClearTimeRank;
+  content.At(stage, "LimitedTime").Require(stage.LimitedTime > 0, "must be above 0");
+  content.At(stage, "ClearTimeRank").Require(ranks.Size() == 2 && ranks[0] < ranks[1], "needs two rising times");
+  content.At(stage, "ClearBonusBone").Require(stage.ClearBonusBone.Size() == kMaxStarsPerStage, "needs three amounts");
+  content.At(stage, "CutSceneIndex").OptionalRow<qvDataCutSceneList>(stage.CutSceneIndex);
+  content.At(stage, "StrRewardPuzzleIndex").RequireNumbers(stage.StrRewardPuzzleIndex);
+  CheckTreasure(content, stage);
+
+  const Spot badge = content.At(stage, "StageData");
+  if (!stage.StageData.IsEmpty() && badge.Require(stage.GetBadgeCharacter() != kNoKey, "must be \"BossIndex=KEY\"")) {
+    RequireMenuIcon(content, badge.RequireRow<qvDataCharacterList>(stage.GetBadgeCharacter()));
+  }
+}
+
+void CheckDefenceStage(const ContentView& content, int key, const qvDataStage& stage) {
+  const int defenceKey = key - ChallengeStageKey(0);
+  const Spot data = content.At(stage, "StageData");
+  data.Require(stage.StageData == Util::String::FromInt(defenceKey), "must be " + std::to_string(defenceKey));
+  data.RequireRow<qvDataDefenceList>(defenceKey);
+
+  const Spot reward = content.At(stage, "StrRewardList");
+  if (!reward.Require(!stage.RewardGroups.IsEmpty() && !stage.RewardGroups[0].IsEmpty(), "needs an item key")) return;
+  if (const qvDataItem* item = reward.RequireRow<qvDataItemList>(stage.RewardGroups[0][0])) {
+    reward.Require(item->GetCurrency() != AssetType::None, "a challenge pays only in a currency");
+  }
+}
+
+void CheckStage(const ContentView& content, int key, const qvDataStage& stage) {
+  const int mapCount = stage.RollType == RoleType::Infinite ? kEndlessMapCount : 1;
+  content.At(stage, "MapList").Require(stage.MapList.Size() == mapCount, "this mode takes " + std::to_string(mapCount));
+  for (const Util::String& map : stage.MapList) content.At(stage, "MapList").RequireUri(map);
+  content.At(stage, "BGFile").RequireUri(stage.BGFile);
+  content.At(stage, "BGMFile").RequireFile(stage.BGMFile);
+
+  switch (stage.RollType) {
+    case RoleType::AllKill: CheckKillAllStage(content, stage); break;
+    case RoleType::Defence: CheckDefenceStage(content, key, stage); break;
+    case RoleType::Infinite:
+    case RoleType::Tutorial: break;
+    default: content.At(stage, "RollType").Require(false, "must be 0 to 3");
+  }
+}
+
+void RequireStage(const ContentView& content, int key, RoleType mode) {
+  const qvDataStage* stage = content.RequireRow<qvDataWorld>(key);
+  if (stage)
+    content.At(*stage, "RollType").Require(stage->RollType == mode, "must be " + KeyText(mode) + " for this key");
+}
+
+void CheckWorld(const ContentView& content) {
+  for (const auto& [key, stage] : content.Table<qvDataWorld>().Rows) CheckStage(content, key, *stage);
+  for (int world = 0; world < kWorldCount; ++world) {
+    for (int stage = 0; stage < kStagesPerWorld; ++stage)
+      RequireStage(content, WorldStageKey(world, stage), RoleType::AllKill);
+  }
+  RequireStage(content, kFinalStage, RoleType::AllKill);
+  RequireStage(content, kTutorialStage, RoleType::Tutorial);
+  RequireStage(content, kEndlessStage, RoleType::Infinite);
+}
+
+void CheckAttacker(const ContentView& content, int character, const qvDataDefence& row, int waves) {
+  RequireMenuIcon(content, content.At(row).RequireRow<qvDataCharacterList>(character));
+  content.At(row, "SpawnCount").Require(row.SpawnCount > 0, "must be above 0");
+  if (row.StartWave == qvDataDefence::kOpenEnded) {
+    content.At(row, "EndWave").Require(row.EndWave == qvDataDefence::kOpenEnded, "counts only with a StartWave");
+    return;
+  }
+  content.At(row, "StartWave").Require(row.StartWave >= 1 && row.StartWave <= waves, "is no wave of this stage");
+  content.At(row, "EndWave")
+      .Require(row.EndWave == qvDataDefence::kOpenEnded || row.EndWave >= row.StartWave, "lies before StartWave");
+}
+
+void CheckDefences(const ContentView& content) {
+  // The developers' test scene plays the second challenge.
+  constexpr int kFewestChallenges = 2;
+  const int count = std::max(content.Table<qvDataDefenceList>().Rows.Size(), kFewestChallenges);
+  RequireKeysFrom<qvDataDefenceList>(content, 0, count);
+  RequireKeysFrom<qvDataDefenceStageList>(content, 0, count);
+
+  for (const auto& [key, timetable] : content.Table<qvDataDefenceStageList>().Rows) {
+    RequireStage(content, ChallengeStageKey(key), RoleType::Defence);
+    content.At(*timetable, "play_wave").Require(timetable->play_wave >= 1, "must be at least 1");
+    content.At(*timetable, "spawn_interval").Require(timetable->spawn_interval > 0, "must be above 0");
+    content.At(*timetable, "spawn_pattern").Require(!timetable->spawn_pattern.Tokenize(",").IsEmpty(), "needs a tag");
+    if (const auto* attackers = content.At(*timetable).RequireRow<qvDataDefenceList>(key)) {
+      for (const auto& [character, row] : *attackers) CheckAttacker(content, character, *row, timetable->play_wave);
+    }
+  }
+}
+
+void CheckEndlessZones(const ContentView& content) {
+  RequireKeysFrom<qvDataSpawnList>(content, 0);
+  for (const auto& [key, zone] : content.Table<qvDataSpawnList>().Rows) {
+    content.At(*zone, "BossIndex").RequireRow<qvDataCharacterList>(zone->BossIndex);
+    content.At(*zone, "SpawnCount")
+        .Require(zone->SpawnCount.Size() == zone->SpawnIndex.Size(), "needs one count per SpawnIndex entry");
+    const Spot enemies = content.At(*zone, "SpawnIndex");
+    for (const Util::String& text : zone->SpawnIndex) {
+      const Util::Array<int> candidates = enemies.RequireNumbers(text);
+      enemies.Require(!candidates.IsEmpty(), "an entry must name a character");
+      for (const int character : candidates) enemies.RequireRow<qvDataCharacterList>(character);
+    }
+  }
+}
+
+void CheckCutScenes(const ContentView& content) {
+  const qvDataCutSceneList& pages = content.Table<qvDataCutSceneList>();
+  content.RequireRow<qvDataCutSceneList>(kIntroCutScene);
+  for (const auto& [key, page] : pages.Rows) {
+    Util::String layout = page->FileName;
+    layout.SubstituteString("ccb_data", "ccb_data_opt");
+    content.At(*page, "FileName").RequirePicture(layout.View().ends_with(".ccbi") ? layout : layout + ".ccbi");
+
+    const Spot next = content.At(*page, "NextCutScene");
+    const qvDataCutScene* later = next.OptionalRow<qvDataCutSceneList>(page->NextCutScene);
+    for (int steps = 0; later && steps < pages.Size(); ++steps) later = pages.Find(later->NextCutScene);
+    next.Require(!later, "the chain never ends");
+  }
+}
+
+}  // namespace
+
+void CheckStages(const ContentView& content) {
+  CheckWorld(content);
+  CheckDefences(content);
+  CheckEndlessZones(content);
+  CheckCutScenes(content);
+}
+
+}  // namespace Pack

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "action/data/attack_info.h"
+#include "action/data/data_spell.h"
+#include "qv_code/qv_game/data/all_tables.h"
+
+namespace Pack {
+
+template <class... Tables>
+struct TableList {};
+
+/// The tables that are written by hand. Each names its file in `kFileName`.
+using AllTables =
+    TableList<tAttackInfoList, DataSpellList, qvDataAchievementList, qvDataCharacterList, qvDataConfig,
+              qvDataCutSceneList, qvDataDefenceList, qvDataDefenceStageList, qvDataEffectList, qvDataFXList,
+              qvDataItemList, qvDataItemSetList, qvDataLevelList, qvDataPlaySpellList, qvDataPopupList,
+              qvDataProductList, qvDataProjectileList, qvDataRewardSlotList, qvDataSkillList, qvDataSkillLevelList,
+              qvDataSkillPropertyList, qvDataSkillSlotList, qvDataSpawnList, qvDataStarList, qvDataStatList,
+              qvDataStringTable, qvDataTutorialList, qvDataWorld>;
+
+/// One of the files that the game reads its design data from.
+struct TableKind {
+  std::string name;
+  const Core::Rtti* root;  ///< The class of the one object that the file holds.
+
+  std::string SourcePath() const { return "tables/" + name + ".xml"; }
+  std::string PackagedPath() const { return "data_ntp/data_" + name + ".bin"; }
+};
+
+/// `AllTables`, for use at run time.
+std::span<const TableKind> AllTableKinds();
+
+}  // namespace Pack
