@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/node.h"
+#include "platform/engine/value.h"
+#include "platform/ui/control_event.h"
+
+namespace Engine {
+
+class LayoutTarget;
+class TimelineManager;
+struct NodeLoader;
+
+/// What a selector calls. A menu item's tap and a timeline's call come as TouchUpInside.
+using SelectorHandler = std::function<void(Ref* sender, ControlEvent event)>;
+
+/// The members and selectors that a class offers to layouts, and the record of which of them were bound.
+class Bindings {
+ public:
+  /// The line that declares a member, for the error when it cannot be bound.
+  struct Origin {
+    Origin(const char* sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
+        : file(sourceFile), line(sourceLine) {}
+    const char* file;
+    int line;
+  };
+
+  explicit Bindings(LayoutTarget& target) : m_target(target) {}
+
+  // Members. One whose node is missing or of another class is null, and is reported.
+  template <class T>
+  void Member(std::string name, T*& member, Origin origin = Origin()) {
+    const auto assign = [&member](Node* node) { return (member = dynamic_cast<T*>(node)) != nullptr; };
+    m_members.push_back({{std::move(name)}, assign, origin});
+  }
+  template <class T>
+  void OptionalMember(std::string name, T*& member, Origin origin = Origin()) {
+    Member(std::move(name), member, origin);
+    m_members.back().required = false;
+  }
+  /// An array whose elements are named by a pattern with "%d" or "%02d".
+  template <class Array>
+  void Members(const char* pattern, Array& members, int firstNumber = 0, Origin origin = Origin()) {
+    for (auto& member : members) Member(Numbered(pattern, firstNumber++), member, origin);
+  }
+  static std::string Numbered(const char* pattern, int number);
+
+  /// The handler is a method of the target that takes (), (Ref* sender) or (Ref* sender, ControlEvent event).
+  template <class Class, class... Parameters>
+  void Selector(std::string name, void (Class::*method)(Parameters...)) {
+    Class* target = static_cast<Class*>(&m_target);
+    Selector(std::move(name), [target, method](Parameters... arguments) { (target->*method)(arguments...); });
+  }
+  /// The same with any function of those forms.
+  template <class Function>
+  void Selector(std::string name, Function function) {
+    m_selectors.push_back(
+        {{std::move(name)}, [function]([[maybe_unused]] Ref* sender, [[maybe_unused]] ControlEvent event) {
+           if constexpr (std::is_invocable_v<Function, Ref*, ControlEvent>) {
+             function(sender, event);
+           } else if constexpr (std::is_invocable_v<Function, Ref*>) {
+             function(sender);
+           } else {
+             function();
+           }
+         }});
+  }
+  /// For a selector that not every layout of the class uses.
+  template <class Handler>
+  void OptionalSelector(std::string name, Handler handler) {
+    Selector(std::move(name), handler);
+    m_selectors.back().required = false;
+  }
+
+  // For the layout reader. A name that was not declared is harmless, but counts as a problem.
+  void assign(std::string_view name, Node* node);
+  SelectorHandler resolve(std::string_view name);
+  void reportMissingMembers() const;
+  std::vector<std::string> problems() const;
+
+ private:
+  struct Entry {
+    bool isMissing() const { return required && !named; }
+
+    std::string name;
+    bool required = true;
+    bool named = false;
+  };
+  struct MemberEntry : Entry {
+    std::function<bool(Node*)> assign;
+    Origin origin;
+  };
+  struct SelectorEntry : Entry {
+    SelectorHandler handler;
+  };
+
+  static void report(const MemberEntry& member);
+
+  LayoutTarget& m_target;
+  std::vector<MemberEntry> m_members;
+  std::vector<SelectorEntry> m_selectors;
+  std::vector<std::string> m_mismatches;
+};
+
+/// The root or the owner of a layout: a node that the reader hands its named nodes to, and asks for handlers.
+/// A class says what it has in DeclareBindings, from which the reader's hooks below are answered.
+class LayoutTarget {
+ public:
+  virtual ~LayoutTarget() = default;
+
+  /// Called once, before the first binding.
+  virtual void DeclareBindings(Bindings& /*bind*/) {}
+  /// The timelines of the file that the node stands in, given as soon as the node is made.
+  virtual void takeTimelines(TimelineManager* /*timelines*/) {}
+  /// The whole file is built and bound, and its root has no parent yet.
+  virtual void onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {}
+
+  // The reader's hooks. They do nothing for a target other than this object.
+  virtual bool onAssignCCBMemberVariable(Ref* target, const char* name, Node* node);
+  virtual bool onAssignCCBCustomProperty(Ref* /*target*/, const char* /*name*/, const Value& /*value*/) { return true; }
+  virtual SelectorHandler onResolveCCBCCMenuItemSelector(Ref* target, const char* name) { return find(target, name); }
+  virtual SelectorHandler onResolveCCBCCControlSelector(Ref* target, const char* name) { return find(target, name); }
+  virtual SelectorHandler onResolveCCBCCCallFuncSelector(Ref* target, const char* name) { return find(target, name); }
+
+  Bindings& bindings();
+
+ private:
+  SelectorHandler find(Ref* target, const char* name);
+
+  std::unique_ptr<Bindings> m_bindings;
+};
+
+/// Every member or selector in a tree that only one of code and layout knows, or whose node is of another class.
+std::vector<std::string> bindingProblems(Node& root);
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/node.h"
+
+namespace Engine {
+
+/// Whether a loader's nodes are given the timelines of their file (LayoutTarget::takeTimelines).
+enum class Timelines { HandedOver, Withheld };
+
+/// Makes the nodes to which a layout gives a `class`.
+struct NodeLoader {
+  /// An autoreleased node, or null when it could not be initialised.
+  Node* (*createNode)() = nullptr;
+  Timelines timelines = Timelines::HandedOver;
+};
+
+/// The loaders by name. It is made on demand, so static initialisers may register.
+class LoaderLibrary : public Ref {
+ public:
+  static LoaderLibrary& instance() {
+    static LoaderLibrary library;
+    return library;
+  }
+
+  /// A name that comes again replaces its loader.
+  void add(std::string_view name, NodeLoader loader) { m_loaders[std::string(name)] = loader; }
+  NodeLoader* find(std::string_view name) {
+    const auto found = m_loaders.find(name);
+    return found == m_loaders.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::map<std::string, NodeLoader, std::less<>> m_loaders;
+};
+
+/// Gives true, so that it can initialise a constant: `const bool kRegistered = registerLoader<Shop>("ShopLoader");`
+template <class T>
+bool registerLoader(std::string_view name, Timelines timelines = Timelines::HandedOver) {
+  LoaderLibrary::instance().add(name, {[]() -> Node* { return create<T>(); }, timelines});
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/layout/bindings.h"
+#include "platform/layout/node_makers.h"
+#include "platform/layout/timeline_manager.h"
+#include "platform/layout/track_reader.h"
+
+namespace Engine::Markup {
+
+/// The timeline of a track that names none.
+constexpr std::string_view kDefaultTimeline = "play";
+
+/// Builds the nodes, timelines and bindings of one layout file or one effect.
+/// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(Errors& errors, Ref* owner = nullptr, int includeDepth = 0);
+
+  Node* buildLayout(const std::string& path);
+  Node* buildEffect(const Element& effect);
+  TimelineManager* timelines() const { return m_manager; }
+
+ private:
+  /// The object and the name that a `member` or `on` stands for.
+  struct Address {
+    Ref* object;
+    LayoutTarget* target;
+    std::string name;
+  };
+  using Resolver = SelectorHandler (LayoutTarget::*)(Ref*, const char*);
+  using RootReader = std::function<void(Attributes&)>;
+
+  Node* buildTree(const Element& root, Size rootParentSize, const RootReader& readRoot);
+  Node* buildNode(const Element& element, Attributes& attributes, Size parentSize);
+  Node* createNode(const Element& element, const NodeSource& source);
+  Node* createWithLoader(const Element& element, const Attribute& name, const NodeSource& source);
+  Node* includeLayout(const Element& element, const NodeSource& source);
+  void buildChildren(const Element& element, const PlacedNode& parent);
+
+  Address addressOf(std::string_view name) const;
+  static SelectorHandler resolve(const Address& address, Resolver resolver);
+  void readNames(const PlacedNode& placed, Attributes& attributes);
+  void readSelector(Node& node, Attributes& attributes);
+  void readCustomProperties(Node& node, Attributes& attributes);
+
+  Timeline& timelineNamed(std::string_view name) { return m_timelines[std::string(name)]; }
+  void addTracks(std::string_view timelines, Attributes& attributes, const PlacedNode& target);
+  void readTimeline(const Element& element);
+  void readTimelineTrack(const Element& element, std::string_view timelines);
+  void readCall(const Element& element, std::string_view timelines);
+  void expectTimeline(const Attribute* name);
+
+  Errors& m_errors;
+  Ref* m_owner;
+  int m_includeDepth;
+  Words m_words;
+  Node* m_root = nullptr;
+  RefPtr<TimelineManager> m_manager;
+  TimelineManager::TimelinesByName m_timelines;
+  std::map<std::string, float> m_statedLengths;
+  std::multimap<std::string, PlacedNode, std::less<>> m_nodesById;
+  std::vector<const Element*> m_timelineElements;
+  std::vector<const Attribute*> m_timelineReferences;
+  /// What touches the game's objects waits until the file is known to be sound.
+  std::vector<std::function<void()>> m_bindingSteps;
+  std::vector<std::pair<RefPtr<Node>, NodeLoader*>> m_loadedNodes;
+};
+
+}  // namespace Engine::Markup
