@@ -1,0 +1,252 @@
+#include "platform/layout/tree_builder.h"
+
+#include <algorithm>
+
+#include "platform/layout/loader_library.h"
+#include "platform/ui/control_button.h"
+#include "platform/ui/menu.h"
+
+namespace Engine::Markup {
+namespace {
+
+constexpr std::string_view kOwnerPrefix = "owner.";
+constexpr std::string_view kCustomPrefix = "custom-";
+constexpr const char* kRootId = "root";
+constexpr int kMaxIncludeDepth = 8;
+
+}  // namespace
+
+TreeBuilder::TreeBuilder(Errors& errors, Ref* owner, int includeDepth)
+    : m_errors(errors),
+      m_owner(owner),
+      m_includeDepth(includeDepth),
+      m_words(errors),
+      m_manager(create<TimelineManager>()) {}
+
+Node* TreeBuilder::buildLayout(const std::string& path) {
+  const std::optional<Element> layout = expandFile(path, "layout", m_errors);
+  if (!layout) return nullptr;
+  if (!buildTree(*layout, kDesignSize, [this](Attributes& root) { expectTimeline(root.take("autoplay")); })) {
+    return nullptr;
+  }
+  if (auto* target = dynamic_cast<LayoutTarget*>(m_root)) target->bindings().reportMissingMembers();
+  if (layout->find("autoplay")) m_manager->run(layout->text("autoplay"));
+  for (auto loaded = m_loadedNodes.rbegin(); loaded != m_loadedNodes.rend(); ++loaded) {
+    const auto& [node, loader] = *loaded;
+    if (auto* target = dynamic_cast<LayoutTarget*>(node.get())) target->onNodeLoaded(node, loader);
+  }
+  return m_root;
+}
+
+Node* TreeBuilder::buildEffect(const Element& effect) {
+  return buildTree(effect, {}, [this](Attributes& root) {
+    root.take("name");
+    timelineNamed(kDefaultTimeline);
+    if (const std::optional<float> length = root.number("length")) m_statedLengths.emplace(kDefaultTimeline, *length);
+  });
+}
+
+Node* TreeBuilder::buildTree(const Element& root, Size rootParentSize, const RootReader& readRoot) {
+  {
+    Attributes attributes(root, m_errors);
+    readRoot(attributes);
+    if (!buildNode(root, attributes, rootParentSize)) return nullptr;
+  }
+  m_nodesById.emplace(kRootId, PlacedNode{m_root, rootParentSize});
+  for (const Element* timeline : m_timelineElements) readTimeline(*timeline);
+  for (const auto& [name, length] : m_statedLengths) timelineNamed(name).length = length;
+  for (const Attribute* name : m_timelineReferences) {
+    if (!m_timelines.contains(name->value)) m_errors.report(name->place, "there is no timeline \"" + name->value + '"');
+  }
+  if (m_errors.any()) return nullptr;
+
+  for (const auto& bind : m_bindingSteps) bind();
+  m_manager->attach(*m_root, std::move(m_timelines));
+  return m_root;
+}
+
+Node* TreeBuilder::buildNode(const Element& element, Attributes& attributes, Size parentSize) {
+  const NodeSource source{attributes, parentSize, m_words};
+  Node* node = createNode(element, source);
+  if (!node) {
+    attributes.skipRest();
+    return nullptr;
+  }
+  if (!m_root) m_root = node;
+  placeNode(*node, source, element.name != "include");
+  readNames({node, parentSize}, attributes);
+  readSelector(*node, attributes);
+  readCustomProperties(*node, attributes);
+  buildChildren(element, {node, parentSize});
+  return node;
+}
+
+Node* TreeBuilder::createNode(const Element& element, const NodeSource& source) {
+  if (element.name == "include") return includeLayout(element, source);
+  if (const Attribute* loader = source.attributes.take("class")) return createWithLoader(element, *loader, source);
+  Node* node = makeNode(element.name, source);
+  if (!node) m_errors.report(element.place, "there is no element or template <" + element.name + ">");
+  return node;
+}
+
+Node* TreeBuilder::createWithLoader(const Element& element, const Attribute& name, const NodeSource& source) {
+  NodeLoader* loader = LoaderLibrary::instance().find(name.value);
+  Node* node = loader ? loader->createNode() : nullptr;
+  if (!node) {
+    source.attributes.reject(name, loader ? "able to make its node" : "a registered loader");
+    return nullptr;
+  }
+  auto* target = dynamic_cast<LayoutTarget*>(node);
+  if (target && loader->timelines == Timelines::HandedOver) target->takeTimelines(m_manager);
+  dressLoadedNode(*node, element.name, source);
+  m_loadedNodes.emplace_back(node, loader);
+  return node;
+}
+
+Node* TreeBuilder::includeLayout(const Element& element, const NodeSource& source) {
+  const std::string file = source.attributes.text("file");
+  Errors errors;
+  Node* root = m_includeDepth < kMaxIncludeDepth
+                   ? TreeBuilder(errors, m_owner, m_includeDepth + 1).buildLayout(layoutPath(file))
+                   : nullptr;
+  if (!root) m_errors.report(element.place, "cannot include \"" + file + '"');
+  return root;
+}
+
+void TreeBuilder::buildChildren(const Element& element, const PlacedNode& parent) {
+  for (const Element& child : element.children) {
+    if (child.name == "timeline") {
+      m_timelineElements.push_back(&child);  // It may name nodes that come after it.
+      continue;
+    }
+    Attributes attributes(child, m_errors);
+    if (child.name == "track") {
+      addTracks(attributes.take("in") ? child.text("in") : kDefaultTimeline, attributes, parent);
+    } else if (child.name == "loop") {
+      loopTracks(*parent.node, readTracks(attributes, parent));
+    } else if (Node* node = buildNode(child, attributes, parent.node->getContentSize())) {
+      parent.node->addChild(node);
+    }
+  }
+}
+
+TreeBuilder::Address TreeBuilder::addressOf(std::string_view name) const {
+  const bool onOwner = name.starts_with(kOwnerPrefix);
+  Ref* object = onOwner ? m_owner : m_root;
+  return {object, dynamic_cast<LayoutTarget*>(object), std::string(name.substr(onOwner ? kOwnerPrefix.size() : 0))};
+}
+
+SelectorHandler TreeBuilder::resolve(const Address& address, Resolver resolver) {
+  return address.target ? (address.target->*resolver)(address.object, address.name.c_str()) : nullptr;
+}
+
+void TreeBuilder::readNames(const PlacedNode& placed, Attributes& attributes) {
+  const std::string id = attributes.text("id");
+  const Address member = addressOf(attributes.text("member"));
+  if (!id.empty()) {
+    m_nodesById.emplace(id, placed);
+    placed.node->setName(id);
+  }
+  if (member.name.empty()) return;
+  if (member.name != id) m_nodesById.emplace(member.name, placed);
+  placed.node->setName(member.name);
+  if (!member.target) return;
+  m_bindingSteps.push_back([member, node = placed.node] {
+    member.target->onAssignCCBMemberVariable(member.object, member.name.c_str(), node);
+  });
+}
+
+void TreeBuilder::readSelector(Node& node, Attributes& attributes) {
+  auto* button = dynamic_cast<Button*>(&node);
+  if (!button || !attributes.take("on")) return;
+  const Address selector = addressOf(attributes.text("on"));
+  button->setSelectorName(selector.name);
+  m_bindingSteps.push_back([button, selector] {
+    if (auto* control = dynamic_cast<Control*>(button)) {
+      control->setHandler(resolve(selector, &LayoutTarget::onResolveCCBCCControlSelector));
+    } else if (const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCMenuItemSelector)) {
+      static_cast<MenuItem*>(button)->setCallback(
+          [handler](Ref* sender) { handler(sender, ControlEvent::TouchUpInside); });
+    }
+  });
+}
+
+void TreeBuilder::readCustomProperties(Node& node, Attributes& attributes) {
+  auto* target = dynamic_cast<LayoutTarget*>(&node);
+  if (!target) return;
+  for (const Attribute* attribute : std::vector(attributes.unread())) {
+    if (!attribute->name.starts_with(kCustomPrefix)) continue;
+    const Value value = attributes.text(attribute->name);
+    target->onAssignCCBCustomProperty(&node, attribute->name.c_str() + kCustomPrefix.size(), value);
+  }
+}
+
+void TreeBuilder::addTracks(std::string_view timelines, Attributes& attributes, const PlacedNode& target) {
+  for (const Track& track : readTracks(attributes, target)) {
+    for (std::string_view name : split(timelines, ' ')) {
+      Timeline& timeline = timelineNamed(name);
+      timeline.tracks.push_back({target.node == m_root ? nullptr : target.node, track});
+      timeline.length = std::max(timeline.length, track.length());
+    }
+  }
+}
+
+void TreeBuilder::readTimeline(const Element& element) {
+  Attributes attributes(element, m_errors);
+  const std::string names = attributes.text("name");
+  if (names.empty()) m_errors.report(element.place, "<timeline> needs a name");
+  const std::optional<float> length = attributes.number("length");
+  const std::optional<bool> loops = attributes.flag("loop");
+  const Attribute* next = attributes.take("next");
+  expectTimeline(next);
+  for (std::string_view name : split(names, ' ')) {
+    Timeline& timeline = timelineNamed(name);
+    if (length) m_statedLengths[std::string(name)] = *length;
+    if (loops) timeline.loops = *loops;
+    if (next) timeline.next = next->value;
+  }
+
+  for (const Element& child : element.children) {
+    if (child.name == "track") {
+      readTimelineTrack(child, names);
+    } else if (child.name == "call") {
+      readCall(child, names);
+    } else {
+      m_errors.report(child.place, "a timeline cannot hold <" + child.name + ">");
+    }
+  }
+}
+
+void TreeBuilder::readTimelineTrack(const Element& element, std::string_view timelines) {
+  if (!element.find("node")) return m_errors.report(element.place, "a <track> in a timeline needs a node");
+  for (std::string_view id : split(element.text("node"), ' ')) {
+    const auto [first, end] = m_nodesById.equal_range(id);
+    if (first == end) m_errors.report(element.place, "there is no node \"" + std::string(id) + '"');
+    for (auto named = first; named != end; ++named) {
+      Attributes attributes(element, m_errors);
+      attributes.take("node");
+      addTracks(timelines, attributes, named->second);
+    }
+  }
+}
+
+void TreeBuilder::readCall(const Element& element, std::string_view timelines) {
+  Attributes attributes(element, m_errors);
+  const float time = attributes.number("time").value_or(0);
+  const Address selector = addressOf(attributes.text("on"));
+  if (selector.name.empty()) m_errors.report(element.place, "<call> needs a handler in \"on\"");
+  for (std::string_view name : split(timelines, ' ')) {
+    Timeline& timeline = timelineNamed(name);
+    timeline.length = std::max(timeline.length, time);
+    m_bindingSteps.push_back([&timeline, time, selector, root = m_root] {
+      const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCCallFuncSelector);
+      if (handler) timeline.calls.push_back({time, [handler, root] { handler(root, ControlEvent::TouchUpInside); }});
+    });
+  }
+}
+
+void TreeBuilder::expectTimeline(const Attribute* name) {
+  if (name) m_timelineReferences.push_back(name);
+}
+
+}  // namespace Engine::Markup

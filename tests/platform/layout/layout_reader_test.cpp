@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "layout_fixture.h"
+#include "platform/engine/label.h"
+#include "platform/layout/bindings.h"
+#include "platform/layout/loader_library.h"
+#include "platform/layout/words.h"
+#include "platform/ui/menu.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+using Layout = Testing::LayoutTest;
+
+std::vector<std::string> g_events;
+
+struct Badge : Layer, LayoutTarget {
+  void DeclareBindings(Bindings& bind) override { bind.Member("label", label); }
+  void takeTimelines(TimelineManager* given) override { timelines = given; }
+  void onNodeLoaded(Node*, NodeLoader*) override { g_events.push_back("badge " + label->getString()); }
+
+  Label* label = nullptr;
+  RefPtr<TimelineManager> timelines;
+};
+
+struct Card : Layer, LayoutTarget {
+  void DeclareBindings(Bindings& bind) override {
+    bind.Member("badge", badge);
+    bind.Members("star%d", stars);
+    bind.OptionalMember("ribbon", ribbon);
+    bind.Selector("onPick", &Card::onPick);
+  }
+  void onNodeLoaded(Node*, NodeLoader*) override { g_events.push_back(badge && !getParent() ? "card" : "early card"); }
+  void onPick(Ref* sender) { g_events.push_back("pick " + std::to_string(static_cast<Node*>(sender)->getTag())); }
+
+  Badge* badge = nullptr;
+  std::array<Sprite*, 2> stars{};
+  Node* ribbon = nullptr;
+};
+
+struct Owner : Layer, LayoutTarget {
+  void DeclareBindings(Bindings& bind) override {
+    bind.Selector("onBack", [] { g_events.push_back("back"); });
+  }
+};
+
+const bool kRegistered = registerLoader<Badge>("BadgeLoader") && registerLoader<Card>("CardLoader");
+
+TEST_F(Layout, StylesTemplatesAndRepeatsPlaceNodesInTheirParents) {
+  write("shared/theme", R"xml(<shared>
+    <define gap="10" ink="#123" spot="7, 8"/>
+    <style name="base" image="blue.png" color="ink"/>
+    <style name="big" style="base" scale="2" rotation="5"/>
+    <template name="tile" n="0" mark="">
+      <sprite style="big" id="tile{n + 1:02}" tag="n * 2"><node if="{mark}" id="{mark}" at="spot"/></sprite>
+    </template></shared>)xml");
+  ASSERT_TRUE(load(R"xml(<layout><layer size="50%, 200" at="100, 0">
+    <repeat count="4" columns="2">
+      <tile n="{i}" at="100% - gap * (col + 1), 50% + row" rotation="mod(i, 2) * 90"/>
+    </repeat>
+    <tile n="8" mark="flag"><label id="inside" text="a\nb" anchor="top-right"/></tile>
+    <repeat each="x y"><node if="i > 0" id="{item}"/></repeat>
+  </layer></layout>)xml"))
+      << log.text();
+
+  const Node* last = named("tile04");
+  EXPECT_EQ(last->getPosition(), Vec2(548, 101));
+  EXPECT_EQ(last->getTag(), 6);
+  EXPECT_EQ(last->getScale(), 2);
+  EXPECT_EQ(last->getRotation(), 90);
+  EXPECT_EQ(last->getColor(), (Color3{0x11, 0x22, 0x33}));
+  EXPECT_TRUE(last->getChildren().empty());
+  EXPECT_EQ(named("tile09")->getPosition(), Vec2(284, 100));
+  EXPECT_EQ(named("flag")->getPosition(), Vec2(7, 8));
+  EXPECT_EQ(named("inside")->getPosition(), Vec2(60, 30));
+  EXPECT_EQ(named<Label>("inside")->getString(), "a\nb");
+  EXPECT_TRUE(!named("x") && named("y"));
+}
+
+TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
+  write("words/common", R"(<words><word key="half" en="Half"/></words>)");
+  const std::pair<std::string, const char*> cases[] = {
+      {"<sprit/>", "test.ccbi:2: there is no element or template <sprit>"},
+      {"<node colour='#fff'/>", "test.ccbi:2: <node> has no attribute colour"},
+      {"<node at='1, 2, 3'/>", "test.ccbi:2: at="},
+      {"<node rotation='1 / 0'/>", "test.ccbi:2: rotation="},
+      {"<node tag='1e30'/>", "test.ccbi:2: tag="},
+      {"<node id='{nothing}'/>", "test.ccbi:2: cannot fill in"},
+      {"<fill color='#12345g'/>", "test.ccbi:2: color="},
+      {"<sprite image='none.png'/>", "test.ccbi:2: image="},
+      {"<node style='none'/>", "test.ccbi:2: there is no style"},
+      {"<layer class='None'/>", "test.ccbi:2: class="},
+      {"<label text='@none'/>", "test.ccbi:2: there is no word"},
+      {"<label text='@half'/>", "common.ccbi:1: the word \"half\" lacks ar"},
+      {"<include file='test'/>", "test.ccbi:2: cannot include"},
+      {"<template name='t'><node><t/><t/></node></template><t/>", "nested too deeply"},
+      {"<style name='s' style='s s'/><node style='s'/>", "nested too deeply"},
+      {"<track x='1: 0; 0: 1'/>", "test.ccbi:2: x="},
+      {"<track enabled='false'/>", "is not a property of this node"},
+      {"<timeline name='a' next='b'/>", "test.ccbi:2: there is no timeline \"b\""},
+      {"<timeline name='a'><track node='n' x='1'/></timeline>", "test.ccbi:2: there is no node \"n\""},
+      {"<node a=>", "test.ccbi:2: malformed XML"},
+  };
+  for (const auto& [body, error] : cases) {
+    log.clear();
+    EXPECT_FALSE(load("<layout>\n" + body + "</layout>")) << body;
+    EXPECT_THAT(log.text(), HasSubstr(error));
+  }
+  EXPECT_FALSE(LayoutReader().read("absent"));
+  EXPECT_TRUE(log.contains("absent.ccbi: no such file"));
+}
+
+TEST_F(Layout, WordsComeInTheChosenLanguage) {
+  write("words/shop", R"(<words><word key="buy" en="Buy" ko="k" ja="j" zh="z" es="e" pt="p" ru="r" de="Kaufen" fr="f"
+                                      ar="a"/></words>)");
+  setLanguage(Host::Language::German);
+  load("<layout><label id='word' text='@shop.buy'/></layout>");
+  setLanguage(Host::Language::English);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(named<Label>("word")->getString(), "Kaufen");
+}
+
+TEST_F(Layout, ASubLayoutBindsItsOwnMembersAndSharesTheOwner) {
+  g_events.clear();
+  write("badge", R"(<layout class="BadgeLoader" size="100,100">
+    <label member="label" text="new"/> <button image="red.png" on="owner.onBack"/> <timeline name="shine"/></layout>)");
+  Owner* owner = show(create<Owner>(), {});
+  auto* card = dynamic_cast<Card*>(load(R"(<layout class="CardLoader">
+    <include file="badge" member="badge" at="200,200"/>
+    <repeat count="2"><sprite member="star{i}"/></repeat>
+    <button image="red.png" on="onPick" tag="7" at="50,50"/></layout>)",
+                                        owner));
+  ASSERT_TRUE(card) << log.text();
+  EXPECT_EQ(card->stars[1], named("star1"));
+  EXPECT_TRUE(card->badge->timelines->hasTimeline("shine"));
+  EXPECT_FALSE(timelines->hasTimeline("shine"));
+  EXPECT_THAT(bindingProblems(*scene), ElementsAre());
+
+  EXPECT_FALSE(findButton(*scene, "onPick", 8));
+  host.tap(findButton(*scene, "onPick", 7)->getWorldBoundingBox().center());
+  host.tap({250, 250});
+  EXPECT_THAT(g_events, ElementsAre("badge new", "card", "pick 7", "back"));
+}
+
+TEST_F(Layout, BindingsThatDoNotMeetAreHarmlessButListed) {
+  auto* card = dynamic_cast<Card*>(load(R"(<layout class="CardLoader">
+    <label member="star0"/> <sprite member="star1"/> <node member="extra"/> <node member="owner.thing"/>
+    <button image="red.png" on="onPik"/></layout>)",
+                                        scene));
+  ASSERT_TRUE(card);
+  host.tap(kDesignSize.center());
+  EXPECT_EQ(card->stars[0], nullptr);
+  EXPECT_TRUE(log.contains("layout_reader_test.cpp function:onAssignCCBMemberVariable line:"));
+  EXPECT_THAT(bindingProblems(*card),
+              UnorderedElementsAre(HasSubstr("star0 is of another class"), HasSubstr("extra is not declared"),
+                                   HasSubstr("onPik is not declared"), HasSubstr("badge is not in the layout"),
+                                   HasSubstr("onPick is not in the layout")));
+}
+
+}  // namespace
+}  // namespace Engine
