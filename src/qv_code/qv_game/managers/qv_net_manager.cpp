@@ -1,0 +1,157 @@
+#include "qv_code/qv_game/managers/qv_net_manager.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "action/messages/system_messages.h"
+#include "action/runtime/managers/util_manager.h"
+#include "framework/android/aos_platform.h"
+#include "framework/io/log.h"
+#include "platform/host/clock.h"
+#include "platform/host/files.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/player/qv_user_config.h"
+
+namespace {
+
+using ActionGame::LoginStep;
+
+void Announce(LoginStep step, bool success) {
+  ActionGame::NotifyLogin notice;
+  notice.step = step;
+  notice.success = success;
+  UtilManager::SendSceneMessage(notice);
+}
+
+void Recompute(qvInfoUser& record) {
+  record.CalcCurLevel();
+  record.CalcPotionTime();
+  record.UpdateStatus();
+}
+
+bool AdoptIfComplete(qvInfoUser& scratch) {
+  if (!scratch.IsComplete()) return false;
+  scratch.ClampToValidRanges();
+  PlayerRecord().SetProgress(scratch);
+  return true;
+}
+
+Util::String UnusedNameBeside(const Util::String& path) {
+  Util::String name = path + ".damaged";
+  for (int number = 2; Host::fileExists(name); ++number) name = path + ".damaged" + Util::String::FromInt(number);
+  return name;
+}
+
+}  // namespace
+
+PUMO_REGISTER(qvNetManager);
+
+void qvNetManager::OnActivate() {
+  Super::OnActivate();
+  m_savePath = Host::writableDirectory() + kSaveFileName;
+}
+
+bool qvNetManager::IsFirstLogin() const { return UserConfig().sessionToken.IsEmpty(); }
+
+void qvNetManager::SignIn() {
+  // The date comes first, or the daily entries of a save that is kept would be refilled for a day that is not today.
+  RequestGetDate();
+  LoadDataFromFile();
+  Announce(LoginStep::SignIn, false);
+}
+
+void qvNetManager::ProcessLocalPlay() {
+  UserConfig().sessionToken = GetNewGuid();
+  UserConfig().IsLocalPlay = true;
+  UserConfig().SaveUserConfig();
+}
+
+void qvNetManager::Login() {
+  RequestGetDate();
+  m_userId = UserConfig().sessionToken;
+  LoadDataFromFile();
+  Announce(LoginStep::Login, true);
+}
+
+void qvNetManager::RequestGetDate() {
+  qvInfoUser& record = PlayerRecord();
+  record.LoginTime = Host::wallClockSeconds();
+  const Host::Date today = Host::localDateAt(record.LoginTime);
+  record.Year = today.year;
+  record.Month = today.month;
+  record.Day = today.day;
+  record.DayOfYear = today.dayOfYear;
+}
+
+void qvNetManager::ProcessLoadData() {
+  SaveAllData();
+  UserConfig().IsLocalPlay = false;
+  UserConfig().SaveUserConfig();
+}
+
+bool qvNetManager::SaveAllData() {
+  Recompute(PlayerRecord());
+  return WriteRecord();
+}
+
+bool qvNetManager::WriteRecord() {
+  // The tutorial is played with a record that nobody has logged in to, and it is not the player's.
+  if (m_saveState == SaveState::NotLoaded) return false;
+  if (m_damagedSaveIsInTheWay) PutDamagedSaveAside();
+  const bool written = !m_damagedSaveIsInTheWay && UtilManager::WriteBinToFile(m_savePath, &PlayerRecord());
+  m_saveState = written ? SaveState::InStep : SaveState::Behind;
+  return written;
+}
+
+void qvNetManager::LoadDataFromFile() {
+  if (m_saveState == SaveState::Behind) {
+    SaveAllData();
+  } else if (LoadAllData()) {
+    Recompute(PlayerRecord());
+  } else {
+    m_damagedSaveIsInTheWay = Host::fileExists(m_savePath);
+    MakeNewUser();
+  }
+}
+
+bool qvNetManager::LoadAllData() {
+  qvInfoUser scratch;
+  if (!Host::fileExists(m_savePath) || !UtilManager::ReadBinFromFile(m_savePath, &scratch)) return false;
+  if (!AdoptIfComplete(scratch)) return false;
+  m_saveState = SaveState::InStep;
+  return true;
+}
+
+bool qvNetManager::RestoreFromJson(const Util::String& json) {
+  // A value that the text leaves out stays as it is. Reading adds to a list, so the scratch one starts empty.
+  qvInfoUser scratch;
+  scratch.SetProgress(PlayerRecord());
+  scratch.Puzzles.Clear();
+  if (!UtilManager::ReadJsonFromString(json, &scratch) || !AdoptIfComplete(scratch)) {
+    g_error("The cloud copy is not a player record, and was left alone");
+    return false;
+  }
+  m_saveState = SaveState::Behind;
+  SaveAllData();
+  return true;
+}
+
+void qvNetManager::MakeNewUser() {
+  GameInfo().SetupDefaultNewUser();
+  m_saveState = SaveState::Behind;
+  SaveAllData();
+}
+
+void qvNetManager::DeleteAllData() { Host::removeFile(m_savePath.Str()); }
+
+void qvNetManager::PutDamagedSaveAside() {
+  const Util::String aside = UnusedNameBeside(m_savePath);
+  if (std::rename(m_savePath.AsCharPtr(), aside.AsCharPtr()) != 0 && errno != ENOENT) {
+    g_error("%s is damaged and cannot be moved aside (%s), so progress is not saved", m_savePath.AsCharPtr(),
+            std::strerror(errno));
+    return;
+  }
+  g_error("%s is damaged. It is kept as %s, and a new player starts", m_savePath.AsCharPtr(), aside.AsCharPtr());
+  m_damagedSaveIsInTheWay = false;
+}
