@@ -31,12 +31,12 @@ void LogFileConsoleHandler::Error(const Util::String& text) {
 }
 
 void LogFileConsoleHandler::Write(std::string_view prefix, const Util::String& text) {
-  // A failed write is itself logged. Without the writer meanwhile, that report cannot come back here for ever.
-  const SmartPtr<TextWriter> writer = std::exchange(m_writer, nullptr);
-  if (!writer) return;
-  writer->WriteString(prefix);
-  writer->WriteString(text);
-  m_writer = writer;
+  // A failed write is itself logged, and that report would come back here for ever.
+  thread_local bool isWriting = false;
+  if (!m_writer || isWriting) return;
+  isWriting = true;
+  m_writer->WriteString(prefix + text);
+  isWriting = false;
 }
 
 }  // namespace IO
