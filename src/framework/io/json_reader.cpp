@@ -30,56 +30,61 @@ bool GetFloats(const JsonValue& array, Vector& vector) {
 
 }  // namespace
 
+bool JsonValue::Expect(bool hasType) const {
+  if (Exists() && !hasType) *m_mistyped = true;
+  return hasType;
+}
+
 bool JsonValue::IsObject() const { return Parsed(m_value).IsObject(); }
 
 JsonValue JsonValue::Member(const char* name) const {
-  if (!IsObject()) return {};
+  if (!ExpectObject()) return {};
   const auto member = Parsed(m_value).FindMember(name);
-  return member == Parsed(m_value).MemberEnd() ? JsonValue() : JsonValue(&member->value);
+  return member == Parsed(m_value).MemberEnd() ? JsonValue() : JsonValue(&member->value, m_mistyped);
 }
 
 std::vector<std::pair<Util::String, JsonValue>> JsonValue::Members() const {
   std::vector<std::pair<Util::String, JsonValue>> members;
-  if (!IsObject()) return members;
+  if (!ExpectObject()) return members;
   for (const auto& member : Parsed(m_value).GetObject()) {
-    members.emplace_back(member.name.GetString(), JsonValue(&member.value));
+    members.emplace_back(member.name.GetString(), JsonValue(&member.value, m_mistyped));
   }
   return members;
 }
 
 std::vector<JsonValue> JsonValue::Elements() const {
   std::vector<JsonValue> elements;
-  if (!Parsed(m_value).IsArray()) return elements;
-  for (const auto& element : Parsed(m_value).GetArray()) elements.push_back(JsonValue(&element));
+  if (!Expect(Parsed(m_value).IsArray())) return elements;
+  for (const auto& element : Parsed(m_value).GetArray()) elements.push_back(JsonValue(&element, m_mistyped));
   return elements;
 }
 
 bool JsonValue::Get(bool& value) const {
-  if (!Parsed(m_value).IsBool()) return false;
+  if (!Expect(Parsed(m_value).IsBool())) return false;
   value = Parsed(m_value).GetBool();
   return true;
 }
 
 bool JsonValue::Get(int& value) const {
-  if (!Parsed(m_value).IsInt()) return false;
+  if (!Expect(Parsed(m_value).IsInt())) return false;
   value = Parsed(m_value).GetInt();
   return true;
 }
 
 bool JsonValue::Get(float& value) const {
-  if (!Parsed(m_value).IsNumber()) return false;
+  if (!Expect(Parsed(m_value).IsNumber())) return false;
   value = Parsed(m_value).GetFloat();
   return true;
 }
 
 bool JsonValue::Get(double& value) const {
-  if (!Parsed(m_value).IsNumber()) return false;
+  if (!Expect(Parsed(m_value).IsNumber())) return false;
   value = Parsed(m_value).GetDouble();
   return true;
 }
 
 bool JsonValue::Get(Util::String& value) const {
-  if (!Parsed(m_value).IsString()) return false;
+  if (!Expect(Parsed(m_value).IsString())) return false;
   value = Parsed(m_value).GetString();
   return true;
 }
@@ -113,7 +118,8 @@ bool JsonReader::Open() {
     Close();
     return false;
   }
-  m_root = JsonValue(static_cast<const rapidjson::Value*>(&m_document->parsed));
+  m_root = JsonValue(static_cast<const rapidjson::Value*>(&m_document->parsed), &m_mistyped);
+  m_mistyped = false;
   return true;
 }
 

@@ -10,13 +10,15 @@
 namespace IO {
 
 /// A place in an open JsonReader's document, or a missing one. The text comes from outside, so nothing is taken on
-/// trust: asking a value for what it is not gives false or a missing value.
+/// trust: asking a value for what it is not gives false or a missing value, and the reader remembers it.
 class JsonValue {
  public:
   JsonValue() = default;
 
   bool Exists() const { return m_value != nullptr; }
   bool IsObject() const;
+  /// The same, where anything else is a mistake in the document.
+  bool ExpectObject() const { return Expect(IsObject()); }
 
   // What an object or an array holds, in the document's order.
   JsonValue Member(const char* name) const;
@@ -36,10 +38,13 @@ class JsonValue {
 
  private:
   friend class JsonReader;
-  explicit JsonValue(const void* value) : m_value(value) {}
+  JsonValue(const void* value, bool* mistyped) : m_value(value), m_mistyped(mistyped) {}
+
+  bool Expect(bool hasType) const;
 
   /// The parser's value, untyped to keep its templates out of this header.
   const void* m_value = nullptr;
+  bool* m_mistyped = nullptr;
 };
 
 /// Parses a whole stream at Open, and then reads the members of one object at a time, starting with the root.
@@ -53,6 +58,8 @@ class JsonReader : public StreamReader {
   /// Text that does not parse, or is not an object, leaves the reader closed.
   bool Open() override;
   void Close() override;
+  /// Whether a value was there but not of the type that was asked for, since Open.
+  bool HasMistypedValue() const { return m_mistyped; }
 
   // Entering and leaving, in pairs. In a member that is missing, every lookup misses.
   void StartObject(const Util::String& name) { SetCustomeObject(GetArray(name.AsCharPtr())); }
@@ -92,6 +99,7 @@ class JsonReader : public StreamReader {
 
   std::unique_ptr<Document> m_document;
   JsonValue m_root;
+  bool m_mistyped = false;
   std::vector<JsonValue> m_entered;
 };
 

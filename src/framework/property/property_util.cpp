@@ -62,7 +62,7 @@ bool PropertyUtil::WriteObjectToJSON(const Core::RefCount* object, IO::JsonWrite
 bool PropertyUtil::ReadObjectFromJSON(Core::RefCount* object, IO::JsonReader& reader) {
   if (!object || !reader.IsOpen()) return false;
   ForEachTable(object->GetRtti(), [&](const PropertyData& table) { table.ReadJSON(object, reader, false); });
-  return true;
+  return !reader.HasMistypedValue();
 }
 
 const PropertyTypeBase* PropertyUtil::GetPropertyByName(const Core::RefCount* object, const Util::String& name) {

@@ -34,7 +34,7 @@ class PropertyUtil {
   static bool WriteObjectToXML(const Core::RefCount* object, IO::XmlWriter& writer);
   static bool ReadObjectFromXML(Core::RefCount* object, IO::XmlReader& reader);
 
-  // Members of the current JSON object. A member of the wrong type counts as missing.
+  // Members of the current JSON object. A member of the wrong type is skipped, and fails the read.
   static bool WriteObjectToJSON(const Core::RefCount* object, IO::JsonWriter& writer);
   static bool ReadObjectFromJSON(Core::RefCount* object, IO::JsonReader& reader);
 

@@ -175,7 +175,7 @@ void RecordArray::ReadBin(Core::RefCount* object, IO::BinaryReader& reader) cons
 void RecordArray::ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool) const {
   int index = 0;
   for (const IO::JsonValue& element : reader.GetArray(GetName().AsCharPtr()).Elements()) {
-    if (element.IsObject()) ReadRecord(object, {.index = index++}, reader, element);
+    if (element.ExpectObject()) ReadRecord(object, {.index = index++}, reader, element);
   }
 }
 
@@ -212,7 +212,7 @@ void RecordMap::ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool as
   const IO::JsonValue map = asRoot ? reader.GetCurObject() : reader.GetArray(GetName().AsCharPtr());
   for (auto [key, value] : map.Members()) {
     key.SubstituteString(kJsonKeyPrefix, "");
-    if (value.IsObject()) ReadRecord(object, {.key = key}, reader, value);
+    if (value.ExpectObject()) ReadRecord(object, {.key = key}, reader, value);
   }
 }
 
