@@ -1,5 +1,7 @@
 #include "platform/engine/director.h"
 
+#include <utility>
+
 #include "platform/engine/application.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/shader_program.h"

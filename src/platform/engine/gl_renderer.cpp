@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/shader_program.h"
 #include "platform/host/log.h"

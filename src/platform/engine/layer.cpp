@@ -1,5 +1,7 @@
 #include "platform/engine/layer.h"
 
+#include <utility>
+
 #include "platform/engine/canvas.h"
 
 namespace Engine {
@@ -61,6 +63,8 @@ bool LayerColor::initWithColor(Color4 color, Size size) {
   return true;
 }
 
-void LayerColor::draw(Canvas& canvas, const DrawState& state) { canvas.fillRect(state, Rect(getContentSize()), m_blend); }
+void LayerColor::draw(Canvas& canvas, const DrawState& state) {
+  canvas.fillRect(state, Rect(getContentSize()), m_blend);
+}
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/engine/node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/actions.h"
 #include "platform/engine/canvas.h"
@@ -217,8 +218,8 @@ void Node::visit(Canvas& canvas, const DrawState& parent) {
   if (!m_visible || (m_color.a == 0 && (m_cascadesOpacity || m_children.empty()))) return;
 
   const DrawState own{parent.transform * getNodeToParentTransform(), parent.tint * m_color};
-  const DrawState handedDown{
-      own.transform, {(m_cascadesColor ? own : parent).tint.rgb(), (m_cascadesOpacity ? own : parent).tint.a}};
+  const DrawState handedDown{own.transform,
+                             {(m_cascadesColor ? own : parent).tint.rgb(), (m_cascadesOpacity ? own : parent).tint.a}};
   if (m_clipsToBounds) {
     canvas.drawClipped(own.transform, Rect(getContentSize()), [&] { drawWithChildren(canvas, own, handedDown); });
   } else {

@@ -1,5 +1,7 @@
 #include "platform/engine/picture_decoder.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 

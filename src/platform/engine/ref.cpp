@@ -1,5 +1,6 @@
 #include "platform/engine/ref.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #include "platform/engine/scheduler.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine {

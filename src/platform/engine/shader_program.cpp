@@ -1,5 +1,7 @@
 #include "platform/engine/shader_program.h"
 
+#include <utility>
+
 #include "platform/engine/director.h"
 #include "platform/host/files.h"
 #include "platform/host/log.h"

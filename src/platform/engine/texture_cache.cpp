@@ -1,6 +1,7 @@
 #include "platform/engine/texture_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/picture_decoder.h"
 #include "platform/host/files.h"

@@ -1,6 +1,7 @@
 #include "platform/host/windowless.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/director.h"
 #include "platform/engine/gl_renderer.h"

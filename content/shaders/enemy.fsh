@@ -1,0 +1,11 @@
+// An enemy: a little darker and redder than a friend.
+precision mediump float;
+
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+void main() {
+  vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+  gl_FragColor = texel * vec4(1.0, 0.85, 0.85, 1.0);
+}

@@ -1,0 +1,12 @@
+// Frozen: shades of ice.
+precision mediump float;
+
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+void main() {
+  vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+  float light = dot(texel.rgb, vec3(0.30, 0.59, 0.11));
+  gl_FragColor = vec4(mix(vec3(0.15, 0.3, 0.6) * texel.a, vec3(0.85, 0.97, 1.0) * texel.a, light), texel.a);
+}

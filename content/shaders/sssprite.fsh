@@ -1,0 +1,11 @@
+// A part of an effect: it adds its light and covers nothing.
+precision mediump float;
+
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+void main() {
+  vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+  gl_FragColor = vec4(texel.rgb, 0.0);
+}
