@@ -73,7 +73,11 @@ bool Mentions(const std::string& text, const std::string& piece) { return text.f
 TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
   m_dir.write("out/sound/fx/hit.ogg", "");
   m_dir.write("out/level/town/1.tmx", "");
+  Source("effects/pot_effect.xml", "<effects><effect name='spell/heal'/></effects>");
   const Case cases[] = {
+      {{"spell", "key='1'", "<SpellEffect value='spell/hael'/>"},
+       "<SpellEffect value='spell/heal'/>",
+       "SpellEffect: there is no effect"},
       {{"fx", "key='hit'", "<Path value='hit.wav'/>"}, "<Path value='hit.ogg'/>", "Path: no source makes the file"},
       {{"damage", "key='1'", "<HitSound value='hti'/>"},
        "<HitSound value='hit'/>",

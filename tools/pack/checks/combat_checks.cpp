@@ -20,16 +20,24 @@ void CheckAttacks(const ContentView& content) {
   }
 }
 
-/// "file/animation" names an animation of the effect file.
-void CheckSpellEffect(const ContentView& content, const DataSpell& spell) {
-  if (spell.SpellEffect.IsEmpty()) return;
-  content.At(spell, "SpellEffect").Require(spell.SpellEffect.Tokenize("/").Size() == 2, "must be \"file/animation\"");
+void CheckEffectAnimations(const ContentView& content) {
+  const std::filesystem::path file = content.ContentFolder() / "effects/pot_effect.xml";
+  const std::optional<XmlNode> effects = XmlNode::Load(file, content.Mistakes());
+  if (!effects) return;
+  const auto require = [&](const Spot& spot, std::string_view name) {
+    const auto isIt = [&](const XmlNode& node) { return node.name == "effect" && node.Get("name") == name; };
+    spot.Require(std::any_of(effects->children.begin(), effects->children.end(), isIt),
+                 "there is no effect " + Quoted(name));
+  };
+  for (const char* name : {"effect_levelup1/anime_1", "effect_get_bone/anim"}) require(content.At({file}), name);
+  for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
+    if (!spell->SpellEffect.IsEmpty()) require(content.At(*spell, "SpellEffect"), spell->SpellEffect);
+  }
 }
 
 void CheckSpells(const ContentView& content) {
   for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
     content.At(*spell, "Scale").Require(spell->Scale > 0, "must be above 0; 1 leaves the size alone");
-    CheckSpellEffect(content, *spell);
   }
 
   const char* const kEndsWithAnimation = "must be 0: the end of the animation takes this spell off";
@@ -74,6 +82,7 @@ void CheckProjectiles(const ContentView& content) {
 void CheckCombat(const ContentView& content) {
   CheckAttacks(content);
   CheckSpells(content);
+  CheckEffectAnimations(content);
   CheckProjectiles(content);
 }
 

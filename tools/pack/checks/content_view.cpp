@@ -29,19 +29,6 @@ const Core::RefCount* RowOf(const Util::Map<int, Util::Map<int, SmartPtr<Row>>>&
   return rows[Util::String(entry.Get("key")).AsInt()][Util::String(entry.Get("step")).AsInt()];
 }
 
-/// "level:a.tmx" is "level/a.tmx".
-std::string WithoutAssign(std::string_view uri) {
-  const size_t colon = uri.find(':');
-  if (colon == std::string_view::npos) return std::string(uri);
-  const std::string_view assign = uri.substr(0, colon);
-  const std::string rest(uri.substr(colon + 1));
-  if (IsAnyOf<std::string_view>(assign, {"root", "export"})) return rest;
-  if (IsAnyOf<std::string_view>(assign, {"base", "data", "sprite", "level", "ui", "sound"})) {
-    return std::string(assign) + "/" + rest;
-  }
-  return std::string(uri);
-}
-
 }  // namespace
 
 ContentView::ContentView(const std::filesystem::path& content, const std::filesystem::path& out,
@@ -49,6 +36,8 @@ ContentView::ContentView(const std::filesystem::path& content, const std::filesy
     : m_content(content), m_out(out), m_diagnostics(diagnostics) {
   for (const std::filesystem::path& file : ListFiles(out))
     m_files.insert(file.lexically_relative(out).generic_string());
+  m_assigns.Setup();
+  m_assigns.SetAssign({"root", ""});
   LoadTables();
   [this]<class... T>(TableList<T...>) { (NoteOriginsOf<T>(), ...); }(AllTables());
   MutableTable<qvDataSkillList>().AttachRows(Table<qvDataSkillPropertyList>(), Table<qvDataSkillLevelList>());
@@ -111,7 +100,7 @@ void ContentView::LoadSprites(SpriteDataType list, const std::string& listFile) 
   if (!LoadPackaged(listFile, entries)) return;
   for (const auto& [key, file] : entries.ObjList) {
     const SmartPtr<tObjectInfo> sprite = tObjectInfo::Create();
-    const std::string name = std::filesystem::path(WithoutAssign(file)).stem();
+    const std::string name = std::filesystem::path(Resolve(file)).stem();
     if (LoadPackaged("data_ntp/sprite/" + name + ".bin", *sprite)) sprites[sprite->Name.Str()] = sprite;
   }
 }
@@ -139,7 +128,7 @@ void Spot::RequirePicture(std::string_view path) const {
 
 void Spot::RequireUri(std::string_view uri) const {
   Require(uri.find("onlyname") == std::string_view::npos, "the word \"onlyname\" drops the folders from a path");
-  RequirePicture(WithoutAssign(uri));
+  RequirePicture(m_content.Resolve(uri));
 }
 
 const tObjectInfo* Spot::RequireSprite(SpriteDataType list, std::string_view name) const {

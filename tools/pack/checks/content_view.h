@@ -11,6 +11,7 @@
 #include "action/data/attack_info.h"
 #include "action/data/data_spell.h"
 #include "action/data/sprite_info.h"
+#include "framework/io/assign_registry.h"
 #include "pack/diagnostics.h"
 #include "pack/xml_node.h"
 #include "qv_code/qv_game/data/all_tables.h"
@@ -42,6 +43,8 @@ class ContentView {
   // The packaged files.
   bool HasFile(std::string_view path) const { return m_files.contains(path); }
   const std::set<std::string, std::less<>>& Files() const { return m_files; }
+  /// "level:town/1.tmx" is "level/town/1.tmx".
+  std::string Resolve(std::string_view uri) const { return m_assigns.ResolveAssignsInString(uri).Str(); }
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
 
@@ -77,6 +80,7 @@ class ContentView {
   std::filesystem::path m_content;
   std::filesystem::path m_out;
   Diagnostics& m_diagnostics;
+  IO::AssignRegistry m_assigns;
   std::map<const Core::Rtti*, LoadedTable> m_tables;
   std::map<const Core::RefCount*, Origin> m_origins;
   std::set<std::string, std::less<>> m_files;

@@ -63,7 +63,6 @@ void CheckFixedFiles(const ContentView& content) {
   CheckPictures(content);
   CheckSounds(content);
   CheckLayouts(content);
-  content.At({content.ContentFolder() / "effects"}).RequireFile("effect/pot_effect.ssbp");
 
   const Spot shaders = content.At({content.ContentFolder() / "shaders"});
   shaders.RequireFile("shader/PositionTextureColor.vsh");
