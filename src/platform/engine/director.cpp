@@ -16,10 +16,9 @@ Director& Director::instance() {
   return director;
 }
 
-bool Director::start(Application* application, RendererSource rendererSource) {
+bool Director::start(Application* application) {
   Host::discardPostedCalls();
   m_application = application;
-  m_rendererSource = std::move(rendererSource);
   return !m_application || m_application->onLaunch();
 }
 

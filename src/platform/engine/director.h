@@ -45,10 +45,11 @@ class Director {
   void drawDebugRect(const Rect& rect, Color4 color, float lineWidth);
 
   // For the host
-  /// The renderer is asked for when something first has to be drawn; the function may give null.
+  /// The source is called when the renderer is first needed, and may give null.
   using RendererSource = std::function<std::shared_ptr<Renderer>()>;
+  void setRendererSource(RendererSource source) { m_rendererSource = std::move(source); }
   /// Launches the application, if there is one. False when it refuses.
-  bool start(Application* application, RendererSource rendererSource);
+  bool start(Application* application);
   /// The frame hook, the scheduler, the calls posted to the main thread, and the scene switch.
   void runFrame(float seconds);
   /// Draws the current state, letterboxed into Host::frameSize(). False when there is no renderer to be had.

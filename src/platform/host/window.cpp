@@ -150,15 +150,15 @@ void runFrames(const Window& window, Engine::Director& director) {
 int runInWindow(Engine::Application& application) {
   Window window;
   if (!window.open(application.getSurfaceSettings())) return EXIT_FAILURE;
-  std::shared_ptr<Engine::Renderer> renderer = Engine::makeGlRenderer();
-  if (!renderer) return EXIT_FAILURE;
+  Engine::Director& director = Engine::Director::instance();
+  director.setRendererSource(Engine::makeGlRenderer);
+  if (!director.getRenderer()) return EXIT_FAILURE;
 
   Audio::allowDevice(true);
   setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   Engine::TextureCache::instance().setDecodesAhead(true);
 
-  Engine::Director& director = Engine::Director::instance();
-  const bool launched = director.start(&application, [&] { return renderer; });
+  const bool launched = director.start(&application);
   if (launched) runFrames(window, director);
   director.shutDown();
 

@@ -21,11 +21,11 @@ Windowless::Windowless(Engine::Application* application, const WindowlessOptions
   seedEntropy(options.seed);
   overrideDeviceLanguage(options.deviceLanguage);
   setFrameSize(options.frameSize);
-  const bool launched = director().start(application, [this] {
+  director().setRendererSource([this] {
     m_surface = OffscreenSurface::create(m_options.frameSize);
     return m_surface ? Engine::makeGlRenderer() : nullptr;
   });
-  if (!launched) quit();
+  if (!director().start(application)) quit();
 }
 
 Windowless::~Windowless() {
