@@ -84,7 +84,8 @@ bool Image::savePng(const std::string& path) const {
   std::vector<Color4> straight = pixels;
   for (Color4& pixel : straight) {
     if (pixel.a == 0 || pixel.a == kOpaque) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min<int>(*channel * kOpaque / pixel.a, kOpaque);
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = std::min<int>(*channel * kOpaque / pixel.a, kOpaque);
   }
   loadCodecs();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 8 * sizeof(Color4),

@@ -118,9 +118,11 @@ class Paragraph {
       auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
       PangoRectangle ink, logical;
       pango_layout_line_get_extents(glyphs, &ink, &logical);
-      m_lines.push_back({glyphs, toPoints(logical.width),
-                         Rect(toPoints(ink.x), -toPoints(ink.y + ink.height), toPoints(ink.width), toPoints(ink.height)),
-                         {}});
+      m_lines.push_back(
+          {glyphs,
+           toPoints(logical.width),
+           Rect(toPoints(ink.x), -toPoints(ink.y + ink.height), toPoints(ink.width), toPoints(ink.height)),
+           {}});
       m_metrics.textArea.width = std::max(m_metrics.textArea.width, m_lines.back().width);
       ++m_metrics.lineCount;
     }
@@ -140,7 +142,8 @@ class Paragraph {
     float y = area.maxY() - size * (kLineHeight + kCapitalHeight) / 2;
     for (Line& line : m_lines) {
       // The block stays where the layout put it, but within it lines that run from the right start at the right.
-      const bool mirrored = line.glyphs->resolved_dir == PANGO_DIRECTION_RTL && m_style.horizontal == TextHAlignment::Left;
+      const bool mirrored =
+          line.glyphs->resolved_dir == PANGO_DIRECTION_RTL && m_style.horizontal == TextHAlignment::Left;
       const float share = shareOfSlack(mirrored ? TextHAlignment::Right : m_style.horizontal);
       line.baseline = {area.x + (area.width - line.width) * share, y};
       y -= lineStep();
