@@ -14,7 +14,6 @@ class CmpAnimation : public CmpSprite {
 
  public:
   static void DefineProperties(Property::PropertyData& table);
-  ~CmpAnimation() override;
 
   void SetupAcceptedMessages() override;
   void SetupCallbacks() override;

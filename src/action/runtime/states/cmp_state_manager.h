@@ -68,6 +68,7 @@ class CmpStateManager : public CmpBase {
   void Register(CmpStateBase& state);
   CmpStateBase* FindStateOrReport(const Util::String& name) const;
   bool WouldTake(const Util::String& name, const CmpStateBase& state) const;
+  bool OutranksPending(const CmpStateBase& state) const;
   void EnterPendingState();
   void EnterPendingAction();
 

@@ -6,8 +6,11 @@
 
 class b2Body;
 class b2World;
+struct b2Vec2;
 
 inline constexpr float kPixelsPerMetre = 72;
+
+b2Vec2 ToMetres(Math::float2 pixels);
 
 /// Owns one body of a physics world. A world takes its bodies with it, and its handles are then simply empty.
 /// Everything is in pixels, with depth and height together on the vertical axis.

@@ -1,0 +1,8 @@
+#include "action/runtime/components/cmp_shadow.h"
+
+PUMO_REGISTER(CmpShadow);
+
+CmpShadow::CmpShadow() {
+  SpriteName = kPicture;
+  m_drawsAtHeight = false;
+}

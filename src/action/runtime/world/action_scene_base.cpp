@@ -1,0 +1,3 @@
+#include "action/runtime/world/action_scene_base.h"
+
+PUMO_REGISTER(ActionSceneBase);

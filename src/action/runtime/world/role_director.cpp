@@ -1,0 +1,3 @@
+#include "action/runtime/world/role_director.h"
+
+PUMO_REGISTER(RoleDirector);
