@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/app/game_application.h"
+#include "framework/util/array.h"
+
+class EngineGraphicsFeatureUnit;
+class qvGameFeatureUnit;
+class qvUserConfig;
+
+/// The game as an application: it starts the managers, reads the start-up configuration and the device's settings,
+/// chooses the language and makes every screen.
+class EngineGameApplication : public App::GameApplication {
+  PUMO_SINGLETON(EngineGameApplication);
+
+ public:
+  EngineGameApplication();
+  ~EngineGameApplication() override;
+
+  /// False, with the application closed again, when data that the game cannot do without is unreadable.
+  bool Open() override;
+  void Close() override;
+
+  /// Changes to the loading screen, which goes on to the named scene once its pictures are loaded.
+  void ChangeStateWithLoading(const Util::String& name, float delay = 0, bool clearPending = false) override;
+
+  void OnEnterBackground();
+  void OnEnterForeground();
+
+  /// Puts the device's settings back to their defaults, in memory and in their file.
+  void DeleteUserConfig();
+
+ protected:
+  void SetupScenes() override;
+  void SetupGameFeatures() override;
+  void CleanupGameFeatures() override;
+
+ private:
+  void ChooseLanguage();
+  void CreateScenes(const Util::Array<Util::String>& classNames);
+  bool CheckStartUpData() const;
+
+  SmartPtr<qvUserConfig> m_userConfig;
+  SmartPtr<EngineGraphicsFeatureUnit> m_graphicsUnit;
+  SmartPtr<qvGameFeatureUnit> m_gameUnit;
+  bool m_configIsUnreadable = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+
+#include "action/runtime/world/action_scene_base.h"
+#include "framework/game/object_kind.h"
+#include "framework/util/array.h"
+#include "platform/engine/transition.h"
+#include "qv_code/qv_game/data/music.h"
+#include "qv_code/qv_game/data/popup_id.h"
+#include "qv_code/qv_game/data/scene_names.h"
+#include "qv_code/qv_scene/qv_scene_layer_base.h"
+
+/// One screen of the game. It lives for the whole run, and builds a new scene layer each time that it is entered:
+///
+///     void qvSceneStat::OnEnter(const Util::String& from) { EnterMenu<qvSceneLayerStat>(from); }
+///
+/// A message goes to the layers first. The scene gets those that none consumed, and that it takes with `Accept` in
+/// `SetupAcceptedMessages`.
+class qvSceneBase : public ActionSceneBase {
+  PUMO_CLASS(qvSceneBase, ActionSceneBase);
+
+ public:
+  static constexpr Engine::Transition kUsualTransition = Engine::Transition::fade(0.25f);
+
+  ~qvSceneBase() override;
+  /// Null when there is no current scene.
+  static qvSceneBase* Current();
+  /// Null before the first entry, and once the engine has let the last one go.
+  qvSceneLayerBase* GetLayerBase() const { return m_layer; }
+
+  /// Updates the layers.
+  void Update(float dt) override;
+  void SendMessage(const SmartPtr<Messaging::Message>& message) override;
+  /// To every game object of a team, or with `Team::None` to all.
+  virtual void SendObjectMessage(const SmartPtr<Messaging::Message>& message, Team team);
+
+  /// Adds the pictures that the loading screen is to load for this scene.
+  virtual void GetSceneTexRes(Util::Array<Util::String>& /*textures*/) {}
+
+  // The common layers. Nothing is shown on a screen without them.
+  virtual void ShowPopup(Popup id, const Util::Array<Util::String>* arguments = nullptr);
+  virtual void ShowPopupWithCallBack(Popup id, const std::function<void(Engine::Ref*)>& onYes,
+                                     const Util::Array<Util::String>* arguments = nullptr);
+  void ShowConnecting(bool show);
+
+ protected:
+  /// The whole entry of a menu screen: a new scene layer with its layers, and the music.
+  template <class SceneLayer>
+  SceneLayer& EnterMenu(const Util::String& from, const char* music = Music::kMenu) {
+    SceneLayer& layer = EnterScreen<SceneLayer>(from);
+    layer.CreateCCBLayer();
+    PlayMusic(music);
+    return layer;
+  }
+  /// The start of any entry: a new engine scene with an empty scene layer takes the place of the running one.
+  /// The caller goes on to the layer's `CreateCCBLayer`.
+  template <class SceneLayer = qvSceneLayerBase>
+  SceneLayer& EnterScreen(const Util::String& from, Engine::Transition transition = kUsualTransition) {
+    SceneLayer* layer = Engine::create<SceneLayer>();
+    Present(from, *layer, transition);
+    return *layer;
+  }
+  /// In a loop. Music that is playing already goes on.
+  static void PlayMusic(const char* music);
+
+ private:
+  friend class qvSceneLayerBase;
+
+  void Present(const Util::String& from, qvSceneLayerBase& layer, Engine::Transition transition);
+  void DisownLayer();
+
+  /// A scene layer has gone, so the next update frees the pictures that only it used.
+  static inline bool ms_bReleaseRes = false;
+  qvSceneLayerBase* m_layer = nullptr;
+};
