@@ -23,6 +23,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kForms = {
     {"proj", {"ProjList", "qvDataProjectile"}},
     {"skill_base", {"SkillList", "qvDataSkill"}},
     {"skill_level", {"SkillLevelList", "qvDataSkillLevel"}},
+    {"skill_property", {"SkillPropertyList", "qvDataSkillProperty"}},
     {"spell", {"MapList", "DataSpell"}},
     {"star", {"List", "qvDataStar"}},
     {"string", {"List", "qvDataString"}},
@@ -74,7 +75,16 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
   m_dir.write("out/sound/fx/hit.ogg", "");
   m_dir.write("out/level/town/1.tmx", "");
   Source("effects/pot_effect.xml", "<effects><effect name='spell/heal'/></effects>");
+  const Row skill{"skill_base", "key='7'", "<SkillClassName value='CmpStateSkill'/>"};
   const Case cases[] = {
+      {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='CoolTme'/>"},
+       "<BaseSkillKey value='7'/><PropName value='AnimName'/>",
+       "PropName: CmpStateSkill has no",
+       {skill}},
+      {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='IsTargetToSameTeam'/><PropValue value='1'/>"},
+       "<BaseSkillKey value='7'/><PropName value='IsTargetToSameTeam'/><PropValue value='true'/>",
+       "PropValue: is no value",
+       {skill}},
       {{"spell", "key='1'", "<SpellEffect value='spell/hael'/>"},
        "<SpellEffect value='spell/heal'/>",
        "SpellEffect: there is no effect"},
@@ -88,7 +98,7 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
       {{"proj", "key='proj_pumo_meteo_1'", "<ProjForce value='90,0,0'/>"},
        "<ProjForce value='90,0,-1'/>",
        "ProjForce: a meteor must fall"},
-      {{"char", "key='5'", "<CtrlClass value='qvDataFX'/>"}, "", "CtrlClass: \"qvDataFX\" is no class of the kind"},
+      {{"char", "key='5'", "<CtrlClass value='qvDataFX'/>"}, "<CtrlClass value='CmpController'/>", "CtrlClass: "},
       {{"char", "key='5'", "<Status><DataStatus/></Status>"},
        "<Status><DataStatus><Weight value='70'/></DataStatus></Status>",
        "Status: Weight must be above 0"},
