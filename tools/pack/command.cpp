@@ -6,6 +6,7 @@
 
 #include "pack/builder.h"
 #include "pack/checks/checks.h"
+#include "pack/rig/contact_sheet.h"
 
 namespace Pack {
 namespace {
@@ -27,6 +28,7 @@ void RunCheck(const Arguments& arguments, Diagnostics& diagnostics) {
 constexpr Command kCommands[] = {
     {"build", "--content DIR --out DIR [--cache DIR]", RunBuild},
     {"check", "--content DIR --out DIR [--cache DIR]", RunCheck},
+    {"sheet", "--content DIR --rig NAME --out FILE.png [--look NAME] [ANIMATION...]", RunContactSheet},
 };
 
 std::optional<Arguments> Parse(std::span<const std::string> line) {

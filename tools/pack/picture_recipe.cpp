@@ -3,6 +3,7 @@
 #include "pack/files.h"
 #include "pack/image.h"
 #include "pack/recipe.h"
+#include "pack/rig/cameo.h"
 #include "pack/svg_library.h"
 
 namespace Pack {
@@ -40,14 +41,16 @@ struct Painter {
   }
 };
 
-void PaintFile(const SvgLibrary& library, const fs::path& source, fs::path relative, Workbench& bench) {
-  const std::shared_ptr<const SvgFile> file = SvgFile::Load(source, bench.diagnostics);
-  if (!file) return;
-  const Painter painter{library, *file, bench};
+void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::path& source, fs::path relative, Workbench& bench) {
+  std::optional<XmlNode> root = XmlNode::Load(source, bench.diagnostics);
+  if (!root) return;
+  Cast::PaintCameos(content, library, source, *root, bench.diagnostics);
+  const SvgFile file(source, std::move(*root), bench.diagnostics);
+  const Painter painter{library, file, bench};
   if (source.native().ends_with(".sheet.svg")) {
     painter.PaintSheet(relative.parent_path());
   } else {
-    painter.Paint(file->Root(), {}, relative.replace_extension(".png"));
+    painter.Paint(file.Root(), {}, relative.replace_extension(".png"));
   }
 }
 
@@ -57,8 +60,10 @@ void PlanPictures(Plan& plan) {
   const fs::path folder = plan.content / "pictures";
   const std::shared_ptr<const SvgLibrary> library = SvgLibrary::Load(plan.content, plan.diagnostics);
   for (const fs::path& source : ListFiles(folder, ".svg")) {
-    plan.jobs.push_back({source, Fingerprint().Add(library->Inputs()).AddFile(source), [=](Workbench& bench) {
-                           PaintFile(*library, source, source.lexically_relative(folder), bench);
+    Fingerprint inputs = Fingerprint().Add(library->Inputs()).AddFile(source);
+    Cast::AddCameoInputs(plan.content, source, inputs);
+    plan.jobs.push_back({source, inputs, [=, content = plan.content](Workbench& bench) {
+                           PaintFile(content, *library, source, source.lexically_relative(folder), bench);
                          }});
   }
 }

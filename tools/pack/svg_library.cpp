@@ -234,7 +234,7 @@ class SvgLibrary::Flattener {
   void WriteAttributes(const XmlNode& node, const std::string& style, const Context& context, std::string& out,
                        bool placed) {
     for (const auto& [name, value] : node.attributes) {
-      if (name == "href" || name == "xlink:href") {
+      if ((name == "href" || name == "xlink:href") && !value.starts_with("data:")) {
         out.append(" href=\"").append(CopyIn(ResolveVariables(value, context.scope, context.Where()), context));
         out.append("\"");
       } else if (IsDrawn(name) && (placed || (name != "x" && name != "y"))) {
