@@ -11,14 +11,10 @@ constexpr double kLimbRoundness = 0.7;
 
 double Eased(double share, Ease ease) {
   switch (ease) {
-    case Ease::Linear:
-      return share;
-    case Ease::In:
-      return share * share;
-    case Ease::Out:
-      return 1 - (1 - share) * (1 - share);
-    case Ease::Smooth:
-      break;
+    case Ease::Linear: return share;
+    case Ease::In: return share * share;
+    case Ease::Out: return 1 - (1 - share) * (1 - share);
+    case Ease::Smooth: break;
   }
   return share * share * (3 - 2 * share);
 }
@@ -35,6 +31,20 @@ Transform PlaceRoot(const Rig& rig, const BoneState& state) {
          Transform::Of(middle * -1, 0, state.scale);
 }
 
+Transform KeepOutOfGround(const Bone& bone, Transform frame) {
+  constexpr int kSwingStep = 4;
+  constexpr int kWidestSwing = 120;
+  if (!bone.sole.IsEmpty()) frame.origin.y -= std::max(frame.Around(bone.sole).bottom, 0.0);
+  if (bone.tip.IsEmpty()) return frame;
+  for (int swing = 0; swing <= kWidestSwing; swing += kSwingStep) {
+    for (const int angle : {-swing, swing}) {
+      const Transform swung = frame * Transform::Of({}, angle, {1, 1});
+      if (swung.Around(bone.tip).bottom <= 0) return swung;
+    }
+  }
+  return frame;
+}
+
 Placement PlaceFromRoot(const Rig& rig, const Pose& pose, const Transform& root, bool onSolidGround) {
   const Transform world = Transform::Of({}, 0, {rig.scale, rig.scale});
   Placement placement(rig.bones.size(), root);
@@ -44,8 +54,8 @@ Placement PlaceFromRoot(const Rig& rig, const Pose& pose, const Transform& root,
     Transform joint = bone.fixed ? world : placement[bone.parent];
     joint.origin = joint.Apply(bone.at);
     if (bone.loose) joint = {root.xAxis, root.yAxis, joint.origin};
-    Transform& frame = placement[index] = joint * Transform::Of(state.offset * bone.reach, state.angle, state.scale);
-    if (onSolidGround && !bone.sole.IsEmpty()) frame.origin.y -= std::max(frame.Around(bone.sole).bottom, 0.0);
+    const Transform frame = joint * Transform::Of(state.offset * bone.reach, state.angle, state.scale);
+    placement[index] = onSolidGround ? KeepOutOfGround(bone, frame) : frame;
   }
   return placement;
 }

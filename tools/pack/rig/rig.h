@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action/data/action_ids.h"
 #include "pack/diagnostics.h"
 #include "pack/rig/geometry.h"
 
@@ -16,7 +17,6 @@ namespace Pack::Cast {
 
 constexpr int kTicksPerSecond = 60;
 constexpr int kRootBone = 0;
-constexpr int kNoAttack = -1;
 /// The part that a bone shows to show nothing.
 constexpr std::string_view kNoPart = "none";
 
@@ -48,6 +48,8 @@ struct Bone {
   double solidRadius = 0;
   /// The bone is lifted until this box of its own frame is out of the ground.
   Box sole;
+  /// The bone swings until this box of its own frame is out of the ground, as a tail does.
+  Box tip;
   /// Stays put when the figure tumbles or squashes, as dust does.
   bool fixed = false;
   /// Follows its parent's joint but keeps the root's axes, as hands do.

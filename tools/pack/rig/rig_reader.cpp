@@ -122,6 +122,8 @@ class RigReader {
         bone->solidCentre = word.PointOr(1);
       } else if (field == "sole") {
         bone->sole = word.AsBox();
+      } else if (field == "tip") {
+        bone->tip = word.AsBox();
       } else if (field == "fixed") {
         bone->fixed = true;
       } else if (field == "loose") {
@@ -184,12 +186,20 @@ class RigReader {
     return animation;
   }
 
+  /// A "*" in the path asks for one still in each look.
   void AddStill(const Line& line) {
     std::string words;
     for (size_t index = 3; index < line.words.size(); ++index) words += line.words[index] + " ";
-    if (auto still = ReadStill(m_rig, WordOf(line, 2).Extent(), words, line.place, m_diagnostics)) {
-      still->path = line.words[1];
-      m_rig.stills.push_back(std::move(*still));
+    std::optional<Still> still = ReadStill(m_rig, WordOf(line, 2).Extent(), words, line.place, m_diagnostics);
+    if (!still) return;
+    still->path = line.words[1];
+    const size_t star = still->path.find('*');
+    if (star == std::string::npos) return m_rig.stills.push_back(*still);
+    for (size_t index = 0; index < m_rig.looks.size(); ++index) {
+      const std::string& look = m_rig.looks[index].name;
+      Still& copy = m_rig.stills.emplace_back(*still);
+      copy.look = index;
+      copy.path.replace(star, 1, look.empty() ? "" : "_" + look);
     }
   }
 

@@ -1,10 +1,12 @@
 #include "pack/rig/rig_recipe.h"
 
-#include <charconv>
+#include <sstream>
 
 #include "pack/files.h"
+#include "pack/property_xml.h"
 #include "pack/recipe.h"
 #include "pack/rig/painter.h"
+#include "pack/rig/sprite_definition.h"
 #include "pack/rig/sprite_rules.h"
 
 namespace Pack {
@@ -13,52 +15,69 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Cast;
 
-/// Part of the cache key: raise it when the same rig would be drawn or defined differently.
-constexpr const char* kEdition = "rig 1";
+/// Part of every fingerprint: raise it when the same rig would be drawn or defined differently.
+constexpr const char* kEdition = "rig 2";
 
-/// A rig makes hundreds of small files, which the cache keeps as one: "PATH\nSIZE\nBYTES" for each.
-std::string Bundle(const std::vector<PackagedFile>& files) {
-  std::string bundle;
-  for (const PackagedFile& file : files) bundle += file.path + "\n" + std::to_string(file.bytes.size()) + "\n" + file.bytes;
-  return bundle;
-}
-
-void Unbundle(std::string_view bundle, Workbench& bench) {
-  const auto take = [&](size_t size, size_t gap) {
-    const std::string_view piece = bundle.substr(0, size);
-    bundle.remove_prefix(std::min(piece.size() + gap, bundle.size()));
-    return piece;
-  };
-  while (!bundle.empty()) {
-    const std::string_view path = take(bundle.find('\n'), 1);
-    const std::string_view digits = take(bundle.find('\n'), 1);
-    size_t size = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), size);
-    bench.Output(std::string(path), std::string(take(size, 0)));
-  }
-}
-
-/// Where the game looks for a picture in a look.
-std::string PicturePath(const Rig& rig, const Picture& picture, const Look& look) {
-  const std::string folder = std::string("sprite_opt/") + (rig.isObject ? "object/" : "character/") + rig.name + "/";
-  return folder + (look.name.empty() ? picture.name : look.name + "/" + picture.name + "_" + look.name) + ".png";
-}
-
-std::vector<PackagedFile> MakeFiles(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics) {
+/// All that is costly to make of a rig.
+struct Paintings {
+  /// For each picture of the storyboard.
+  std::vector<Point> feet;
   std::vector<PackagedFile> files;
-  Wardrobe wardrobe(rig, library, diagnostics);
-  for (const Still& still : rig.stills) files.push_back({still.path, PaintStill(rig, still, wardrobe).ToPng()});
-  if (rig.animations.empty()) return files;
+};
 
-  const Storyboard storyboard = MakeStoryboard(rig);
-  CheckSpriteRules(rig, storyboard, diagnostics);
+/// The cache keeps a rig's hundreds of small files as one.
+std::string Bundle(const Paintings& paintings) {
+  std::ostringstream bundle;
+  bundle << paintings.feet.size() << ' ';
+  for (const Point feet : paintings.feet) bundle << feet.x << ' ' << feet.y << ' ';
+  for (const PackagedFile& file : paintings.files) bundle << file.path << ' ' << file.bytes.size() << ' ' << file.bytes;
+  return bundle.str();
+}
+
+Paintings Unbundle(const std::string& bytes) {
+  std::istringstream bundle(bytes);
+  Paintings paintings;
+  size_t count = 0;
+  bundle >> count;
+  for (Point feet; count > 0 && bundle >> feet.x >> feet.y; --count) paintings.feet.push_back(feet);
+  for (PackagedFile file; bundle >> file.path >> count && count < bytes.size();) {
+    file.bytes.resize(count);
+    if (bundle.ignore().read(file.bytes.data(), static_cast<std::streamsize>(count))) paintings.files.push_back(file);
+  }
+  return paintings;
+}
+
+Paintings Paint(const Rig& rig, const Storyboard& storyboard, const SvgLibrary& library, Diagnostics& diagnostics) {
+  Paintings paintings;
+  Wardrobe wardrobe(rig, library, diagnostics);
+  for (const Still& still : rig.stills) paintings.files.push_back({still.path, PaintStill(rig, still, wardrobe).ToPng()});
   for (const Picture& picture : storyboard.pictures) {
     const Portrayal portrayal = Portray(rig, picture.figure, wardrobe);
+    paintings.feet.push_back(portrayal.feet);
     for (size_t look = 0; look < rig.looks.size(); ++look) {
-      files.push_back({PicturePath(rig, picture, rig.looks[look]), portrayal.looks[look].ToPng()});
+      paintings.files.push_back({PicturePath(rig, picture, rig.looks[look]), portrayal.looks[look].ToPng()});
     }
   }
-  return files;
+  return paintings;
+}
+
+void PackRig(const Rig& rig, const SvgLibrary& library, const Fingerprint& inputs, Workbench& bench) {
+  const Storyboard storyboard = MakeStoryboard(rig);
+  CheckSpriteRules(rig, storyboard, bench.diagnostics);
+  const std::optional<std::string> bundle = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
+    const Paintings paintings = Paint(rig, storyboard, library, bench.diagnostics);
+    if (bench.diagnostics.HasErrors()) return std::nullopt;
+    return Bundle(paintings);
+  });
+  if (!bundle) return;
+
+  Paintings paintings = Unbundle(*bundle);
+  if (paintings.feet.size() != storyboard.pictures.size() ||
+      paintings.files.size() != rig.stills.size() + storyboard.pictures.size() * rig.looks.size()) {
+    return bench.diagnostics.Error({rig.sources.front()}, "the cache holds a damaged copy of this rig: delete the cache");
+  }
+  bench.outputs = std::move(paintings.files);
+  bench.Output(DefinitionPath(rig), ToScrambledBin(*DefineSprite(rig, storyboard, paintings.feet)));
 }
 
 }  // namespace
@@ -70,14 +89,7 @@ void PlanRigs(Plan& plan) {
     if (!read) continue;
     const auto rig = std::make_shared<const Rig>(std::move(*read));
     const Fingerprint inputs = InputsOf(*rig).Add(library->Inputs());
-    plan.jobs.push_back({source, inputs, [=](Workbench& bench) {
-                           const auto bundle = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
-                             const std::vector<PackagedFile> files = MakeFiles(*rig, *library, bench.diagnostics);
-                             if (bench.diagnostics.HasErrors()) return std::nullopt;
-                             return Bundle(files);
-                           });
-                           if (bundle) Unbundle(*bundle, bench);
-                         }});
+    plan.jobs.push_back({source, inputs, [=](Workbench& bench) { PackRig(*rig, *library, inputs, bench); }});
   }
 }
 

@@ -15,7 +15,7 @@ class ClipMaker {
 
   Clip Make() {
     const std::vector<Key>& keys = m_animation.keys;
-    const Pose* previous = m_animation.loops ? &keys.back().pose : &keys.front().pose;
+    const Pose* previous = m_animation.loops ? &keys.back().pose : &StartingPose();
     for (const Key& key : keys) {
       AddKey(*previous, key);
       previous = &key.pose;
@@ -26,6 +26,14 @@ class ClipMaker {
   }
 
  private:
+  /// A character starts every action from its idle pose.
+  const Pose& StartingPose() const {
+    for (const Animation& animation : m_rig.animations) {
+      if (animation.name == "idle") return animation.keys.back().pose;
+    }
+    return m_animation.keys.front().pose;
+  }
+
   void AddKey(const Pose& previous, const Key& key) {
     if (key.strike) ChooseAttack(key.strike->attack);
     const Placement before = PlaceBones(m_rig, previous);
@@ -68,30 +76,14 @@ class ClipMaker {
 
   void AddCue(const Cue& cue, const Placement& placement) {
     switch (cue.kind) {
-      case Cue::Kind::Sound:
-        Add(Notify::Kind::Sound).name = cue.name;
-        break;
-      case Cue::Kind::Event:
-        Add(Notify::Kind::Event).name = cue.name;
-        break;
-      case Cue::Kind::Shoot:
-        AddShot(cue.name, placement[cue.bone].origin);
-        break;
-      case Cue::Kind::Dash:
-        AddMove(2 * cue.amount * kTicksPerSecond / cue.ticks, cue.ticks, true);
-        break;
-      case Cue::Kind::Glide:
-        AddMove(cue.amount, cue.ticks, false);
-        break;
-      case Cue::Kind::HitAgain:
-        Add(Notify::Kind::ResetHits);
-        break;
-      case Cue::Kind::Armour:
-        Add(Notify::Kind::Armour);
-        break;
-      case Cue::Kind::Untouchable:
-        Add(Notify::Kind::Untouchable);
-        break;
+      case Cue::Kind::Sound: Add(Notify::Kind::Sound).name = cue.name; break;
+      case Cue::Kind::Event: Add(Notify::Kind::Event).name = cue.name; break;
+      case Cue::Kind::Shoot: AddShot(cue.name, placement[cue.bone].origin); break;
+      case Cue::Kind::Dash: AddMove(2 * cue.amount * kTicksPerSecond / cue.ticks, cue.ticks, true); break;
+      case Cue::Kind::Glide: AddMove(cue.amount, cue.ticks, false); break;
+      case Cue::Kind::HitAgain: Add(Notify::Kind::ResetHits); break;
+      case Cue::Kind::Armour: Add(Notify::Kind::Armour); break;
+      case Cue::Kind::Untouchable: Add(Notify::Kind::Untouchable); break;
     }
   }
 
