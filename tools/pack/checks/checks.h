@@ -14,6 +14,7 @@ void CheckContent(const std::filesystem::path& content, const std::filesystem::p
 void CheckCombat(const ContentView& content);
 void CheckSkills(const ContentView& content);
 void CheckCharacters(const ContentView& content);
+void CheckSprites(const ContentView& content);
 void CheckStages(const ContentView& content);
 void CheckProgression(const ContentView& content);
 void CheckTexts(const ContentView& content);

@@ -80,17 +80,32 @@ void PackRig(const Rig& rig, const SvgLibrary& library, const Fingerprint& input
   bench.Output(DefinitionPath(rig), ToScrambledBin(*DefineSprite(rig, storyboard, paintings.feet)));
 }
 
+/// The game loads the definitions that its two lists name.
+void PlanList(Plan& plan, const std::string& list, const std::vector<std::string>& rigs) {
+  Fingerprint inputs = Fingerprint().Add(kEdition).Add(list);
+  for (const std::string& rig : rigs) inputs.Add(rig);
+  plan.jobs.push_back({plan.content / "cast", inputs, [=](Workbench& bench) {
+                         tObjectList definitions;
+                         definitions.ListName = list;
+                         for (const std::string& rig : rigs) definitions.ObjList.Add(rig, rig + ".xml");
+                         bench.Output("data_ntp/data_" + list + ".bin", ToScrambledBin(definitions));
+                       }});
+}
+
 }  // namespace
 
 void PlanRigs(Plan& plan) {
   const std::shared_ptr<const SvgLibrary> library = SvgLibrary::Load(plan.content, plan.diagnostics);
+  std::map<std::string, std::vector<std::string>> lists;
   for (const fs::path& source : ListFiles(plan.content / "cast", ".rig")) {
     std::optional<Rig> read = ReadRig(source, plan.diagnostics);
     if (!read) continue;
     const auto rig = std::make_shared<const Rig>(std::move(*read));
     const Fingerprint inputs = InputsOf(*rig).Add(library->Inputs());
     plan.jobs.push_back({source, inputs, [=](Workbench& bench) { PackRig(*rig, *library, inputs, bench); }});
+    lists[rig->isObject ? "sprite_object" : "sprite_character"].push_back(rig->name);
   }
+  for (const auto& [list, rigs] : lists) PlanList(plan, list, rigs);
 }
 
 Fingerprint InputsOf(const Rig& rig) {

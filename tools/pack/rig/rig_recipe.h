@@ -11,7 +11,8 @@ namespace Cast {
 struct Rig;
 }
 
-/// Every cast/**/NAME.rig becomes its frames under sprite_opt/, its sprite definition and its stills.
+/// Every cast/**/NAME.rig becomes its frames under sprite_opt/, its stills, and a sprite definition that is entered in
+/// the game's list of characters or of objects.
 void PlanRigs(Plan& plan);
 
 /// Covers all that decides how a rig is drawn, but for the shared art.

@@ -1,0 +1,190 @@
+#include "action/data/sprite_info.h"
+#include "pack/command.h"
+#include "pack/image.h"
+#include "pack/property_xml.h"
+#include "pack/support/pack_fixture.h"
+
+namespace {
+
+using Pack::Image;
+
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+
+/// A doll whose body is a block of 20 by 40 pixels, with a fist of 10 by 10.
+class RigRecipe : public Testing::PackFixture {
+ protected:
+  void SetUp() override {
+    Source("art/palette.css", ":root { --ink: #000; --red: #f00; --red-shade: #800; --blue: #00f; }");
+    Source("cast/doll.svg", R"(<svg>
+      <rect id="body" x="-10" y="-40" width="20" height="40" paint="fur"/>
+      <rect id="fist" x="-5" y="-5" width="10" height="10" paint="fur"/>
+      <rect id="hat-tall" x="-5" y="-70" width="10" height="30" paint="fur"/>
+      <g id="blob" cel="fur"><path d="M-30 -40h40v40h-40z"/><path d="M-10 -40v40h40v-40z"/></g></svg>)");
+    Source("cast/doll.inc", R"(art doll.svg
+      colours fur=red
+      bone body solid=10,0,-20
+      bone fist parent=body at=0,-20
+      bone hat
+      pose stand rest
+      anim idle loop
+        key 5 stand
+      anim walk loop
+        key 5 rest
+      anim pain
+        key 5 rest
+      anim pain_air
+        key 5 rest
+      anim land
+        key 5 rest
+      anim rise
+        key 5 rest)");
+  }
+
+  void BuildDoll(const std::string& lines) {
+    Source("cast/doll.rig", "include doll.inc\n" + lines);
+    Build();
+  }
+
+  SmartPtr<tAnimInfo> Animation(const char* name) const {
+    tObjectInfo sprite;
+    EXPECT_TRUE(Pack::FromScrambledBin(Packaged("data_ntp/sprite/doll.bin"), sprite)) << Errors();
+    const SmartPtr<tAnimInfo>* animation = sprite.AnimInfo.Find(name);
+    return animation ? *animation : tAnimInfo::Create();
+  }
+
+  Image Picture(const std::string& path) const { return Image::FromPng(Packaged(path)).value_or(Image(1, 1)); }
+};
+
+Math::float4 FromFeet(const Math::float4& box, const tFrameInfo& frame) {
+  return {box.x - frame.Offset.x, box.y - frame.Offset.y, box.z, box.w};
+}
+
+TEST_F(RigRecipe, BoxesFollowTheDrawingInACroppedPicture) {
+  BuildDoll("anim punch\n key 2x2 fist=60,0 hit=7,fist,10,10 ease=linear");
+  const SmartPtr<tAnimInfo> punch = Animation("punch");
+  ASSERT_EQ(punch->FrameInfo.Size(), 2);
+  EXPECT_EQ(FromFeet(punch->FrameInfo[0]->AttackBox, *punch->FrameInfo[0]), Math::float4(25, -25, 10, 10));
+
+  const tFrameInfo& last = *punch->FrameInfo[1];
+  EXPECT_EQ(last.Frame, "sprite:character/doll/punch_01.png");
+  EXPECT_EQ(FromFeet(last.AttackBox, last), Math::float4(55, -25, 10, 10));
+  EXPECT_EQ(FromFeet(last.BoundBox, last), Math::float4(-10, -30, 20, 20));
+  const Image picture = Picture("sprite_opt/character/doll/punch_01.png");
+  EXPECT_EQ(picture.Width(), 75 + 2);
+  EXPECT_EQ(picture.Height(), 40 + 2);
+  EXPECT_EQ(picture.Pixel(static_cast<int>(last.AttackBox.x), static_cast<int>(last.AttackBox.y)), kRed);
+
+  tObjectList list;
+  ASSERT_TRUE(Pack::FromScrambledBin(Packaged("data_ntp/data_sprite_character.bin"), list));
+  EXPECT_TRUE(list.ObjList.Contains("doll"));
+}
+
+TEST_F(RigRecipe, AnAttackOpensByChoosingItsIdAndEveryDashEndsInAStop) {
+  BuildDoll(R"(anim punch
+    key 6 sound=swish dash=30,12
+    key 3 hit=7,fist,9,9
+    key 6 hit=8,fist,9,9 fist=20,0 shoot=pea,fist)");
+  const SmartPtr<tAnimInfo> punch = Animation("punch");
+  std::string order;
+  for (const auto& notify : punch->NotifyInfo) {
+    order += notify->GetRtti()->GetName().Str().substr(sizeof "tAnimNotify") + "@" + std::to_string(notify->Time) + " ";
+  }
+  // Tick 9 comes at 15.0 hundredths: the second attack is chosen as its frame appears, and the shot a tick later.
+  ASSERT_EQ(order,
+            "ChangeAttackInfoIndex@0 PlaySound@0 Move@0 ChangeAttackInfoIndex@14 ResetAttackedActor@14 "
+            "SpawnProjectile@16 Move@19 ");
+  EXPECT_EQ(punch->NotifyInfo[0].Downcast<tAnimNotify_ChangeAttackInfoIndex>()->ChangeAttackInfoIndex, 7);
+  EXPECT_EQ(punch->NotifyInfo[2].Downcast<tAnimNotify_Move>()->MoveForce, 300);
+  EXPECT_EQ(punch->NotifyInfo[2].Downcast<tAnimNotify_Move>()->Reduction, -1500);
+  EXPECT_EQ(punch->NotifyInfo[6].Downcast<tAnimNotify_Move>()->MoveForce, 0);
+  EXPECT_EQ(punch->NotifyInfo[5].Downcast<tAnimNotify_SpawnProjectile>()->Position - punch->FrameInfo[2]->Offset,
+            Math::float2(20, -20));
+  EXPECT_GT(punch->FrameInfo[0]->Delay, 5 / 60.f);
+  EXPECT_LT(punch->FrameInfo[0]->Delay, 6 / 60.f);
+}
+
+TEST_F(RigRecipe, LooksShareOneCropAndLikeFramesOnePicture) {
+  BuildDoll("look cold fur=blue hat:tall");
+  EXPECT_EQ(Animation("walk")->FrameInfo[0]->Frame, "sprite:character/doll/idle_00.png");
+  const Image plain = Picture("sprite_opt/character/doll/idle_00.png");
+  const Image cold = Picture("sprite_opt/character/doll/cold/idle_00_cold.png");
+  ASSERT_EQ(cold.Height(), 70 + 2);
+  ASSERT_EQ(plain.Height(), cold.Height());
+  EXPECT_EQ(plain.Pixel(11, 5), 0u);
+  EXPECT_EQ(cold.Pixel(11, 5), kBlue);
+  EXPECT_EQ(plain.Pixel(11, 60), kRed);
+}
+
+TEST_F(RigRecipe, NothingSinksIntoTheGround) {
+  BuildDoll(R"(bone fist sole=-5,-5,5,5
+    pose stand rest ground root=0,-90,90
+    anim dig
+      key 1 rest fist=30,80 hit=1,fist,10,10)");
+  const SmartPtr<tFrameInfo> lying = Animation("idle")->FrameInfo[0];
+  EXPECT_EQ(FromFeet(lying->BoundBox, *lying), Math::float4(10, -20, 20, 20));
+  const SmartPtr<tFrameInfo> digging = Animation("dig")->FrameInfo[0];
+  EXPECT_EQ(FromFeet(digging->AttackBox, *digging), Math::float4(25, -10, 10, 10));
+}
+
+TEST_F(RigRecipe, ACelOfSeveralShapesHasOneOutlineAndAShadedUnderside) {
+  BuildDoll("still blob.png 100x60 at=50,50 body:blob fist:none");
+  const Image blob = Picture("blob.png");
+  ASSERT_EQ(blob.Width(), 100) << Errors();
+  EXPECT_EQ(blob.Pixel(50, 30), kRed);
+  EXPECT_EQ(blob.Pixel(60, 30), kRed);
+  EXPECT_EQ(blob.Pixel(50, 48), 0xFF880000);
+  EXPECT_EQ(blob.Pixel(50, 51), 0xFF000000);
+}
+
+TEST_F(RigRecipe, APictureWithACameoIsRedrawnWhenTheRigChanges) {
+  Source("pictures/poster.svg", R"(<svg width="99" height="99">
+    <image width="99" height="99" href="cast:doll zoom=2 at=50,90 flip fist=15,0"/></svg>)");
+  BuildDoll("");
+  EXPECT_EQ(Picture("poster.png").Pixel(20, 50), kRed) << Errors();
+  EXPECT_EQ(Picture("poster.png").Pixel(80, 50), 0u);
+  BuildDoll("colours fur=blue");
+  EXPECT_EQ(Picture("poster.png").Pixel(20, 50), kBlue);
+}
+
+TEST_F(RigRecipe, TheContactSheetShowsAttackBoxes) {
+  BuildDoll("anim punch\n key 1 hit=1,fist,200,200");
+  const std::vector<std::string> line = {"sheet", "--content", m_dir.path("content"), "--rig", "doll",
+                                         "--out", m_dir.path("out/sheet.png"), "punch"};
+  ASSERT_EQ(Pack::RunCommandLine(line), 0);
+  const std::uint32_t edge = Picture("sheet.png").Pixel(8, 50);
+  EXPECT_GT((edge >> 16) & 0xFF, 0xE0u);
+  EXPECT_LT(edge & 0xFF, 0x40u);
+}
+
+TEST_F(RigRecipe, MistakesAreReportedWithTheirPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"anim x\n key 2 elbow=1,2", R"(doll.rig:3: error: "elbow=1,2" names no bone)"},
+      {"anim x\n key 2 fist=1,up", R"(doll.rig:3: error: "fist=1,up" needs a number)"},
+      {"anim x\n key 0 rest", R"(doll.rig:3: error: "0" should read like)"},
+      {"anim x", R"(doll.rig:2: error: "x" has no keys)"},
+      {"pose stand stand", R"(doll.rig:2: error: "stand" is made of itself)"},
+      {"include lost.inc", "doll.rig:2: error: cannot read"},
+      {"bone body parent=fist", "must name an earlier bone"},
+      {"anim x\n key 2 fist:open", R"(the art has neither "fist-open" nor "open")"},
+      {"anim walk\n key 2 rest", R"(doll.rig:2: error: "walk" of doll must loop)"},
+      {"anim rise loop\n key 2 rest", "must not loop: its state waits"},
+      {"anim idle loop\n key 2 armour", "must not loop: its protection"},
+      {"anim dodge\n key 2 rest", "must be untouchable"},
+      {"anim x\n key 2 dash=-20,10", "can only glide backwards"},
+      {"bone body solid=0", "needs a body box"},
+  };
+  for (const auto& [lines, complaint] : cases) {
+    BuildDoll(lines);
+    EXPECT_NE(Errors().find(complaint), std::string::npos) << lines << "\n" << Errors();
+  }
+}
+
+TEST_F(RigRecipe, AnEffectMustEnd) {
+  Source("cast/effect.rig", "object\nart doll.svg\ncolours fur=red\nbone fist\nanim lightning\n key 2");
+  Build();
+  EXPECT_NE(Errors().find("\"lightning\" of effect must vanish"), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find("needs an animation \"hitground_screen\""), std::string::npos);
+}
+
+}  // namespace
