@@ -5,6 +5,8 @@
 // Characters.
 inline constexpr int kHeroCharacter = 1;
 inline constexpr int kTutorialHeroCharacter = 3;
+/// These hover, and cannot be grabbed.
+constexpr bool IsFlyingCharacter(int key) { return key >= 1041 && key <= 1043; }
 
 // The experience ladder runs from level 1 to this one.
 inline constexpr int kMaxPlayerLevel = 22;

@@ -10,6 +10,8 @@
 #include "framework/util/string.h"
 #include "qv_code/qv_game/managers/file_listeners.h"
 
+struct TransferResult;
+
 /// Below the writable directory.
 inline constexpr const char* CONST_BASE_PIC_FOLDER = "fb_pic/";
 
@@ -67,12 +69,14 @@ class qvFileManager : public Game::Manager {
   };
   using DownloadList = std::list<std::shared_ptr<Download>>;
 
+  Download* findDownload(const std::string& url) const;
   void startWaitingDownloads();
-  void completeDownload(Download& download);
-  void forgetDownloadsOf(const FileDownloadCompleteListener* listener);
+  void startDownload(const std::shared_ptr<Download>& download);
+  void completeDownload(const std::shared_ptr<Download>& download, const TransferResult& result);
+  void forgetDownloadsOf(FileDownloadCompleteListener* listener);
   void startTextureLoad(const std::string& key, const std::string& path, TextureLoadCompleteListener* listener);
   void completeTextureLoad(std::list<TextureLoad>::iterator position, Engine::Texture* texture);
-  void forgetTextureLoadsOf(const TextureLoadCompleteListener* listener);
+  void forgetTextureLoadsOf(TextureLoadCompleteListener* listener);
 
   DownloadList m_activeDownloads;
   DownloadList m_waitingDownloads;

@@ -62,6 +62,7 @@ class qvLevelManager : public LevelManager {
   void RemoveChild(Engine::Node* node) override;
 
  private:
+  int GetSelectedStageId() const;
   void LoadMap(qvDataStage& stage);
   void FollowPlayer();
   bool IsInState(RoleState state) const { return m_roleDirector && m_roleDirector->GetRoleState() == state; }

@@ -71,9 +71,9 @@ class qvSoundManager : public SoundManager {
  private:
   using SoundTable = Util::Map<Util::String, Audio::Sound*>;
 
-  Audio::Sound* Load(SoundTable& table, const Util::String& file, Audio::SoundKind kind);
-  void Release(SoundTable& table, const Util::String& file);
-  void ReleaseAll();
+  bool Load(SoundTable& table, const Util::String& file, Audio::SoundKind kind);
+  void Unload(SoundTable& table, Util::String file);
+  void UnloadAll();
   void PrintMemoryUse(const char* moment) const;
 
   std::unique_ptr<Audio::SoundSystem> m_system;

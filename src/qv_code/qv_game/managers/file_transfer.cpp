@@ -1,0 +1,117 @@
+#include "qv_code/qv_game/managers/file_transfer.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 10;
+constexpr long kConnectSeconds = 10;
+constexpr long kStalledBytesPerSecond = 1;
+constexpr long kStalledSeconds = 5;
+constexpr long kCheckHostName = 2;
+
+/// A file of this transfer's own, which goes away unless it is kept.
+class PartialFile {
+ public:
+  /// "pic.png.temp"; or "pic.png.1.temp" and so on, when another transfer has that name.
+  explicit PartialFile(const std::string& finalPath) {
+    int attempt = 0;
+    do {
+      m_path = finalPath + (attempt == 0 ? "" : "." + std::to_string(attempt)) + std::string(kPartialFileSuffix);
+      m_file = std::fopen(m_path.c_str(), "wbx");
+      ++attempt;
+    } while (!m_file && errno == EEXIST);
+  }
+  PartialFile(const PartialFile&) = delete;
+  PartialFile& operator=(const PartialFile&) = delete;
+  ~PartialFile() {
+    if (!m_file) return;
+    std::fclose(m_file);
+    std::remove(m_path.c_str());
+  }
+
+  std::FILE* Get() const { return m_file; }
+
+  /// Closing writes the last bytes, so that is where a full disk may show.
+  bool KeepAs(const std::string& finalPath) {
+    const bool isKept = std::fclose(m_file) == 0 && std::rename(m_path.c_str(), finalPath.c_str()) == 0;
+    m_file = nullptr;
+    if (!isKept) std::remove(m_path.c_str());
+    return isKept;
+  }
+
+ private:
+  std::string m_path;
+  std::FILE* m_file = nullptr;
+};
+
+using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+Handle MakeHandle() {
+  static const bool kLibraryIsReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return {kLibraryIsReady ? curl_easy_init() : nullptr, curl_easy_cleanup};
+}
+
+/// Called at least once a second. Anything but 0 aborts the transfer.
+int OnProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::atomic<bool>*>(cancelled);
+}
+
+CURLcode Fetch(CURL* curl, const std::string& url, std::FILE* file, const std::atomic<bool>& cancelled) {
+  const CURLcode settings[] = {
+      curl_easy_setopt(curl, CURLOPT_URL, url.c_str()),
+      curl_easy_setopt(curl, CURLOPT_WRITEDATA, file),
+      curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L),
+      curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L),
+      curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects),
+
+      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols),
+      curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols),
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L),
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, kCheckHostName),
+
+      curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L),
+      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds),
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond),
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds),
+      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L),
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress),
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled),
+  };
+  for (const CURLcode result : settings) {
+    if (result != CURLE_OK) return result;
+  }
+  const CURLcode result = curl_easy_perform(curl);
+
+  // A redirect that leads nowhere is no error to the library, but its body is not the file.
+  constexpr long kFirstRedirectStatus = 300;
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  return result == CURLE_OK && status >= kFirstRedirectStatus ? CURLE_HTTP_RETURNED_ERROR : result;
+}
+
+TransferResult Failure(std::string error) { return {false, std::move(error)}; }
+
+}  // namespace
+
+TransferResult TransferFile(const std::string& url, const std::string& path, const std::atomic<bool>& cancelled) {
+  const Handle curl = MakeHandle();
+  if (!curl) return Failure("can not init curl");
+  PartialFile file(path);
+  if (const int reason = errno; !file.Get()) {
+    return Failure("Can not create file " + path + ": errno " + std::to_string(reason));
+  }
+
+  const CURLcode result = Fetch(curl.get(), url, file.Get(), cancelled);
+  if (cancelled) return {};
+  if (result != CURLE_OK) {
+    return Failure("Unable to download file: " + url + " - [curl error]" + curl_easy_strerror(result));
+  }
+  if (!file.KeepAs(path)) return Failure("can not create file : " + path);
+  return {true, {}};
+}

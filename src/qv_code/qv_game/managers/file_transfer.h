@@ -1,0 +1,17 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+/// Ends the name of a file that is still being downloaded.
+inline constexpr std::string_view kPartialFileSuffix = ".temp";
+
+struct TransferResult {
+  bool succeeded = false;
+  std::string error;  ///< Empty too for a transfer that was cancelled.
+};
+
+/// Fetches an http or https address into a file whose folder exists. It blocks, on any thread, until it is done, the
+/// line has stalled for some seconds, or `cancelled` is set. The file appears whole or not at all.
+TransferResult TransferFile(const std::string& url, const std::string& path, const std::atomic<bool>& cancelled);
