@@ -23,6 +23,10 @@ constexpr uint16 kAllCategories = 0xFFFF;
 
 /// A surface whose normal points sideways by more than this cannot be stood on.
 constexpr float kWallNormal = 0.9f;
+/// A body at rest on a tile meets the next one's corner at least this upright.
+constexpr float kBrushNormal = 0.95f;
+/// The user data of a solid tile's fixture.
+constexpr uintptr_t kFlatTop = 1;
 /// Pixels. Box2D merges the corners of a flatter slope, and aborts on the line that is left.
 constexpr float kLeastSlopeHeight = 0.5f;
 
@@ -39,8 +43,14 @@ constexpr Material kTile{.friction = 0, .density = 1};
 constexpr Material kObstacle{.friction = 0.2f, .density = 1};
 constexpr Material kActor{.friction = 0.1f, .density = 1, .category = kActorCategory, .mask = kSceneryCategory};
 
-/// Contacts are read after each step, so there is nothing to do as they come and go.
-class PhysicsContactListener : public b2ContactListener {};
+/// Smooths the seams of a floor. A body that rests on it brushes the corner of each next tile, which would make it
+/// hop; so a corner that is only brushed from above counts as part of the flat top.
+class PhysicsContactListener : public b2ContactListener {
+  void PreSolve(b2Contact* contact, const b2Manifold*) override {
+    b2Vec2& normal = contact->GetManifold()->localNormal;
+    if (contact->GetFixtureA()->GetUserData().pointer == kFlatTop && normal.y > kBrushNormal) normal.Set(0, 1);
+  }
+};
 
 class StageWorld : public b2World {
  public:
@@ -112,7 +122,9 @@ b2Body* AddSlope(b2World& world, Math::float2 corner, float leftHeight, float ri
 b2Body* AddTile(b2World& world, Math::float2 corner, const Engine::ValueMap* properties) {
   if (!properties || properties->empty()) {
     constexpr Math::float2 kSize(ActionMapUnit::kTileSize, ActionMapUnit::kTileSize);
-    return AddBody(world, SceneryAt(corner + kSize / 2), Box(kSize), kTile);
+    b2Body* tile = AddBody(world, SceneryAt(corner + kSize / 2), Box(kSize), kTile);
+    tile->GetFixtureList()->GetUserData().pointer = kFlatTop;
+    return tile;
   }
   if (properties->get("type").asString() != "slope") return nullptr;
   return AddSlope(world, corner, properties->get("y_begin").asFloat(), properties->get("y_end").asFloat());

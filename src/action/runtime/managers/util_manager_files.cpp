@@ -105,7 +105,7 @@ bool UtilManager::ReadJsonFromStringProp(const Util::String& text, const Util::S
   if (const PropertyTypeBase* property = PropertyUtil::GetPropertyByName(object, name)) {
     property->ReadJSON(object, *reader, /*asRoot=*/false);
   }
-  return true;
+  return !reader->HasMistypedValue() || ReportJsonFailure();
 }
 
 bool UtilManager::WriteJsonToStringProp(Util::String& text, const Util::String& name, const Core::RefCount* object) {
