@@ -10,24 +10,31 @@ namespace {
 
 constexpr int kCurveSteps = 12;
 constexpr double kLargestDensity = 8;
+/// How much of a limb's width is out of the shade, and on which side.
+constexpr double kLitShare = 0.72;
+constexpr Point kTowardsLight{0.6, -0.8};
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 /// Paints figures in one look. `view` takes the rig's pixels to those of the image.
 class Painter {
  public:
   Painter(const Rig& rig, const Look& look, Wardrobe& wardrobe, double zoom)
-      : m_look(look), m_wardrobe(wardrobe), m_zoom(zoom), m_outline(kOutlineWidth * LineWeightAt(rig.scale) * rig.scale) {}
+      : m_look(look),
+        m_wardrobe(wardrobe),
+        m_zoom(zoom),
+        m_outline(kOutlineWidth * LineWeightAt(rig.scale) * rig.scale) {}
 
   Box Reach(const Figure& figure) {
     Box box;
-    for (const auto& layer : figure.layers) box = box.Joined(std::visit([&](const auto& l) { return Reach(l); }, layer));
+    for (const auto& layer : figure.layers)
+      box = box.Joined(std::visit([&](const auto& l) { return Reach(l); }, layer));
     return box;
   }
 
   void Paint(const Image& image, const Figure& figure, const Transform& view) {
     const Pen pen(image);
     for (const auto& layer : figure.layers) std::visit([&](const auto& l) { Paint(pen, l, view); }, layer);
-    if (figure.flash > 0) pen.Tint(kWhite, figure.flash);
+    if (figure.flash > 0) pen.Overexpose(figure.flash);
   }
 
  private:
@@ -63,13 +70,13 @@ class Painter {
     pen.Paste(picture->image, {}, layer.alpha);
   }
 
-  /// The outline stops short of the joint, so that the limb grows out of the body.
+  /// The joint's outline goes behind all else, so that the limb grows out of the body.
   void Paint(const Pen& pen, const LimbLayer& limb, const Transform& view) {
     const auto band = [&](double extra, double share) {
       TraceBand(pen, limb.path, [&](double t) { return Mix(limb.startWidth, limb.endWidth, t) * share + extra; });
     };
-    const auto fill = [&](const std::string& colour, double alpha = 1) {
-      pen.Dip(m_wardrobe.Colour(m_look, colour), alpha);
+    const auto fill = [&](const std::string& colour) {
+      pen.Dip(m_wardrobe.Colour(m_look, colour));
       cairo_fill(pen);
     };
     const auto joint = [&](Point centre, double width) {
@@ -77,18 +84,23 @@ class Painter {
     };
     const std::string shade = limb.colour + "-shade";
     pen.Enter(view);
+    cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OVER);
+    joint(limb.path.from, limb.startWidth + 2 * m_outline);
+    fill("ink");
+    cairo_set_operator(pen, CAIRO_OPERATOR_OVER);
     band(2 * m_outline, 1);
     fill("ink");
-    joint(limb.path.from, limb.startWidth);
-    fill(limb.far ? shade : limb.colour);
     band(0, 1);
     fill(shade);
-    if (limb.far) return;
-    constexpr double kLitShare = 0.72;
-    const double lift = limb.endWidth * (1 - kLitShare) / 2;
-    pen.Enter(view * Transform::Of(Point{0.6, -0.8} * lift, 0, {1, 1}));
-    band(0, kLitShare);
-    fill(limb.colour);
+    if (!limb.far) {
+      const double lift = limb.endWidth * (1 - kLitShare) / 2;
+      pen.Enter(view * Transform::Of(kTowardsLight * lift, 0, {1, 1}));
+      band(0, kLitShare);
+      fill(limb.colour);
+      pen.Enter(view);
+    }
+    joint(limb.path.from, limb.startWidth);
+    fill(limb.far ? shade : limb.colour);
   }
 
   void Paint(const Pen& pen, const TrailLayer& trail, const Transform& view) {

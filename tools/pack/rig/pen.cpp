@@ -29,6 +29,19 @@ void Pen::Tint(std::uint32_t colour, double strength) const {
   cairo_set_operator(m_context, CAIRO_OPERATOR_OVER);
 }
 
+void Pen::Overexpose(double strength) const {
+  constexpr std::uint32_t kGlow = 0xFFF4E0;
+  constexpr double kGlowShare = 0.25;
+  Enter({});
+  cairo_push_group(m_context);
+  cairo_set_source_surface(m_context, cairo_get_target(m_context), 0, 0);
+  cairo_paint(m_context);
+  cairo_pop_group_to_source(m_context);
+  cairo_set_operator(m_context, CAIRO_OPERATOR_ADD);
+  cairo_paint_with_alpha(m_context, strength);
+  Tint(kGlow, strength * kGlowShare);
+}
+
 void Pen::Paste(const Image& image, Point topLeft, double alpha) const {
   cairo_set_source_surface(m_context, image.Surface(), topLeft.x, topLeft.y);
   // Parts are drawn at twice their size, so that the cheap filter is enough.

@@ -25,6 +25,8 @@ class Pen {
   void Enter(const Transform& frame) const;
   /// Lays the colour over whatever is drawn already, and nowhere else.
   void Tint(std::uint32_t colour, double strength) const;
+  /// Makes what is drawn glow, while its dark lines stay dark.
+  void Overexpose(double strength) const;
   void Paste(const Image& image, Point topLeft, double alpha = 1) const;
 
  private:

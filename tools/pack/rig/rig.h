@@ -113,7 +113,7 @@ struct Key {
   int frames = 1;
   int ticksPerFrame = 1;
   Ease ease = Ease::Smooth;
-  /// How far the figure is bleached, from 0 to 1.
+  /// How far the figure glows, from 0 to 1.
   double flash = 0;
   std::vector<Trail> trails;
   std::optional<Strike> strike;

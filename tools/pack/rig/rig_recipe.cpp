@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using namespace Cast;
 
 /// Part of every fingerprint: raise it when the same rig would be drawn or defined differently.
-constexpr const char* kEdition = "rig 2";
+constexpr const char* kEdition = "rig 4";
 
 /// All that is costly to make of a rig.
 struct Paintings {
@@ -50,7 +50,8 @@ Paintings Unbundle(const std::string& bytes) {
 Paintings Paint(const Rig& rig, const Storyboard& storyboard, const SvgLibrary& library, Diagnostics& diagnostics) {
   Paintings paintings;
   Wardrobe wardrobe(rig, library, diagnostics);
-  for (const Still& still : rig.stills) paintings.files.push_back({still.path, PaintStill(rig, still, wardrobe).ToPng()});
+  for (const Still& still : rig.stills)
+    paintings.files.push_back({still.path, PaintStill(rig, still, wardrobe).ToPng()});
   for (const Picture& picture : storyboard.pictures) {
     const Portrayal portrayal = Portray(rig, picture.figure, wardrobe);
     paintings.feet.push_back(portrayal.feet);
@@ -74,7 +75,8 @@ void PackRig(const Rig& rig, const SvgLibrary& library, const Fingerprint& input
   Paintings paintings = Unbundle(*bundle);
   if (paintings.feet.size() != storyboard.pictures.size() ||
       paintings.files.size() != rig.stills.size() + storyboard.pictures.size() * rig.looks.size()) {
-    return bench.diagnostics.Error({rig.sources.front()}, "the cache holds a damaged copy of this rig: delete the cache");
+    return bench.diagnostics.Error({rig.sources.front()},
+                                   "the cache holds a damaged copy of this rig: delete the cache");
   }
   bench.outputs = std::move(paintings.files);
   bench.Output(DefinitionPath(rig), ToScrambledBin(*DefineSprite(rig, storyboard, paintings.feet)));
