@@ -1,0 +1,179 @@
+#include "qv_code/qv_game/gameplay/skills/grab_states.h"
+
+#include "action/data/action_util.h"
+#include "action/messages/collision_messages.h"
+#include "action/messages/combat_messages.h"
+#include "action/messages/status_messages.h"
+#include "action/runtime/states/cmp_state_manager.h"
+#include "action/runtime/states/state_names.h"
+#include "action/runtime/world/action_world.h"
+#include "qv_code/qv_game/gameplay/characters.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+
+namespace {
+
+// Seconds.
+constexpr float kLongestHold = 1;
+constexpr float kGrabCoolTime = 1.5f;
+
+// Pixels.
+constexpr float kHoldDistance = 30;
+constexpr float kThrowHitHeight = 50;
+
+constexpr SkillStep kGrabSteps[] = {{"throw_grab"}, {}, {"throw_grab_up"}, {"throw_fly"}};
+
+void AskForState(Game::GameObject& actor, const char* state, const char* partnerArg, const Game::GameObject& partner) {
+  ActionGame::ChangeState change;
+  change.stateName = state;
+  change.args = {{partnerArg, partner.GetUniqueId()}};
+  actor.SendMsg(change);
+}
+
+/// It holds somebody, or will from its next update on.
+bool IsGrabbing(const Game::GameObject* actor) {
+  const auto* states = actor ? actor->FindGameComponent<CmpStateManager>() : nullptr;
+  return states && (states->GetCurrentStateName() == StateName::kGrabAttack ||
+                    states->GetPendingStateName() == StateName::kGrabAttack);
+}
+
+void TellTutorial(const char* event) {
+  if (PlayerRecord().IsTutorial) ActionUtil::SendGameEvent(event);
+}
+
+}  // namespace
+
+void StartGrab(Game::GameObject& grabber, Game::GameObject& target) {
+  AskForState(grabber, StateName::kGrabAttack, qvCmpStateGrabAtk::kTargetArg, target);
+  if (IsGrabbing(&grabber)) AskForState(target, StateName::kGrabDamage, qvCmpStateGrabDmg::kGrabberArg, grabber);
+}
+
+PUMO_REGISTER(qvCmpStateGrabAtk);
+
+qvCmpStateGrabAtk::qvCmpStateGrabAtk() : Super({.steps = kGrabSteps}) { SkillName = StateName::kGrabAttack; }
+
+void qvCmpStateGrabAtk::InitState() {
+  Super::InitState();
+  CoolTime = kGrabCoolTime;
+  m_coolsFromExit = true;
+}
+
+void qvCmpStateGrabAtk::OnEnter() {
+  m_targetId = StateMgr().GetStateArg(kTargetArg, kNoObjectId);
+  Super::OnEnter();
+
+  ActionGame::AddSpell guard;
+  guard.target = &Self();
+  guard.spellIndex = kIndestructibleSpell;
+  SendToSelf(guard);
+  m_guardSpellId = guard.spellId;
+}
+
+void qvCmpStateGrabAtk::OnExit() {
+  // Even after the throw, which a target with super armour shrugs off.
+  if (Game::GameObject* target = FindHeldTarget()) ActionUtil::SendMsgChangeState(target, StateName::kMove);
+
+  ActionGame::RemoveSpell endGuard;
+  endGuard.spellId = m_guardSpellId;
+  SendToSelf(endGuard);
+  Super::OnExit();
+}
+
+void qvCmpStateGrabAtk::EnterAction(int action) {
+  if (action == kThrow) Throw();
+  Super::EnterAction(action);
+  if (action == kHold) TellTutorial("grab");
+  if (action == kLift) Lift();
+  if (action == kThrow) TellTutorial("throw");
+}
+
+void qvCmpStateGrabAtk::UpdateAction(int action, float) {
+  if (action == kHold && StateMgr().GetActionTime() > kLongestHold) Finish();
+}
+
+void qvCmpStateGrabAtk::MsgAnimEnd(const Util::String& animName) {
+  if (CurrentStep() != kHold) Super::MsgAnimEnd(animName);
+}
+
+void qvCmpStateGrabAtk::MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3) {
+  if (CurrentStep() != kHold || touch != ENUM_INPUT_TOUCH_TYPE::Began) return;
+  if (input == InputId::Left || input == InputId::Right) Turn(input == InputId::Left);
+  if (input == InputId::Attack) GoToStep(kLift);
+}
+
+Game::GameObject* qvCmpStateGrabAtk::FindHeldTarget() const {
+  Game::GameObject* target = ActionWorld::FindObject(m_targetId);
+  const auto* hold = target ? target->FindGameComponent<qvCmpStateGrabDmg>() : nullptr;
+  return hold && hold->IsHeldBy(Self()) ? target : nullptr;
+}
+
+void qvCmpStateGrabAtk::Turn(bool left) const {
+  ActionUtil::SendMsgNotifyFlipX(&Self(), left);
+  if (Game::GameObject* target = FindHeldTarget()) ActionUtil::SendMsgNotifyFlipX(target, !left);
+}
+
+void qvCmpStateGrabAtk::Lift() const {
+  Game::GameObject* target = FindHeldTarget();
+  if (!target) return;
+  ActionGame::ChangeAction lift;
+  lift.action = qvCmpStateGrabDmg::kLifted;
+  target->SendMsg(lift);
+}
+
+void qvCmpStateGrabAtk::Throw() const {
+  ActionGame::ChangeAttackInfo attack;
+  attack.attackIndex = kThrowAttack;
+  SendToSelf(attack);
+  if (!FindHeldTarget()) return;
+
+  ActionGame::CheckAttack hit;
+  hit.hitPos = SelfState().position + Math::float3(0, kThrowHitHeight, 0);
+  hit.attackIndex = kThrowAttack;
+  hit.targetId = m_targetId;
+  SendToSelf(hit);
+}
+
+PUMO_REGISTER(qvCmpStateGrabDmg);
+
+qvCmpStateGrabDmg::qvCmpStateGrabDmg() {
+  m_stateName = StateName::kGrabDamage;
+  m_priority = StatePriority::Urgent;
+  m_hasActions = true;
+}
+
+void qvCmpStateGrabDmg::SetupAcceptedMessages() {
+  Super::SetupAcceptedMessages();
+  Accept<&qvCmpStateGrabDmg::OnTurned>();
+}
+
+void qvCmpStateGrabDmg::OnEnter() {
+  m_grabberId = StateMgr().GetStateArg(kGrabberArg, kNoObjectId);
+  Super::OnEnter();
+  SelfState().velocity = kStandStill;
+}
+
+void qvCmpStateGrabDmg::OnUpdate(float) {
+  // A grabber that was hit before it could take hold, or that has left the game, never says that it lets go.
+  if (!IsGrabbing(ActionWorld::FindObject(m_grabberId))) StateMgr().ChangeState(StateName::kMove);
+}
+
+void qvCmpStateGrabDmg::EnterAction(int action) {
+  if (action == kLifted) return SwitchAnim("pain_grab_up");
+  if (const Game::GameObject* grabber = ActionWorld::FindObject(m_grabberId)) {
+    ActionUtil::SendMsgNotifyFlipX(&Self(), !grabber->GetState().flipX);
+    MoveInFrontOf(*grabber);
+  }
+  SwitchAnim("pain_grab");
+}
+
+void qvCmpStateGrabDmg::OnTurned(const ActionGame::NotifyFlipX&) {
+  if (!IsCurrent() || StateMgr().GetCurrentAction() != kHeld) return;
+  if (const Game::GameObject* grabber = ActionWorld::FindObject(m_grabberId)) MoveInFrontOf(*grabber);
+}
+
+void qvCmpStateGrabDmg::MoveInFrontOf(const Game::GameObject& grabber) const {
+  ActionGame::SetPos place;
+  place.pos = grabber.GetState().position;
+  place.pos.x = PointAhead(grabber.GetState(), kHoldDistance);
+  place.stopMove = true;
+  SendToSelf(place);
+}

@@ -1,0 +1,39 @@
+#include "qv_code/qv_game/gameplay/skills/pose_states.h"
+
+#include "action/runtime/states/state_names.h"
+#include "action/runtime/world/action_world.h"
+
+PUMO_REGISTER(PoseState);
+
+PoseState::PoseState(const char* stateName, StatePriority priority, const char* anim) : m_anim(anim) {
+  m_stateName = stateName;
+  m_priority = priority;
+}
+
+void PoseState::InitState() {
+  Super::InitState();
+  AnimName = m_anim;
+  m_returnsToDefault = m_stateName != StateName::kMove;
+}
+
+void PoseState::OnEnter() {
+  Super::OnEnter();
+  StopMoving();
+}
+
+PUMO_REGISTER(qvCmpStateWin);
+
+qvCmpStateWin::qvCmpStateWin() : Super(StateName::kWin, StatePriority::Urgent, "win") {}
+
+PUMO_REGISTER(qvCmpStateSpawn);
+
+qvCmpStateSpawn::qvCmpStateSpawn() : Super(StateName::kSpawn, StatePriority::Urgent, "spawn") {}
+
+void qvCmpStateSpawn::OnEnter() {
+  Super::OnEnter();
+  ActionWorld::ShowEffect("lightning", SelfState().position, Team::Neutral);
+}
+
+PUMO_REGISTER(qvCmpStatePrison);
+
+qvCmpStatePrison::qvCmpStatePrison() : Super(StateName::kMove, StatePriority::Normal, "prison") {}

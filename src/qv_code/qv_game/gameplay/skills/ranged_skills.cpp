@@ -1,0 +1,90 @@
+#include "qv_code/qv_game/gameplay/skills/ranged_skills.h"
+
+#include "action/data/random_mt.h"
+#include "action/runtime/managers/util_manager.h"
+#include "action/runtime/states/cmp_state_manager.h"
+
+namespace {
+
+constexpr int kMeteorCount = 5;
+
+// Seconds.
+constexpr float kMeteorWindUp = 0.5f;
+constexpr float kMeteorInterval = 0.15f;
+
+// Pixels. Each meteor appears somewhere in a band of its own.
+constexpr int kMeteorBandWidth = 40;
+constexpr float kMeteorHeight = 400;
+
+constexpr SkillStep kLightBallSteps[] = {
+    {.anim = "skill_lightball_start", .velocity = Math::float3(550, 0, 0)},
+    {.anim = "skill_lightball_fly", .velocity = Math::float3(700, 0, 0)},
+    {.anim = "skill_lightball_land"},
+};
+
+const char* DrawMeteorKind() {
+  constexpr int kPercent = 100;
+  return RandomMT::RandomNumberRange(0, kPercent - 1) < kPercent / 2 ? "proj_pumo_meteo_1" : "proj_pumo_meteo_2";
+}
+
+}  // namespace
+
+PUMO_REGISTER(qvCmpSkillMeteor);
+
+qvCmpSkillMeteor::qvCmpSkillMeteor() : Super({.topSpeed = 500}) {}
+
+void qvCmpSkillMeteor::InitState() {
+  Super::InitState();
+  m_returnsToDefault = false;
+}
+
+void qvCmpSkillMeteor::OnEnter() {
+  Super::OnEnter();
+  m_dropped = 0;
+  m_timeSinceDrop = 0;
+}
+
+void qvCmpSkillMeteor::OnUpdate(float dt) {
+  Super::OnUpdate(dt);
+  if (StateMgr().GetStateTime() <= kMeteorWindUp) return;
+  m_timeSinceDrop += dt;
+  if (m_timeSinceDrop <= kMeteorInterval) return;
+  m_timeSinceDrop = 0;
+  DropMeteor();
+  if (++m_dropped >= kMeteorCount) Finish();
+}
+
+void qvCmpSkillMeteor::DropMeteor() {
+  const GameObjectState& state = SelfState();
+  const int bandStart = kMeteorBandWidth * (state.flipX ? -(m_dropped + 1) : m_dropped);
+  const int offset = RandomMT::RandomNumberRange(bandStart, bandStart + kMeteorBandWidth);
+  const Math::float3 position = state.position + Math::float3(static_cast<float>(offset), 0, kMeteorHeight);
+  UtilManager::Instance()->CreateProjectile(DrawMeteorKind(), position, state.flipX, &Self(), Self().GetTeam());
+}
+
+PUMO_REGISTER(qvCmpSkillLightBall);
+
+qvCmpSkillLightBall::qvCmpSkillLightBall()
+    : Super({.steps = kLightBallSteps, .topSpeed = 2000, .keepsMomentum = true}) {}
+
+PUMO_REGISTER(qvCmpSkillRangeAI);
+
+qvCmpSkillRangeAI::qvCmpSkillRangeAI() : Super({.topSpeed = 50}) {}
+
+void qvCmpSkillRangeAI::InitState() {
+  Super::InitState();
+  AnimName = "attack_range";
+  CoolTime = 5;
+  SkillRange = 600;
+}
+
+PUMO_REGISTER(qvCmpSkillDeru);
+
+qvCmpSkillDeru::qvCmpSkillDeru() : Super(SkillScript()) {}
+
+void qvCmpSkillDeru::InitState() {
+  Super::InitState();
+  AnimName = "skill3";
+  CoolTime = 20;
+  SkillRange = 200;
+}
