@@ -2,17 +2,16 @@
 
 #include "pack/copy_recipe.h"
 #include "pack/picture_recipe.h"
-#include "pack/table_recipe.h"
 #include "pack/rig/rig_recipe.h"
+#include "pack/sound/sound_recipe.h"
+#include "pack/table_recipe.h"
 
 namespace Pack {
 
 std::span<const Recipe> AllRecipes() {
   static constexpr Recipe kRecipes[] = {
-      {"rigs", 1, PlanRigs},
-      {"pictures", 1, PlanPictures},
-      {"tables", 1, PlanTables},
-      {"copies", 1, PlanCopies},
+      {"sounds", 1, PlanSounds}, {"rigs", 1, PlanRigs},     {"pictures", 1, PlanPictures},
+      {"tables", 1, PlanTables}, {"copies", 1, PlanCopies},
   };
   return kRecipes;
 }
