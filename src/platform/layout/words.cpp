@@ -21,7 +21,7 @@ namespace Markup {
 std::string Words::textOf(const Attribute& attribute) {
   std::string text = attribute.value;
   if (text.starts_with('@')) text = text.starts_with("@@") ? text.substr(1) : lookUp(attribute);
-  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
   return text;
 }
 
