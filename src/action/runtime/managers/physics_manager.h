@@ -33,6 +33,8 @@ class PhysicsManager : public Game::Manager {
 
   // The map. It has a bottom edge and a left edge; on the right there is only the block.
   void SetupMap();
+  /// Slides both edges along, for a map that drops its beginning.
+  void MoveEdgesTo(float x) { m_edges.SetPosition({x, 0}); }
   /// Puts the block, a wall as high as the map, at that x. A negative one takes it away.
   void SetBlockBody(float x);
   float GetBlockPosition() const { return m_blockPosition; }
