@@ -10,28 +10,19 @@
 
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
+#include "support/wave_file.h"
 
 namespace Audio {
 namespace {
 
-constexpr int16_t kLevel = 8000;
-constexpr int kRate = 44100;
-
-/// A stereo WAVE file whose every sample is kLevel, so that a mixed sample tells the gain.
-std::string flatWave(uint32_t frames) {
-  std::string wave;
-  const auto put = [&wave](auto value) { wave.append(reinterpret_cast<const char*>(&value), sizeof value); };
-  wave += "RIFF", put(36 + frames * 4), wave += "WAVEfmt ", put(16);
-  put(int16_t{1}), put(int16_t{2}), put(kRate), put(kRate * 4), put(int16_t{4}), put(int16_t{16});
-  wave += "data", put(frames * 4);
-  for (uint32_t i = 0; i < frames * 2; ++i) put(kLevel);
-  return wave;
-}
+using Testing::flatWave;
+using Testing::kWaveLevel;
+using Testing::kWaveRate;
 
 class Mixing : public testing::Test {
  protected:
   void SetUp() override {
-    m_assets.write("sound/long.wav", flatWave(kRate));
+    m_assets.write("sound/long.wav", flatWave(kWaveRate));
     m_assets.write("sound/short.wav", flatWave(2000));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     allowDevice(true);
@@ -49,7 +40,7 @@ class Mixing : public testing::Test {
     std::unique_lock lock(m_mutex);
     const int wanted = m_buffers + 2;
     m_mixed.wait(lock, [&] { return m_buffers >= wanted; });
-    return static_cast<float>(m_sample) / kLevel;
+    return static_cast<float>(m_sample) / kWaveLevel;
   }
 
   static void listen(void* fixture, Uint8* samples, int) {

@@ -30,7 +30,7 @@ namespace Testing {
 /// The game without its screens: the windowless engine, the servers and all the real managers, under one empty scene.
 /// It has a writable directory of its own, a manual clock and a seed. First give it data, then launch it:
 ///
-///     SupplyTable<qvDataFXList>(R"(<FXList key="bark"><qvDataFX><Path value="bark.wav"/></qvDataFX></FXList>)");
+///     SupplyTable<qvDataFXList>(R"(<List key="bark"><qvDataFX><Path value="bark.wav"/></qvDataFX></List>)");
 ///     Launch();
 ///
 /// The blueprints are always the game's own. Any other table is empty, unless it is supplied or the packed assets are

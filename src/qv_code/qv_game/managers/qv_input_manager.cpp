@@ -21,6 +21,11 @@ void qvInputManager::OnActivate() {
   for (const InputId direction : kDirections) AddInputEvent(direction);
 }
 
+void qvInputManager::OnEnd() {
+  Super::OnEnd();
+  ReleaseDirections();
+}
+
 void qvInputManager::ProcessInput(InputId input, Touch touch, Math::float3 pos) {
   // Directions pass in a pause too, or one that is let go meanwhile would stay held.
   if (input == InputId::Left || input == InputId::Right) {
@@ -42,8 +47,7 @@ void qvInputManager::ProcessFreeTouch(Touch touch, const Math::float3& pos) {
     case Touch::Moved: ReadSwipe(pos); break;
     case Touch::Ended:
       for (const InputId direction : kDirections) Super::ProcessInput(direction, Touch::Ended, pos);
-      for (const InputId direction : kDirections) SetTouchedEvnet(direction, false);
-      m_touchAnchor = {};
+      ReleaseDirections();
       break;
     case Touch::None: break;
   }
@@ -66,4 +70,9 @@ void qvInputManager::ReadSwipe(const Math::float3& pos) {
 void qvInputManager::HoldOnly(InputId direction, const Math::float3& pos) {
   for (const InputId each : kDirections) SetTouchedEvnet(each, each == direction);
   Super::ProcessInput(direction, Touch::Began, pos);
+}
+
+void qvInputManager::ReleaseDirections() {
+  for (const InputId direction : kDirections) SetTouchedEvnet(direction, false);
+  m_touchAnchor = {};
 }

@@ -10,6 +10,8 @@ class qvInputManager : public InputManager {
 
  public:
   void OnActivate() override;
+  /// Lets the directions go: no screen but a stage would tell of their release.
+  void OnEnd() override;
   /// Only a free touch needs its position.
   void ProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3 pos = {}) override;
 
@@ -17,6 +19,7 @@ class qvInputManager : public InputManager {
   void ProcessFreeTouch(ENUM_INPUT_TOUCH_TYPE touch, const Math::float3& pos);
   void ReadSwipe(const Math::float3& pos);
   void HoldOnly(InputId direction, const Math::float3& pos);
+  void ReleaseDirections();
 };
 
 inline qvInputManager& Inputs() { return *qvInputManager::Instance(); }
