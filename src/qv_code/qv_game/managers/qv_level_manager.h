@@ -63,7 +63,8 @@ class qvLevelManager : public LevelManager {
 
  private:
   int GetSelectedStageId() const;
-  void LoadMap(qvDataStage& stage);
+  template <class Map>
+  void LoadMap(const qvDataStage& stage);
   void FollowPlayer();
   bool IsInState(RoleState state) const { return m_roleDirector && m_roleDirector->GetRoleState() == state; }
 
