@@ -16,9 +16,10 @@ class EngineGameApplication : public App::GameApplication {
   EngineGameApplication();
   ~EngineGameApplication() override;
 
-  /// False, with the application closed again, when data that the game cannot do without is unreadable.
   bool Open() override;
   void Close() override;
+  /// The packaged files that opening needed and could not read. The game cannot be played without them.
+  Util::Array<Util::String> GetUnreadableFiles() const;
 
   /// Changes to the loading screen, which goes on to the named scene once its pictures are loaded.
   void ChangeStateWithLoading(const Util::String& name, float delay = 0, bool clearPending = false) override;
@@ -37,7 +38,6 @@ class EngineGameApplication : public App::GameApplication {
  private:
   void ChooseLanguage();
   void CreateScenes(const Util::Array<Util::String>& classNames);
-  bool CheckStartUpData() const;
 
   SmartPtr<qvUserConfig> m_userConfig;
   SmartPtr<EngineGraphicsFeatureUnit> m_graphicsUnit;

@@ -43,6 +43,7 @@ class Button : public Node {
   bool isTouchInside(const Touch* touch) const { return containsWorldPoint(touch->getLocation()); }
   bool acceptsTouchAt(Vec2 point) const;
   bool sharesTouches() const { return enclosingScrollView() != nullptr; }
+  bool isHeld() const { return m_touchId.has_value(); }
   bool beginPress(const Touch& touch);
   void movePress(const Touch& touch);
   void endPress(const Touch& touch);

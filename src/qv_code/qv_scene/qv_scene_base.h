@@ -11,6 +11,8 @@
 #include "qv_code/qv_game/data/scene_names.h"
 #include "qv_code/qv_scene/qv_scene_layer_base.h"
 
+class qvCommonPopup;
+
 /// One screen of the game. It lives for the whole run, and builds a new scene layer each time that it is entered:
 ///
 ///     void qvSceneStat::OnEnter(const Util::String& from) { EnterMenu<qvSceneLayerStat>(from); }
@@ -43,6 +45,9 @@ class qvSceneBase : public ActionSceneBase {
   virtual void ShowPopupWithCallBack(Popup id, const std::function<void(Engine::Ref*)>& onYes,
                                      const Util::Array<Util::String>* arguments = nullptr);
   void ShowConnecting(bool show);
+  qvCommonPopup* FindCommonPopup() const;
+
+  static void ReleaseUnusedPictures();
 
  protected:
   /// The whole entry of a menu screen: a new scene layer with its layers, and the music.

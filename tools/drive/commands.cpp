@@ -1,0 +1,217 @@
+#include "drive/commands.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "drive/monkey.h"
+#include "platform/ui/button.h"
+#include "qv_code/engine_game_application.h"
+#include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/managers/qv_net_manager.h"
+#include "qv_code/qv_game/managers/qv_util_manager.h"
+#include "qv_code/qv_game/player/qv_user_config.h"
+#include "qv_code/qv_layer/common/screen.h"
+
+namespace Drive {
+namespace {
+
+using Engine::KeyCode;
+
+/// How long `until` and the short cuts wait, and how long `tap` waits for its button to appear.
+constexpr double kPatienceSeconds = 20;
+constexpr double kButtonPatienceSeconds = 5;
+constexpr size_t kMany = 99;
+
+EngineGameApplication& Application() { return *EngineGameApplication::Instance(); }
+
+// Time
+
+bool AwaitScene(GameRun& run, const std::string& scene, double seconds = kPatienceSeconds) {
+  return run.WaitUntil([&] { return run.GetSettledScene() == scene; }, seconds) ||
+         run.Fail(scene + " did not come; the scene is " + (run.HasEnded() ? "none" : Application().GetScene().Str()));
+}
+
+void FailWithValue(const Call& call) {
+  const std::string& field = call.words[0];
+  call.run.Fail(field + " is " + call.values.Get(field).value_or(""));
+}
+
+void Until(const Call& call) {
+  if (call.words.size() <= 2) {
+    AwaitScene(call.run, call.words[0], call.Number(1, kPatienceSeconds));
+    return;
+  }
+  // A condition has an odd number of words, so an even one out is the time.
+  const size_t length = call.words.size() - (call.words.size() + 1) % 2;
+  const auto holds = [&] { return call.values.Test(call.words.first(length)).value_or(false); };
+  if (!call.run.WaitUntil(holds, call.Number(length, kPatienceSeconds))) FailWithValue(call);
+}
+
+// Touches and keys
+
+/// What `find` gives, once no scene is changing and it gives something.
+template <class Find>
+auto* AwaitOnStage(GameRun& run, Find find) {
+  decltype(find()) found = nullptr;
+  run.WaitUntil([&] { return !run.GetSettledScene().empty() && (found = find()); }, kButtonPatienceSeconds);
+  return found;
+}
+
+bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag) {
+  const Engine::RefPtr button = AwaitOnStage(run, [&] { return Engine::findButton(*run.GetStage(), selector, tag); });
+  if (!button) return run.Fail("no such button is on the screen and enabled");
+  run.GetHost().touchDown(button->getWorldBoundingBox().center());
+  const bool isReached = button->isHeld();
+  run.Step();
+  // The finger stays on a button that is still sliding in.
+  run.GetHost().touchUp(button->getWorldBoundingBox().center());
+  return isReached ? run.Step() : run.Fail("something in front of the button took the touch");
+}
+
+bool TapNode(GameRun& run, std::string_view path) {
+  const Engine::Node* node = AwaitOnStage(run, [&] { return FindVisibleNode(run.GetStage(), path); });
+  return node ? run.Tap(node->getWorldBoundingBox().center()) : run.Fail("no such node is visible");
+}
+
+void Tap(const Call& call) {
+  const std::string& target = call.words[0];
+  const bool hasSecondWord = call.words.size() == 2;
+  if (ToNumber(target) && hasSecondWord) {
+    call.run.Tap(call.Point(0));
+  } else if (target.starts_with('@')) {
+    TapNode(call.run, target.substr(1));
+  } else {
+    TapButton(call.run, target, hasSecondWord ? std::optional<int>(call.Number(1)) : std::nullopt);
+  }
+}
+
+std::optional<KeyCode> KeyNamed(const std::string& name) {
+  static const std::map<std::string, KeyCode> kKeys = [] {
+    std::map<std::string, KeyCode> keys{{"left", KeyCode::Left},  {"right", KeyCode::Right}, {"up", KeyCode::Up},
+                                        {"down", KeyCode::Down},  {"space", KeyCode::Space}, {"enter", KeyCode::Enter},
+                                        {"escape", KeyCode::Back}};
+    const auto after = [](KeyCode first, int steps) { return static_cast<KeyCode>(static_cast<int>(first) + steps); };
+    for (char letter = 'a'; letter <= 'z'; ++letter) keys[{letter}] = after(KeyCode::A, letter - 'a');
+    for (char digit = '0'; digit <= '9'; ++digit) keys[{digit}] = after(KeyCode::Digit0, digit - '0');
+    for (int number = 1; number <= 12; ++number) keys["f" + std::to_string(number)] = after(KeyCode::F1, number - 1);
+    return keys;
+  }();
+  const auto found = kKeys.find(name);
+  return found == kKeys.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Key(const Call& call) {
+  const std::optional<KeyCode> key = KeyNamed(call.words[0]);
+  key ? call.run.HoldKey(*key, call.Number(1)) : call.run.Fail("there is no such key");
+}
+
+// Short cuts
+
+bool GoTo(GameRun& run, const std::string& scene) {
+  if (!Application().GetSceneClass(scene)) return run.Fail("there is no scene " + scene);
+  Application().ChangeState(scene, 0, true);
+  return AwaitScene(run, scene);
+}
+
+void Login(const Call& call) {
+  UserConfig().ClearTutorial = true;
+  UserConfig().SaveUserConfig();
+  Application().ChangeState(SceneName::kLogin, 0, true);
+  if (!Application().GetSceneClass(SceneName::kMain)) {
+    call.run.Wait(3);
+    return;
+  }
+  AwaitScene(call.run, SceneName::kMain);
+}
+
+void Stage(const Call& call) {
+  const int key = call.Number(0);
+  if (key == kTutorialStage) return void(GoTo(call.run, SceneName::kTutorial));
+  if (Application().GetScene() == SceneName::kInGame && !GoTo(call.run, SceneName::kMain)) return;
+
+  qvInfoUser& record = PlayerRecord();
+  record.SelectStageId = key;
+  for (int index = 0; index < kWorldCount * kStagesPerWorld; ++index) {
+    const int world = index / kStagesPerWorld, stage = index % kStagesPerWorld;
+    if (WorldStageKey(world, stage) != key) continue;
+    record.SelectWorldIndex = world;
+    record.SelectStageIndex = stage;
+    record.SelectStageId = kNoKey;
+  }
+  Screen::LoadAndChangeTo(SceneName::kInGame);
+  AwaitScene(call.run, SceneName::kInGame);
+}
+
+void Story(const Call& call) {
+  Screen::PlayCutScene(call.Number(0), Application().GetScene());
+  AwaitScene(call.run, SceneName::kCut);
+}
+
+void ShowPopup(const Call& call) {
+  Util::Array<Util::String> texts;
+  for (const std::string& word : call.words.subspan(1)) texts.Append(word);
+  qvUtilManager::ShowCommonPopup(static_cast<Popup>(call.Number(0)), &texts);
+}
+
+// Values and pictures
+
+void Set(const Call& call) {
+  if (const auto value = call.values.Evaluate(call.words.subspan(1))) call.values.Set(call.words[0], *value);
+}
+
+void Print(const Call& call) {
+  if (const auto value = call.values.Get(call.words[0])) std::printf("%s = %s\n", call.words[0].c_str(), value->c_str());
+}
+
+void Expect(const Call& call) {
+  if (call.values.Test(call.words) == false) FailWithValue(call);
+}
+
+void Shot(const Call& call) {
+  if (!call.run.GetHost().saveScreenshot(call.words[0])) call.run.Fail("the screenshot could not be made");
+}
+
+constexpr bool kEvenAfterTheEnd = true;
+
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", 1, 1, [](const Call& call) { call.run.Wait(call.Number(0)); }, kEvenAfterTheEnd},
+    {"until", "SCENE [SECONDS], or FIELD OP VALUE [SECONDS]", 1, kMany, Until, kEvenAfterTheEnd},
+
+    {"tap", "X Y, or SELECTOR [TAG], or @NODE", 1, 2, Tap},
+    {"drag", "X1 Y1 X2 Y2", 4, 4, [](const Call& call) { call.run.Drag(call.Point(0), call.Point(2)); }},
+    {"key", "NAME [SECONDS]", 1, 2, Key},
+    {"monkey", "SECONDS", 1, 1, [](const Call& call) { Monkey(call.run).Play(call.Number(0)); }},
+
+    {"background", "", 0, 0, [](const Call& call) { call.run.GetHost().enterBackground(); }},
+    {"foreground", "", 0, 0, [](const Call& call) { call.run.GetHost().enterForeground(); }},
+    {"restart", "", 0, 0, [](const Call& call) { call.run.Restart(); }, kEvenAfterTheEnd},
+
+    {"login", "", 0, 0, Login},
+    {"scene", "SCENE", 1, 1, [](const Call& call) { GoTo(call.run, call.words[0]); }},
+    {"stage", "KEY", 1, 1, Stage},
+    {"story", "KEY", 1, 1, Story},
+    {"popup", "ID [TEXT [TEXT]]", 1, 3, ShowPopup},
+
+    {"set", "FIELD VALUE", 2, kMany, Set},
+    {"print", "FIELD", 1, 1, Print, kEvenAfterTheEnd},
+    {"remember", "NAME FIELD", 2, 2, [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
+    {"expect", "FIELD OP VALUE", 3, kMany, Expect, kEvenAfterTheEnd},
+    {"shot", "FILE.png", 1, 1, Shot},
+};
+
+}  // namespace
+
+double Call::Number(size_t index, double fallback) const {
+  if (index >= words.size()) return fallback;
+  const std::optional<double> number = ToNumber(words[index]);
+  if (!number) run.Fail(words[index] + " is no number");
+  return number.value_or(fallback);
+}
+
+const Command* FindCommand(std::string_view name) {
+  const Command* found = std::ranges::find(kCommands, name, &Command::name);
+  return found == std::end(kCommands) ? nullptr : found;
+}
+
+}  // namespace Drive

@@ -1,0 +1,153 @@
+#include "drive/values.h"
+
+#include <charconv>
+
+#include "drive/game_run.h"
+#include "framework/property/field_access.h"
+#include "platform/ui/button.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/managers/qv_net_manager.h"
+#include "qv_code/qv_game/managers/qv_sound_manager.h"
+#include "qv_code/qv_game/player/qv_user_config.h"
+#include "qv_code/qv_layer/common/qv_common_popup.h"
+#include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_scene/qv_scene_base.h"
+
+namespace Drive {
+namespace {
+
+constexpr const char* kNone = "none";
+constexpr std::string_view kSettings = "config";
+
+/// "label.numBone" is the kind "label" and the rest "numBone".
+std::pair<std::string, std::string> SplitAt(char separator, std::string_view text) {
+  const size_t at = text.find(separator);
+  return {std::string(text.substr(0, at)), at == text.npos ? "" : std::string(text.substr(at + 1))};
+}
+
+std::string Flag(bool value) { return value ? "true" : "false"; }
+
+std::string PopupOnShow() {
+  const qvSceneBase* scene = qvSceneBase::Current();
+  const qvCommonPopup* popup = scene ? scene->FindCommonPopup() : nullptr;
+  return popup && popup->isVisible() ? std::to_string(static_cast<int>(popup->GetPopupId())) : kNone;
+}
+
+std::string LabelText(Engine::Node* stage, std::string_view path) {
+  const auto* label = dynamic_cast<Engine::Label*>(FindVisibleNode(stage, path));
+  return label ? label->getString() : kNone;
+}
+
+bool HasButton(Engine::Node* stage, std::string_view selectorAndTag) {
+  const auto [selector, tag] = SplitAt('.', selectorAndTag);
+  return stage && Engine::findButton(*stage, selector, ToNumber(tag));
+}
+
+std::optional<std::string> StoredField(const Core::RefCount& record, const std::string& name) {
+  const std::optional<Util::String> value = Property::FieldAccess::Get(&record, name);
+  return value ? std::optional(value->Str()) : std::nullopt;
+}
+
+std::optional<bool> Compare(const std::string& left, const std::string& op, const std::string& right) {
+  const std::optional<double> a = ToNumber(left), b = ToNumber(right);
+  const bool areNumbers = a && b;
+  if (op == "==" || op == "!=") return (areNumbers ? a == b : left == right) == (op == "==");
+  if (op == "<") return areNumbers && a < b;
+  if (op == ">") return areNumbers && a > b;
+  if (op == "has") return left.find(right) != left.npos;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ToNumber(const std::string& word) {
+  double number = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, number);
+  return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+Engine::Node* FindVisibleNode(Engine::Node* root, std::string_view path) {
+  if (!root || path.empty()) return root;
+  const auto [name, rest] = SplitAt('/', path);
+  const auto& children = root->getChildren();
+  for (auto place = children.rbegin(); place != children.rend(); ++place) {
+    Engine::Node* child = *place;
+    if (!child->isVisible()) continue;
+    const bool matches = child->getName() == name || std::to_string(child->getTag()) == name;
+    if (Engine::Node* found = FindVisibleNode(child, matches ? rest : path)) return found;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> Values::Read(const std::string& field) const {
+  if (field == "scene") return m_run.HasEnded() ? kNone : m_run.GetSettledScene();
+  if (m_run.HasEnded()) return std::nullopt;
+  if (field == "popup") return PopupOnShow();
+  if (field == "music") return Sounds().GetCurrentBGM().Str();
+  if (field == "level") return std::to_string(PlayerRecord().UserLevel);
+
+  const auto [kind, rest] = SplitAt('.', field);
+  if (kind == "label") return LabelText(m_run.GetStage(), rest);
+  if (kind == "visible") return Flag(FindVisibleNode(m_run.GetStage(), rest));
+  if (kind == "button") return Flag(HasButton(m_run.GetStage(), rest));
+  if (kind == kSettings) return StoredField(UserConfig(), rest);
+  return StoredField(PlayerRecord(), field);
+}
+
+std::optional<std::string> Values::Get(const std::string& field) {
+  if (std::optional<std::string> value = Read(field)) return value;
+  return Fail(m_run.HasEnded() ? "the game has ended" : "there is no field " + field);
+}
+
+bool Values::Set(const std::string& field, const std::string& value) {
+  const auto [kind, rest] = SplitAt('.', field);
+  const bool isSetting = kind == kSettings;
+  const bool isSet = isSetting ? Property::FieldAccess::Set(&UserConfig(), rest, value)
+                               : Property::FieldAccess::Set(&PlayerRecord(), field, value);
+  if (!isSet) return m_run.Fail("there is no field " + field + " that can hold " + value);
+  if (isSetting) return UserConfig().SaveUserConfig() || m_run.Fail("the settings were not saved");
+  if (!Account().SaveAllData()) return m_run.Fail("the record was not saved; log in first");
+  Screen::RefreshAssets();
+  return true;
+}
+
+bool Values::Remember(const std::string& name, const std::string& field) {
+  const std::optional<std::string> value = Get(field);
+  if (value) m_remembered["$" + name] = *value;
+  return value.has_value();
+}
+
+std::optional<std::string> Values::Resolve(const std::string& word) {
+  if (!word.starts_with('$')) return word;
+  const auto found = m_remembered.find(word);
+  if (found == m_remembered.end()) return Fail("nothing is remembered as " + word);
+  return found->second;
+}
+
+std::optional<std::string> Values::Evaluate(Words words) {
+  if (words.size() == 1) return Resolve(words[0]);
+  int64_t sum = 0;
+  for (size_t i = 0; i < words.size(); i += 2) {
+    const std::string sign = i == 0 ? "+" : words[i - 1];
+    const std::optional<double> term = ToNumber(Resolve(words[i]).value_or(""));
+    if (!term || (sign != "+" && sign != "-") || i + 2 == words.size()) return Fail("a sum is written A + B - C");
+    sum += std::llround(sign == "+" ? *term : -*term);
+  }
+  return std::to_string(sum);
+}
+
+std::optional<bool> Values::Test(Words condition) {
+  if (condition.size() < 3) return Fail("a condition is written FIELD OP VALUE");
+  const std::optional<std::string> left = Get(condition[0]), right = Evaluate(condition.subspan(2));
+  if (!left || !right) return std::nullopt;
+  if (const std::optional<bool> holds = Compare(*left, condition[1], *right)) return holds;
+  return Fail("there is no comparison " + condition[1]);
+}
+
+std::nullopt_t Values::Fail(const std::string& reason) {
+  m_run.Fail(reason);
+  return std::nullopt;
+}
+
+}  // namespace Drive
