@@ -1,5 +1,7 @@
 #include "qv_code/engine_game_application.h"
 
+#include <utility>
+
 #include "action/messages/system_messages.h"
 #include "framework/core/factory.h"
 #include "framework/game/game_server.h"

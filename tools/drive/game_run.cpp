@@ -1,5 +1,7 @@
 #include "drive/game_run.h"
 
+#include <cmath>
+
 #include "platform/engine/director.h"
 #include "platform/host/files.h"
 #include "platform/layout/bindings.h"

@@ -1,6 +1,7 @@
 #include "drive/values.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "drive/game_run.h"
 #include "framework/property/field_access.h"

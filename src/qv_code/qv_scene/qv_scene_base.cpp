@@ -1,5 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_base.h"
 
+#include <utility>
+
 #include "framework/app/game_application.h"
 #include "framework/game/game_object_manager.h"
 #include "framework/io/uri.h"

@@ -1,5 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_cut.h"
 
+#include <utility>
+
 #include "framework/io/log.h"
 #include "platform/engine/scene.h"
 #include "qv_code/qv_game/data/cut_scene_table.h"

@@ -1,5 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_loading.h"
 
+#include <utility>
+
 #include "framework/app/game_application.h"
 #include "framework/io/log.h"
 #include "platform/engine/texture_cache.h"

@@ -1,5 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_login.h"
 
+#include <utility>
+
 #include "platform/engine/actions.h"
 #include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
