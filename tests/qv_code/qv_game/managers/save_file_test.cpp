@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "action/messages/system_messages.h"
+#include "qv_code/support/game_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kSavedBones = 1234;
+
+/// While it lives, a file takes only its first few bytes.
+class FullDisk {
+ public:
+  FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_limit);
+    const rlimit tiny{16, m_limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &m_limit);
+    std::signal(SIGXFSZ, m_handler);
+  }
+
+ private:
+  rlimit m_limit{};
+  void (*m_handler)(int);
+};
+
+/// A player who has played before.
+class SaveFile : public Testing::GameTest {
+ protected:
+  SaveFile() {
+    LaunchAsNewPlayer();
+    qvInfoUser& record = PlayerRecord();
+    record.Bone = kSavedBones;
+    record.InfStamina = 1;
+    record.Puzzles = {4, 2};
+    record.Worlds->Find(0)->StarCount[3] = 2;
+    Account().SaveAllData();
+  }
+
+  /// As the login screen does.
+  void LaunchAndLogIn() {
+    Launch();
+    if (Account().IsFirstLogin()) {
+      Account().SignIn();
+      Account().ProcessLocalPlay();
+    }
+    Account().Login();
+  }
+  std::string Bytes() const { return writable.read(qvNetManager::kSaveFileName); }
+  static Util::String CloudCopy() {
+    Util::String json;
+    EXPECT_TRUE(UtilManager::WriteJsonToString(json, &PlayerRecord()));
+    return json;
+  }
+};
+
+TEST_F(SaveFile, BringsBackTheWholeRecordHoweverOftenThePlayerLogsIn) {
+  const Util::String before = CloudCopy();
+  const Util::String id = Account().GetUID();
+  LaunchAndLogIn();
+  const auto& notices = HearAtScene<ActionGame::NotifyLogin>();
+  Account().Login();
+  EXPECT_EQ(CloudCopy(), before);
+  EXPECT_EQ(Account().GetUID(), id);
+  EXPECT_EQ(id.Length(), 36);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].step, ActionGame::LoginStep::Login);
+}
+
+TEST_F(SaveFile, IsNotTouchedBeforeTheLogin) {
+  const std::string before = Bytes();
+  Launch();
+  PlayerRecord().CalcPotionTime();
+  EXPECT_FALSE(Account().SaveAllData());
+  EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(SaveFile, SurvivesSettingsThatAreLostOrDamaged) {
+  for (const bool isLost : {true, false}) {
+    const Util::String oldId = Account().GetUID();
+    writable.write(qvUserConfig::kFileName, "<qvUserConfig><sessionTok");
+    if (isLost) Host::removeFile(writable.path(qvUserConfig::kFileName));
+    LaunchAndLogIn();
+    EXPECT_EQ(PlayerRecord().Bone, kSavedBones);
+    EXPECT_EQ(PlayerRecord().InfStamina, 1);
+    EXPECT_NE(Account().GetUID(), oldId);
+  }
+}
+
+TEST_F(SaveFile, ADamagedOneIsKeptAsideAndANewPlayerStarts) {
+  const std::string whole = Bytes();
+  qvInfoUser blank;
+  ASSERT_TRUE(UtilManager::WriteBinToFile(writable.path("blank"), &blank));
+  const std::pair<std::string, const char*> cases[] = {
+      {whole.substr(0, whole.size() - 1), "info_user.svr.damaged"},
+      {whole + "x", "info_user.svr.damaged2"},
+      {std::string(whole.size(), '\xFF'), "info_user.svr.damaged3"},
+      {writable.read("blank"), "info_user.svr.damaged4"},
+  };
+  for (const auto& [bytes, aside] : cases) {
+    writable.write(qvNetManager::kSaveFileName, bytes);
+    LaunchAndLogIn();
+    EXPECT_THAT(log.text(), HasSubstr(aside));
+    EXPECT_EQ(PlayerRecord().Bone, 0);
+    EXPECT_TRUE(PlayerRecord().Puzzles.IsEmpty());
+    EXPECT_TRUE(PlayerRecord().Worlds->Find(0)->IsOpen);
+  }
+  for (const auto& [bytes, aside] : cases) EXPECT_EQ(writable.read(aside), bytes);
+}
+
+TEST_F(SaveFile, SurvivesAFullDisk) {
+  const std::string save = Bytes();
+  const std::string settings = writable.read(qvUserConfig::kFileName);
+  {
+    const FullDisk fullDisk;
+    PlayerRecord().Bone = 5;
+    EXPECT_FALSE(Account().SyncAssets());
+    UserConfig().IsMuteFX = true;
+    EXPECT_FALSE(UserConfig().SaveUserConfig());
+  }
+  EXPECT_THAT(log.text(), HasSubstr(qvNetManager::kSaveFileName));
+  EXPECT_EQ(Bytes(), save);
+  EXPECT_EQ(writable.read(qvUserConfig::kFileName), settings);
+
+  // The record is now newer than the file, and a login must not go back to that.
+  Account().Login();
+  LaunchAndLogIn();
+  EXPECT_EQ(PlayerRecord().Bone, 5);
+}
+
+TEST_F(SaveFile, ValuesOutOfRangeAreBroughtBackIn) {
+  PlayerRecord().Bone = -7;
+  PlayerRecord().Puzzles = {3, 99, 3, -1};
+  PlayerRecord().SkillSlots->Find(0)->SkillLevel = 1000;
+  Account().SyncAssets();
+  LaunchAndLogIn();
+  EXPECT_EQ(PlayerRecord().Bone, 0);
+  EXPECT_THAT(PlayerRecord().Puzzles, ElementsAre(3));
+  EXPECT_EQ(PlayerRecord().SkillSlots->Find(0)->SkillLevel, kMaxSkillLevel);
+}
+
+TEST_F(SaveFile, ACloudCopyReplacesTheRecord) {
+  const Util::String copy = CloudCopy();
+  EXPECT_THAT(copy.Str(), HasSubstr(R"("PotionChargeStartTime":1717243200,"Puzzles":["4","2"],"Ruby":0,)"));
+  PlayerRecord().Bone = 1;
+  PlayerRecord().Puzzles = {9};
+  ASSERT_TRUE(Account().RestoreFromJson(copy));
+  LaunchAndLogIn();
+  EXPECT_EQ(CloudCopy(), copy);
+}
+
+TEST_F(SaveFile, AFaultyCloudCopyChangesNothing) {
+  const Util::String good = CloudCopy();
+  const std::string save = Bytes();
+  const auto with = [&good](const char* what, const char* instead) {
+    Util::String text = good;
+    text.SubstituteString("\"Ruby\":0", "\"Ruby\":77");
+    text.SubstituteString(what, instead);
+    return text;
+  };
+  const Util::String faulty[] = {"",
+                                 "[1]",
+                                 "{}",
+                                 good.ExtractRange(0, good.Length() / 2),
+                                 with("\"Bone\":1234", "\"Bone\":\"many\""),
+                                 with("[\"4\",\"2\"]", "[4,2]"),
+                                 with("\"IsOpen\":true", "\"IsOpen\":1"),
+                                 with("\"Worlds\"", "\"Words\"")};
+  for (const Util::String& text : faulty) {
+    EXPECT_FALSE(Account().RestoreFromJson(text)) << text;
+    EXPECT_EQ(CloudCopy(), good);
+    EXPECT_EQ(Bytes(), save);
+  }
+}
+
+}  // namespace
