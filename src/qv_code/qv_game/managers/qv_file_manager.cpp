@@ -1,6 +1,7 @@
 #include "qv_code/qv_game/managers/qv_file_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "framework/android/android_fs_wrapper.h"
@@ -277,7 +278,10 @@ bool qvFileManager::removeAllFiles(const String& folderPath) {
   for (const String& name : FileSystem::ListDirectories(folderPath, "*")) {
     const String folder = folderPath + name;
     g_printf("Dir : %s/\n", folder.AsCharPtr());
-    if (FileSystem::DeleteDirectory(folder)) continue;
+    // Of a link to a folder, only the link goes.
+    std::error_code error;
+    std::filesystem::remove_all(folder.Str(), error);
+    if (!error) continue;
     g_error("qvFileManager::removeAllFiles - delete directory failed : %s\n", folder.AsCharPtr());
     return false;
   }

@@ -1,6 +1,5 @@
 #include "action/messages/stage_messages.h"
 #include "action/runtime/managers/physics_manager.h"
-#include "action/runtime/world/action_world.h"
 #include "qv_code/support/game_fixture.h"
 #include "support/engine_fixture.h"
 
@@ -33,7 +32,8 @@ class LevelFlow : public Testing::GameTest {
     tiles.pop_back();
     return R"(<map orientation="orthogonal" width="96" height="20" tilewidth="32" tileheight="32">
       <tileset firstgid="1" tilewidth="32" tileheight="32"><image source="tile.png" width="32" height="32"/></tileset>
-      <layer name="layer_platform" width="96" height="20"><data encoding="csv">)" + tiles + R"(</data></layer>
+      <layer name="layer_platform" width="96" height="20"><data encoding="csv">)" +
+           tiles + R"(</data></layer>
       <objectgroup name="object_spawn">
         <object name="player" type="1" x="240" y="480" width="32" height="16"/>
         <object name="enemy" type="1011" x="3000" y="480" width="32" height="16"/>
@@ -77,11 +77,12 @@ TEST_F(LevelFlow, TheClockRunsOnlyWhileTheFightIsOnAndUndecided) {
   StepSeconds(1);
   GameFeature().Pause(false);
   Levels().StageStop();
-  ActionWorld::FindObject(Levels().GetPlayerId())->GetState().position.x = 1000;
+  const float viewOfHero = Levels().GetCamera()->GetPos().x;
+  Levels().GetCamera()->SetPos({2000, 0, 0});
+  Levels().GetCamera()->SetTarget(Math::float3(2000, 0, 0));
   StepSeconds(1);
   EXPECT_EQ(Levels().GetRemainingTime(), remaining);
-  EXPECT_GT(Levels().GetPlayerPosition().x, 900);
-  EXPECT_GT(Levels().GetCamera()->GetPos().x, 900);
+  EXPECT_NEAR(Levels().GetCamera()->GetPos().x, viewOfHero, 100) << "the camera goes on following";
 
   Levels().StagePlay();
   StepSeconds(2 * kTimeLimit);
