@@ -37,8 +37,7 @@ void qvRoleAllKill::SweepEnemies(const Game::GameObject& boss) {
   BaseGameFeature::GameObjectManager& objects = *BaseGameFeature::GameObjectManager::Instance();
   bool sweeping = true;
   objects.ForEachGameObject([&](Game::GameObject& object) {
-    const bool isEnemy = object.GetKind() == ObjectKind::Character && object.GetTeam() == Team::Enemy;
-    if (!sweeping || !isEnemy || &object == &boss) return;
+    if (!sweeping || !IsEnemy(object) || &object == &boss) return;
     sweeping = DropBones(object);
     if (sweeping) objects.RemoveGameObject(&object);
   });

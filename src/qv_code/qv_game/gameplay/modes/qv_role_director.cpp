@@ -181,6 +181,10 @@ void qvRoleDirector::SpawnBossCharacter(int key, const Math::float3& position, b
   ++m_bossesAlive;
 }
 
+bool qvRoleDirector::IsEnemy(const Game::GameObject& object) {
+  return object.GetKind() == ObjectKind::Character && object.GetTeam() == Team::Enemy;
+}
+
 qvDataCreateCharacter qvRoleDirector::DescribeEnemy(int key, const Math::float3& position) {
   qvDataCreateCharacter request;
   request.CharIndex = key;

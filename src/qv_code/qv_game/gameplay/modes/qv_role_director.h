@@ -70,6 +70,7 @@ class qvRoleDirector : public RoleDirector {
   virtual void OnAllyDead(const Game::GameObject& /*ally*/) {}
 
   // Enemies. One that cannot be created has been reported, and is null.
+  static bool IsEnemy(const Game::GameObject& object);
   /// Facing left, at level 1, with the skills of its row.
   static qvDataCreateCharacter DescribeEnemy(int key, const Math::float3& position);
   /// It makes its entrance, and gets the AI controller if its row names none.

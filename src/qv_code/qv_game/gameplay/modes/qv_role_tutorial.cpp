@@ -1,9 +1,7 @@
 #include "qv_code/qv_game/gameplay/modes/qv_role_tutorial.h"
 
-#include <algorithm>
-
 #include "action/runtime/world/action_world.h"
-#include "framework/game/game_object.h"
+#include "framework/game/game_object_manager.h"
 #include "framework/io/log.h"
 #include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_game/managers/qv_data_create_character.h"
@@ -66,8 +64,13 @@ void qvRoleTutorial::Update(float dt) {
   Super::Update(dt);
   const Game::GameObject* hero = ActionWorld::FindObject(GetLevelMgr()->GetPlayerId());
   if (!hero) return;
+  FireTrigger(hero->GetState().position);
+  ReplaceLostPartner();
+}
+
+void qvRoleTutorial::FireTrigger(const Math::float3& heroPosition) {
   for (int i = 0; i < m_triggers.Size(); ++i) {
-    if (!m_triggers[i].Contains(hero->GetState().position)) continue;
+    if (!m_triggers[i].Contains(heroPosition)) continue;
     g_printf("qvRoleTutorial::Update - Trigger %s\n", m_triggers[i].command.AsCharPtr());
     ProcessCommand(m_triggers[i].command);
     m_triggers.EraseIndex(i);
@@ -102,7 +105,21 @@ void qvRoleTutorial::SpawnPartner(int placeId, int key) {
     g_error("The tutorial's map has no spawn_pos %d", placeId);
     return;
   }
-  SpawnWithEntrance(DescribeEnemy(key, place->position));
+  CallIn({key, place->position});
+}
+
+void qvRoleTutorial::CallIn(const Partner& partner) {
+  const bool hasCome = SpawnWithEntrance(DescribeEnemy(partner.key, partner.position)) != nullptr;
+  m_lastPartner = hasCome ? std::optional(partner) : std::nullopt;
+}
+
+// A partner who is beaten too early, before the throw for one, would leave the lesson's gate shut for good.
+void qvRoleTutorial::ReplaceLostPartner() {
+  if (m_lessons.IsEmpty() || !m_lastPartner) return;
+  bool isAnyoneLeft = false;
+  BaseGameFeature::GameObjectManager::Instance()->ForEachGameObject(
+      [&](const Game::GameObject& object) { isAnyoneLeft |= IsEnemy(object); });
+  if (!isAnyoneLeft) CallIn(*m_lastPartner);
 }
 
 void qvRoleTutorial::OpenLesson(Lesson lesson) {
@@ -110,6 +127,7 @@ void qvRoleTutorial::OpenLesson(Lesson lesson) {
 }
 
 void qvRoleTutorial::CloseLesson(const qvEvent& lesson) {
+  m_lastPartner.reset();
   const std::optional<int> gateId = lesson.GetGateId();
   const int* obstacleId = gateId ? m_obstacleIds.Find(*gateId) : nullptr;
   if (Game::GameObject* gate = obstacleId ? ActionWorld::FindObject(*obstacleId) : nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/util/map.h"
 #include "framework/util/string.h"
 #include "qv_code/qv_game/gameplay/modes/qv_event.h"
@@ -51,13 +53,22 @@ class qvRoleTutorial : public qvRoleDirector {
   void ProcessMsgNotifyDead(const ActionGame::NotifyDead& notice) override;
 
  private:
+  struct Partner {
+    int key;
+    Math::float3 position;
+  };
+
+  void FireTrigger(const Math::float3& heroPosition);
   void RunCommand(const Util::String& name, const Util::Array<Util::String>& arguments);
   void OpenLesson(Lesson lesson);
   void CloseLesson(const qvEvent& lesson);
   void SpawnPartner(int placeId, int key);
+  void CallIn(const Partner& partner);
+  void ReplaceLostPartner();
 
   Util::Array<qvMapTrigger> m_triggers;
   Util::Map<int, qvMapSpawnPos> m_spawnPositions;
   Util::Map<Lesson, SmartPtr<qvEvent>> m_lessons;
-  Util::Map<int, int> m_obstacleIds;  ///< From "MapObjectId" to unique id.
+  Util::Map<int, int> m_obstacleIds;     ///< From "MapObjectId" to unique id.
+  std::optional<Partner> m_lastPartner;  ///< Of the lesson at hand.
 };

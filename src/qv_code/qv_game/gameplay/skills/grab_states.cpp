@@ -8,6 +8,7 @@
 #include "action/runtime/states/state_names.h"
 #include "action/runtime/world/action_world.h"
 #include "qv_code/qv_game/gameplay/characters.h"
+#include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 
 namespace {
@@ -81,9 +82,9 @@ void qvCmpStateGrabAtk::OnExit() {
 void qvCmpStateGrabAtk::EnterAction(int action) {
   if (action == kThrow) Throw();
   Super::EnterAction(action);
-  if (action == kHold) TellTutorial("grab");
+  if (action == kHold) TellTutorial(GameEvent::kGrab);
   if (action == kLift) Lift();
-  if (action == kThrow) TellTutorial("throw");
+  if (action == kThrow) TellTutorial(GameEvent::kThrow);
 }
 
 void qvCmpStateGrabAtk::UpdateAction(int action, float) {
