@@ -143,7 +143,7 @@ TEST(PropertyBinary, AForeignClassInAnArrayStopsTheRead) {
   }
 }
 
-TEST(PropertyXml, SkipsWhatItCannotUse) {
+TEST(PropertyXml, SkipsWhatItCannotUseAndSaysSo) {
   Testing::ConsoleCapture log;
   const auto all = MakeEverything();
   all->Cues.Clear();
@@ -165,12 +165,12 @@ TEST(PropertyXml, SkipsWhatItCannotUse) {
   EXPECT_TRUE(log.contains("PropertyData::ReadXML - cur node Cue, no node Everything"));
 }
 
-TEST(PropertyJson, SkipsWhatItCannotUse) {
+TEST(PropertyJson, SkipsWhatItCannotUseAndSaysSo) {
   const auto all = MakeEverything();
   all->Cues.Clear();
-  ASSERT_TRUE(Read(Form::Json, R"({"Speed":"fast","Stars":[1,null,3,4,5],"Points":[[9]],"ChallengeList":[1,"2"],
+  EXPECT_FALSE(Read(Form::Json, R"({"Speed":"fast","Stars":[1,null,3,4,5],"Points":[[9]],"ChallengeList":[1,"2"],
       "Cues":[{"Time":1},7,{"Time":2}],"SkillSlotList":{"key_12":1,"key_ab":{}},"Files":3})",
-                   all));
+                    all));
   EXPECT_EQ(all->Speed, 0.5f);
   EXPECT_EQ(all->Points[0].x, 1.5f);
   EXPECT_THAT(all->Stars, ElementsAre(1, 0, 3, 4));
