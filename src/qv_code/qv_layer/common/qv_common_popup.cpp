@@ -63,6 +63,7 @@ void qvCommonPopup::onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader)
                                       Engine::NinePatch::createWithSpriteFrame(m_editFrame->getSpriteFrame()));
   m_editBox->setAnchorPoint({0, 0});
   m_editBox->setFontSize(kEditFontSize);
+  m_editBox->setFontColor(Engine::kBlack);
   m_editBox->setPlaceholderColor(Engine::kWhite);
   m_editBox->setMaxLength(kMaxEditLength);
   m_editBox->setDelegate(this);
