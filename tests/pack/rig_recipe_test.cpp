@@ -149,8 +149,8 @@ TEST_F(RigRecipe, APictureWithACameoIsRedrawnWhenTheRigChanges) {
 
 TEST_F(RigRecipe, TheContactSheetShowsAttackBoxes) {
   BuildDoll("anim punch\n key 1 hit=1,fist,200,200");
-  const std::vector<std::string> line = {"sheet", "--content", m_dir.path("content"), "--rig", "doll",
-                                         "--out", m_dir.path("out/sheet.png"), "punch"};
+  const std::vector<std::string> line = {"sheet", "--content", m_dir.path("content"),       "--rig",
+                                         "doll",  "--out",     m_dir.path("out/sheet.png"), "punch"};
   ASSERT_EQ(Pack::RunCommandLine(line), 0);
   const std::uint32_t edge = Picture("sheet.png").Pixel(8, 50);
   EXPECT_GT((edge >> 16) & 0xFF, 0xE0u);

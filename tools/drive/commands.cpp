@@ -161,7 +161,8 @@ void Set(const Call& call) {
 }
 
 void Print(const Call& call) {
-  if (const auto value = call.values.Get(call.words[0])) std::printf("%s = %s\n", call.words[0].c_str(), value->c_str());
+  if (const auto value = call.values.Get(call.words[0]))
+    std::printf("%s = %s\n", call.words[0].c_str(), value->c_str());
 }
 
 void Expect(const Call& call) {

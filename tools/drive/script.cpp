@@ -43,8 +43,11 @@ std::optional<ScriptError> Script::Read(std::string_view text) {
     if (words->empty()) continue;
 
     const std::string& name = words->front();
-    Statement statement{line, std::string(source.substr(source.find_first_not_of(kBlanks))),
-                        {words->begin() + 1, words->end()}, FindCommand(name), {}};
+    Statement statement{line,
+                        std::string(source.substr(source.find_first_not_of(kBlanks))),
+                        {words->begin() + 1, words->end()},
+                        FindCommand(name),
+                        {}};
     if (name == "repeat") {
       if (!IsLoopHead(statement.arguments)) return ScriptError{line, "write repeat COUNT [while FIELD OP VALUE]"};
       open.push_back(std::move(statement));

@@ -41,7 +41,8 @@ struct Painter {
   }
 };
 
-void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::path& source, fs::path relative, Workbench& bench) {
+void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::path& source, fs::path relative,
+               Workbench& bench) {
   std::optional<XmlNode> root = XmlNode::Load(source, bench.diagnostics);
   if (!root) return;
   Cast::PaintCameos(content, library, source, *root, bench.diagnostics);

@@ -64,4 +64,3 @@ void qvSceneLoading::Update(float dt) {
   Super::Update(dt);
   if (std::exchange(m_isComplete, false)) Screen::ChangeTo(m_nextScene);
 }
-

@@ -85,7 +85,8 @@ void GameTest::ReadFields(std::string_view fields, Core::RefCount& record) {
   const Util::String root = record.GetRtti()->GetName();
   IO::XmlReader reader(IO::MemoryStream::FromBytes("<" + root + ">" + fields + "</" + root + ">", false));
   if (reader.Open()) Propoerty::PropertyUtil::ReadObjectFromXML(&record, reader);
-  for (const auto& [line, message] : reader.GetProblems()) ADD_FAILURE() << root << ", line " << line << ": " << message;
+  for (const auto& [line, message] : reader.GetProblems())
+    ADD_FAILURE() << root << ", line " << line << ": " << message;
 }
 
 void GameTest::Launch() {

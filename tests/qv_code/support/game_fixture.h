@@ -48,10 +48,8 @@ class GameTest : public testing::Test {
     SupplyTable(*Parse<Table>(rows));
   }
   template <class Table>
-    requires std::is_base_of_v<Core::RefCount, Table>
-  void SupplyTable(const Table& table) {
-    SupplyFile(Table::kFileName, table);
-  }
+  requires std::is_base_of_v<Core::RefCount, Table>
+  void SupplyTable(const Table& table) { SupplyFile(Table::kFileName, table); }
   /// The supplied definitions of a list take the place of all the packed ones. Put their pictures into `assets`.
   void SupplySprite(SpriteDataType list, const tObjectInfo& definition);
   template <class Record>
@@ -62,8 +60,8 @@ class GameTest : public testing::Test {
   }
 
   // The run.
-  /// Leaves the log empty and the player record blank, as it is before the login. Launching again quits first, and keeps
-  /// the files and the calendar.
+  /// Leaves the log empty and the player record blank, as it is before the login. Launching again quits first, and
+  /// keeps the files and the calendar.
   void Launch();
   /// Launches, and signs a new player in.
   void LaunchAsNewPlayer();

@@ -56,7 +56,8 @@ Names AnimationsOf(const ContentView& content, int key, const qvDataCharacter& c
 
 void CheckCasting(const ContentView& content, int key, const qvDataCharacter& character, const tObjectInfo& sprite) {
   for (const std::string& name : AnimationsOf(content, key, character)) {
-    content.At(character, "SpriteName").Require(sprite.AnimInfo.Contains(name), "the rig has no animation " + Quoted(name));
+    content.At(character, "SpriteName")
+        .Require(sprite.AnimInfo.Contains(name), "the rig has no animation " + Quoted(name));
   }
   const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find("idle");
   if (character.CharType.IsEmpty() || !idle) return;

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kScheme = "cast:";
 
 /// The name at the start of what follows the scheme.
-std::string_view RigName(std::string_view reference) { return reference.substr(0, reference.find_first_of(" \t\n\"'")); }
+std::string_view RigName(std::string_view reference) {
+  return reference.substr(0, reference.find_first_of(" \t\n\"'"));
+}
 
 std::string DataUrl(const std::string& png) {
   const g_autofree gchar* text = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());
@@ -51,7 +53,8 @@ void PaintCameos(const fs::path& content, const SvgLibrary& library, const fs::p
     if (!fs::exists(source)) return diagnostics.Error(place, "the cast has no " + Quoted(name));
 
     const std::optional<Rig> rig = ReadRig(source, diagnostics);
-    const Point size = Word(std::string(node.Get("width")) + "x" + std::string(node.Get("height")), place, diagnostics).Extent();
+    const Point size =
+        Word(std::string(node.Get("width")) + "x" + std::string(node.Get("height")), place, diagnostics).Extent();
     const auto still = rig ? ReadStill(*rig, size, reference.substr(name.size()), place, diagnostics) : std::nullopt;
     if (!still) return;
     Wardrobe wardrobe(*rig, library, diagnostics);

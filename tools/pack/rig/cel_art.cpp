@@ -90,7 +90,8 @@ class Expander {
     const XmlNode::Attribute inside = AddStencil(cel, shapes, 0);
     const XmlNode::Attribute inLight = AddStencil(cel, shapes, depth);
     const std::string outline = std::to_string(2 * m_lineWeight * NumberOf(node, "line", kOutlineWidth));
-    const XmlNode lit = group({inLight}, {filled("-light", 0), filled("", -depth * kHighlightShare), Expand(markings, "")});
+    const XmlNode lit =
+        group({inLight}, {filled("-light", 0), filled("", -depth * kHighlightShare), Expand(markings, "")});
     cel.children.push_back(group({{"fill", "none"}, {"stroke", Tone("ink")}, {"stroke-width", outline}}, shapes));
     cel.children.push_back(filled("-shade", 0));
     cel.children.push_back(group({inside}, {Expand(markings, "-shade"), lit}));

@@ -39,7 +39,8 @@ bool IsWanted(const std::string& name, const std::vector<std::string>& prefixes)
 }
 
 Cell MakeCell(std::string caption, const Frame& frame, Image image, Point feet) {
-  const Box picture = Box{0, 0, static_cast<double>(image.Width()), static_cast<double>(image.Height())}.Moved(feet * -1);
+  const Box picture =
+      Box{0, 0, static_cast<double>(image.Width()), static_cast<double>(image.Height())}.Moved(feet * -1);
   const Box extent = picture.Joined(frame.body).Joined(frame.attackBox).Joined({-kGap, -1, kGap, 0}).RoundedOut();
   return {std::move(caption), &frame, std::move(image), extent, feet * -1};
 }
@@ -95,7 +96,8 @@ void RunContactSheet(const Arguments& arguments, Diagnostics& diagnostics) {
   std::optional<Rig> rig = ReadRig(RigFile(content, arguments.Option("rig")), diagnostics);
   if (!rig) return;
   std::erase_if(rig->looks, [&](const Look& look) { return look.name != arguments.Option("look"); });
-  if (rig->looks.empty()) return diagnostics.Error({rig->sources.front()}, "no look " + Quoted(arguments.Option("look")));
+  if (rig->looks.empty())
+    return diagnostics.Error({rig->sources.front()}, "no look " + Quoted(arguments.Option("look")));
 
   const std::shared_ptr<const SvgLibrary> library = SvgLibrary::Load(content, diagnostics);
   Wardrobe wardrobe(*rig, *library, diagnostics);
@@ -106,7 +108,8 @@ void RunContactSheet(const Arguments& arguments, Diagnostics& diagnostics) {
     for (const Frame& frame : clip.frames) {
       Portrayal portrayal = Portray(*rig, storyboard.pictures[frame.picture].figure, wardrobe);
       const std::string title = &frame == clip.frames.data() ? clip.animation->name + " " : "";
-      cells.push_back(MakeCell(title + std::to_string(frame.ticks), frame, std::move(portrayal.looks[0]), portrayal.feet));
+      cells.push_back(
+          MakeCell(title + std::to_string(frame.ticks), frame, std::move(portrayal.looks[0]), portrayal.feet));
     }
   }
   const std::string out = arguments.Option("out");

@@ -67,7 +67,9 @@ struct Transform {
 
   Point Turn(Point vector) const { return xAxis * vector.x + yAxis * vector.y; }
   Point Apply(Point point) const { return origin + Turn(point); }
-  Transform operator*(const Transform& inner) const { return {Turn(inner.xAxis), Turn(inner.yAxis), Apply(inner.origin)}; }
+  Transform operator*(const Transform& inner) const {
+    return {Turn(inner.xAxis), Turn(inner.yAxis), Apply(inner.origin)};
+  }
 
   /// The upright box around a circle of this frame.
   Box Around(Point centre, double radius) const {

@@ -72,7 +72,8 @@ class KeyReader {
     const auto found = m_rig.poses.find(word.Name());
     if (found == m_rig.poses.end()) return word.Complain("is no pose");
     if (depth == kDeepestPose) return word.Complain("is made of itself");
-    for (const std::string& text : found->second.words) Apply(Word(text, found->second.place, m_diagnostics), depth + 1);
+    for (const std::string& text : found->second.words)
+      Apply(Word(text, found->second.place, m_diagnostics), depth + 1);
   }
 
   void ApplyToBone(const Word& word) {
@@ -166,7 +167,8 @@ Key ReadKey(const Rig& rig, const Line& line, const Pose& previous, Diagnostics&
   key.frames = static_cast<int>(timing.y);
 
   KeyReader reader(rig, key, diagnostics);
-  for (size_t index = 2; index < line.words.size(); ++index) reader.Apply(Word(line.words[index], line.place, diagnostics));
+  for (size_t index = 2; index < line.words.size(); ++index)
+    reader.Apply(Word(line.words[index], line.place, diagnostics));
   return key;
 }
 

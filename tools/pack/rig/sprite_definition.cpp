@@ -29,10 +29,8 @@ SmartPtr<tAnimNotify> DefineNotify(const Notify& notify, Point feet) {
   switch (notify.kind) {
     case Notify::Kind::ChangeAttack:
       return Make<tAnimNotify_ChangeAttackInfoIndex>([&](auto& made) { made.ChangeAttackInfoIndex = notify.attack; });
-    case Notify::Kind::Sound:
-      return Make<tAnimNotify_PlaySound>([&](auto& made) { made.SoundName = notify.name; });
-    case Notify::Kind::Event:
-      return Make<tAnimNotify_SetGameEvent>([&](auto& made) { made.EventName = notify.name; });
+    case Notify::Kind::Sound: return Make<tAnimNotify_PlaySound>([&](auto& made) { made.SoundName = notify.name; });
+    case Notify::Kind::Event: return Make<tAnimNotify_SetGameEvent>([&](auto& made) { made.EventName = notify.name; });
     case Notify::Kind::Shoot:
       return Make<tAnimNotify_SpawnProjectile>([&](auto& made) {
         made.ProjType = notify.name;
@@ -43,12 +41,9 @@ SmartPtr<tAnimNotify> DefineNotify(const Notify& notify, Point feet) {
         made.MoveForce = static_cast<float>(notify.speed);
         made.Reduction = static_cast<float>(notify.acceleration);
       });
-    case Notify::Kind::Armour:
-      return Make<tAnimNotify_SetSuperArmor>([](auto& made) { made.Enable = true; });
-    case Notify::Kind::Untouchable:
-      return Make<tAnimNotify_SetIndestructible>([](auto& made) { made.Enable = true; });
-    case Notify::Kind::ResetHits:
-      break;
+    case Notify::Kind::Armour: return Make<tAnimNotify_SetSuperArmor>([](auto& made) { made.Enable = true; });
+    case Notify::Kind::Untouchable: return Make<tAnimNotify_SetIndestructible>([](auto& made) { made.Enable = true; });
+    case Notify::Kind::ResetHits: break;
   }
   return tAnimNotify_ResetAttackedActor::Create();
 }

@@ -8,7 +8,9 @@ using Names = std::vector<std::string_view>;
 /// The game never goes backwards faster than this, in pixels per second.
 constexpr double kFastestRetreat = -500;
 
-bool Holds(const Names& names, std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); }
+bool Holds(const Names& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 /// The animations that the game asks for by name, whatever the tables say.
 Names RequiredAnimations(const Rig& rig) {
@@ -43,7 +45,8 @@ void CheckClip(const Rig& rig, const Clip& clip, Diagnostics& diagnostics) {
     require(name != "dodge" || Has(clip, Notify::Kind::Untouchable), "must be untouchable, or nothing is dodged");
     require(name != "attack_range" || Has(clip, Notify::Kind::Shoot), "must shoot");
   }
-  if (rig.name == "effect") require(animation.vanishes && !animation.loops, "must vanish and not loop, or it stays for ever");
+  if (rig.name == "effect")
+    require(animation.vanishes && !animation.loops, "must vanish and not loop, or it stays for ever");
   if (!rig.isObject || rig.name == "item" || rig.name == "projectile") {
     for (const Frame& frame : clip.frames) require(!frame.body.IsEmpty(), "needs a body box in every frame");
   }

@@ -18,7 +18,8 @@ Box InkedBox(const std::string& svg) {
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
   const RsvgRectangle viewport{0, 0, 1, 1};
   RsvgRectangle ink{};
-  if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, nullptr)) return {};
+  if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, nullptr))
+    return {};
   return {ink.x, ink.y, ink.x + ink.width, ink.y + ink.height};
 }
 
@@ -45,7 +46,8 @@ std::string Wardrobe::Choose(const Look& look, const std::string& part, const st
 }
 
 const PartPicture* Wardrobe::Picture(const Look& look, const std::string& id, double density, bool far) {
-  const auto [entry, isNew] = m_pictures.try_emplace(look.name + (far ? "/far/" : "/") + id + "/" + std::to_string(density));
+  const auto [entry, isNew] =
+      m_pictures.try_emplace(look.name + (far ? "/far/" : "/") + id + "/" + std::to_string(density));
   if (isNew) entry->second = Rasterise(look, id, density, far);
   return entry->second.get();
 }
@@ -94,7 +96,8 @@ std::unique_ptr<PartPicture> Wardrobe::Rasterise(const Look& look, const std::st
   const Box inked = probe ? InkedBox(*probe) : Box{};
   if (inked.IsEmpty()) return nullptr;
 
-  const Box box = Box{inked.left - kMargin, inked.top - kMargin, inked.right + kMargin, inked.bottom + kMargin}.RoundedOut();
+  const Box box =
+      Box{inked.left - kMargin, inked.top - kMargin, inked.right + kMargin, inked.bottom + kMargin}.RoundedOut();
   const std::optional<std::string> svg = Document(look, file, use, box, density);
   std::optional<Image> image = Image::FromSvg(*svg, file.PlaceOf(*file.Find(id)), m_diagnostics);
   if (!image) return nullptr;

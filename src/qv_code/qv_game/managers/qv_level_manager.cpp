@@ -105,7 +105,8 @@ bool qvLevelManager::LoadStage() {
   if (!stage) return false;
   m_roleDirector = CreateDirector(stage->RollType);
   if (!m_roleDirector) {
-    g_error("qvLevelManager::LoadStage - stage %d has the unknown mode %d", m_stageId, static_cast<int>(stage->RollType));
+    g_error("qvLevelManager::LoadStage - stage %d has the unknown mode %d", m_stageId,
+            static_cast<int>(stage->RollType));
     return false;
   }
   PlayerRecord().StageBone = 0;

@@ -31,7 +31,8 @@ class ObjectCreation : public Testing::GameTest {
       </qvDataCharacter></CharList>
       <CharList key="1041"><qvDataCharacter><BaseStatusChar value="10"/></qvDataCharacter></CharList>
       <CharList key="11"><qvDataCharacter><BaseStatusChar value="404"/></qvDataCharacter></CharList>)");
-    SupplyTable<DataSpellList>(R"(<MapList key="50"><DataSpell><EnableSuperArmor value="true"/></DataSpell></MapList>)");
+    SupplyTable<DataSpellList>(
+        R"(<MapList key="50"><DataSpell><EnableSuperArmor value="true"/></DataSpell></MapList>)");
     SupplyTable<qvDataSkillList>(R"(
       <SkillList key="7"><qvDataSkill>
         <SkillStateName value="Punch"/> <SkillClassName value="CmpStateSkill"/>
