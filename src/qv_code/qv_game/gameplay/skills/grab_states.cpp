@@ -4,6 +4,7 @@
 #include "action/messages/collision_messages.h"
 #include "action/messages/combat_messages.h"
 #include "action/messages/status_messages.h"
+#include "action/runtime/managers/physics_manager.h"
 #include "action/runtime/states/cmp_state_manager.h"
 #include "action/runtime/states/state_names.h"
 #include "action/runtime/world/action_world.h"
@@ -175,6 +176,8 @@ void qvCmpStateGrabDmg::MoveInFrontOf(const Game::GameObject& grabber) const {
   ActionGame::SetPos place;
   place.pos = grabber.GetState().position;
   place.pos.x = PointAhead(grabber.GetState(), kHoldDistance);
+  // It is the centre of the round body that is placed. Sunk into the floor, it would be squeezed out sideways.
+  place.pos.z += PhysicsManager::kActorRadius;
   place.stopMove = true;
   SendToSelf(place);
 }
