@@ -6,7 +6,7 @@
 /// What the game tells the platform's analytics, which on a desktop collect nothing.
 namespace Analytics {
 
-enum class Event { LevelUp = 2, StageStart = 3, StageClear = 4, StageFail = 5 };
+enum class Event { TutorialStart = 0, TutorialEnd = 1, LevelUp = 2, StageStart = 3, StageClear = 4, StageFail = 5 };
 
 inline void Report(Event event) { PlatformBridge::FB_SendEvent(static_cast<int>(event), nullptr); }
 

@@ -3,6 +3,9 @@
 #include "framework/core/ref_count.h"
 #include "qv_code/qv_game/data/design_table.h"
 
+/// An endless run is measured in pixels, and shown in metres.
+inline constexpr float kDistanceUnitsPerMetre = 100;
+
 /// How the stage in play came out. Its director fills this in, and the result screens show it. It is never saved.
 class qvInfoResult : public Core::RefCount {
   PUMO_CLASS(qvInfoResult, Core::RefCount);

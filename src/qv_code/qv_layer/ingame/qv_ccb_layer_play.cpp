@@ -1,0 +1,209 @@
+#include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
+
+#include <algorithm>
+
+#include "platform/engine/label.h"
+#include "platform/ui/control_button.h"
+#include "platform/ui/menu.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/managers/qv_input_manager.h"
+#include "qv_code/qv_game/managers/qv_level_manager.h"
+#include "qv_code/qv_game/managers/qv_resource_manager.h"
+#include "qv_code/qv_game/managers/qv_util_manager.h"
+#include "qv_code/qv_game/rules/stage_rewards.h"
+#include "qv_code/qv_layer/common/qv_user_info.h"
+#include "qv_code/qv_layer/ingame/stage_hero.h"
+
+namespace {
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerPlay>("CCBLayerPlayLoader");
+
+void SendInput(const Engine::Node& control, ENUM_INPUT_TOUCH_TYPE phase) {
+  Inputs().ProcessInput(static_cast<InputId>(control.getTag()), phase);
+}
+
+}  // namespace
+
+void qvCCBLayerPlay::DeclareBindings(Engine::Bindings& bind) {
+  bind.Member("ctrlLeft", m_moveButtons[0]);
+  bind.Member("ctrlRight", m_moveButtons[1]);
+  bind.Member("ctrlNormalAttack", m_attackButton);
+  bind.Member("ctrlEvade", m_evadeButton);
+  m_skillButtons.DeclareBindings(bind);
+  bind.Member("sprSkillCover", m_skillCover);
+  bind.Members("BtnPlayItem%d", m_playItemButtons);
+  bind.Selector("onSkill", &qvCCBLayerPlay::onSkill);
+  bind.Selector("OnSelectPlayItem", &qvCCBLayerPlay::OnSelectPlayItem);
+
+  bind.Member("nodeHpPumo", m_heroHealthGroup);
+  bind.Member("CCBUserInfo", m_userInfo);
+  bind.Member("nodeHpDeru", m_companionHealthGroup);
+  bind.Member("sprHpDeru", m_companionBar);
+  bind.Member("labelDeruHP", m_companionHealth);
+  bind.Member("ccbBossBar", m_bossBar);
+  bind.Member("nodeEnemryHP", m_enemyBarGroup);
+
+  m_track.DeclareBindings(bind);
+  bind.Member("numTime", m_clock);
+  bind.Members("sptStar%d", m_stars);
+  bind.Member("numDog", m_bones);
+  bind.Member("labelDist", m_distance);
+  bind.Member("ccbScore", m_attackersLeft);
+
+  bind.Members("ccbAniDamage%d", m_damageNumbers);
+  bind.Member("ccbAniCri", m_criticalMark);
+  bind.Member("ccbAniGetBone", m_boneGain);
+  bind.Member("ccbAniNotify", m_timeGain);
+  bind.Member("ccbAniCombo", m_combo);
+  bind.Member("ccbAchievement", m_achievement);
+}
+
+template <class Function>
+void qvCCBLayerPlay::ForEachFloatingPiece(Function function) {
+  for (qvCCBLayerAniDamage* number : m_damageNumbers) function(*number);
+  function(*m_criticalMark);
+  function(*m_boneGain);
+  function(*m_timeGain);
+}
+
+void qvCCBLayerPlay::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
+  m_userInfo->DisableButton();
+  m_achievement->setVisible(false);
+  ForEachFloatingPiece([](qvCCBLayerBase& piece) {
+    piece.setVisible(false);
+    piece.GetAnimMgr()->setCompletionCallback([&piece] { piece.setVisible(false); });
+  });
+
+  for (Engine::ControlButton* button : m_moveButtons) button->removeAllListeners();
+  setTouchEnabled(true, TouchMode::AllAtOnce);
+  ShowPlayItems();
+}
+
+void qvCCBLayerPlay::ShowPlayItems() {
+  const Util::Array<int>& bought = PlayerRecord().PlayItemList;
+  for (int i = 0; i < qvDataPlaySpellList::kOfferedCount; ++i) {
+    Engine::MenuItemImage& button = *m_playItemButtons[i];
+    const qvDataPlaySpell* item = i < bought.Size() ? DesignTable<qvDataPlaySpellList>().RowAt(bought[i]) : nullptr;
+    button.setVisible(item != nullptr);
+    if (!item) continue;
+    button.setNormalImage(Engine::Sprite::create(item->IconName));
+    button.setSelectedImage(Engine::Sprite::create(item->IconName));
+    button.setTag(bought[i]);
+  }
+}
+
+void qvCCBLayerPlay::InitLayer() {
+  m_enemyBars.CreateIn(*m_enemyBarGroup);
+  m_skillButtons.Init();
+  ShowStageBones();
+  m_combo->setVisible(false);
+  m_bossBar->setVisible(false);
+  ArrangeFor(Levels().GetRollType());
+  setVisible(true);
+}
+
+void qvCCBLayerPlay::ArrangeFor(RoleType mode) {
+  m_track.Init(mode == RoleType::Defence);
+  m_companionHealthGroup->setVisible(mode == RoleType::Defence);
+  switch (mode) {
+    case RoleType::AllKill: PlayAnim("timeline_default"); break;
+    case RoleType::Defence: PlayAnim("timeline_defence"); break;
+    case RoleType::Infinite: PlayAnim("timeline_infinite"); break;
+    case RoleType::Tutorial:
+      PlayAnim("timeline_tutorial");
+      m_userInfo->setVisible(false);
+      for (const ControlGroup untaught : {ControlGroup::Attack, ControlGroup::Evade, ControlGroup::Skills})
+        SetEnableCtrl(untaught, false);
+      break;
+    case RoleType::None: break;
+  }
+}
+
+void qvCCBLayerPlay::EndLayer() {
+  ForEachFloatingPiece([](qvCCBLayerBase& piece) { piece.GetAnimMgr()->setCompletionCallback(nullptr); });
+}
+
+void qvCCBLayerPlay::SetEnableCtrl(ControlGroup group, bool enabled) {
+  switch (group) {
+    case ControlGroup::Move:
+      for (Engine::ControlButton* button : m_moveButtons) button->setEnabled(enabled);
+      break;
+    case ControlGroup::Attack: m_attackButton->setEnabled(enabled); break;
+    case ControlGroup::Evade: m_evadeButton->setEnabled(enabled); break;
+    case ControlGroup::Skills: m_skillButtons.SetAvailable(enabled); break;
+    default: return;
+  }
+  m_enabledGroups[static_cast<size_t>(group)] = enabled;
+}
+
+bool qvCCBLayerPlay::IsInputEnabled(InputId input) const {
+  switch (input) {
+    case InputId::Left:
+    case InputId::Right: return IsEnabled(ControlGroup::Move);
+    case InputId::Attack: return IsEnabled(ControlGroup::Attack);
+    case InputId::Evade: return IsEnabled(ControlGroup::Evade);
+    default: return IsEnabled(ControlGroup::Skills);
+  }
+}
+
+void qvCCBLayerPlay::onTouchesMoved(const Engine::Touches& touches, Engine::Event*) {
+  for (Engine::ControlButton* button : m_moveButtons) {
+    const bool pressed = button->acceptsTouchAt(touches.front()->getLocation());
+    if (pressed || button->isHighlighted())
+      SendInput(*button, pressed ? ENUM_INPUT_TOUCH_TYPE::Began : ENUM_INPUT_TOUCH_TYPE::Ended);
+    button->setHighlighted(pressed);
+  }
+}
+
+void qvCCBLayerPlay::onTouchesEnded(const Engine::Touches&, Engine::Event*) {
+  for (Engine::ControlButton* button : m_moveButtons) {
+    button->setHighlighted(false);
+    SendInput(*button, ENUM_INPUT_TOUCH_TYPE::Ended);
+  }
+}
+
+void qvCCBLayerPlay::onSkill(Engine::Ref* sender, Engine::ControlEvent event) {
+  using Engine::ControlEvent;
+  const auto* control = dynamic_cast<Engine::Control*>(sender);
+  if (!control) return;
+  switch (event) {
+    case ControlEvent::TouchDown:
+    case ControlEvent::DragEnter: SendInput(*control, ENUM_INPUT_TOUCH_TYPE::Began); break;
+    case ControlEvent::DragExit:
+    case ControlEvent::TouchUpInside:
+    case ControlEvent::TouchUpOutside: SendInput(*control, ENUM_INPUT_TOUCH_TYPE::Ended); break;
+    default: break;
+  }
+}
+
+void qvCCBLayerPlay::OnSelectPlayItem(Engine::Ref* sender) {
+  auto* button = dynamic_cast<Engine::MenuItemImage*>(sender);
+  const qvDataPlaySpell* item = button ? DesignTable<qvDataPlaySpellList>().RowAt(button->getTag()) : nullptr;
+  if (item && CastOnHero(item->SpellIndex)) button->setVisible(false);
+}
+
+void qvCCBLayerPlay::UpdateLayer(float dt) {
+  m_enemyBars.Update(dt);
+  Game::GameObject* hero = FindHero();
+  if (!hero) return;
+
+  m_track.PlaceHero(hero->GetState().position.x);
+  if (Levels().GetRollType() == RoleType::Defence) {
+    m_track.PlaceCompanionAndEnemies();
+  } else {
+    ShowClock();
+  }
+  m_skillButtons.UpdateCooldowns(*hero);
+}
+
+void qvCCBLayerPlay::ShowClock() {
+  const float remaining = std::max(0.f, Levels().GetRemainingTime());
+  m_clock->setString(qvUtilManager::TimeToString(static_cast<int>(remaining)));
+
+  const qvDataStage* stage = Levels().GetCurrentStage();
+  if (!stage || stage->ClearTimeRank.IsEmpty()) return;
+  const int stars = StarsForClearTime(*stage, Levels().GetTimeLimit() - remaining);
+  for (int i = 0; i < kMaxStarsPerStage; ++i) m_stars[i]->setVisible(i < stars);
+}
+
+void qvCCBLayerPlay::ShowStageBones() { m_bones->setString(Util::String::FromInt(PlayerRecord().StageBone)); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+class qvItemCard;
+class qvUserInfo;
+namespace Engine {
+class Label;
+class MenuItemImage;
+class Sprite;
+}  // namespace Engine
+
+/// The result of a stage of the worlds: stars, time, bones and treasure. It only shows what was paid already.
+/// Its button leads back to the stages, or on to a new world or a cut scene.
+class qvCCBLayerReward : public qvCCBLayerBase {
+ public:
+  void DeclareBindings(Engine::Bindings& bind) override;
+  void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
+  void InitLayer() override { setVisible(false); }
+
+  void SetupReward();
+
+ private:
+  void onNext();
+
+  std::array<Engine::Sprite*, kMaxStarsPerStage> m_stars{};
+  Engine::Label* m_clearTime = nullptr;
+  Engine::Label* m_collectedBones = nullptr;
+  Engine::Label* m_bonusBones = nullptr;
+  Engine::Label* m_totalBones = nullptr;
+  qvItemCard* m_card = nullptr;
+  qvUserInfo* m_userInfo = nullptr;
+  Engine::MenuItemImage* m_nextButton = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "qv_code/qv_layer/result/qv_ccb_layer_reward_infinite.h"
+
+#include "platform/engine/label.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/managers/qv_level_manager.h"
+#include "qv_code/qv_game/managers/qv_resource_manager.h"
+#include "qv_code/qv_game/rules/currency.h"
+#include "qv_code/qv_layer/common/qv_level_up_reward_icon.h"
+#include "qv_code/qv_layer/common/screen.h"
+
+namespace {
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerRewardInfinite>("CCBLayerRewardInfiniteLoader");
+
+}  // namespace
+
+void qvCCBLayerRewardInfinite::DeclareBindings(Engine::Bindings& bind) {
+  bind.Member("labelDistance", m_outcome);
+  bind.Member("labelItemCount", m_rewardCount);
+  bind.Member("ccbReward", m_rewardIcon);
+  bind.Selector("onOk", &qvCCBLayerRewardInfinite::onOk);
+}
+
+void qvCCBLayerRewardInfinite::SetupReward() {
+  const qvInfoResult& result = StageResult();
+  m_rewardCount->setString(Util::String::FromInt(result.RewardCount));
+  m_rewardIcon->HideCount();
+  PayRewardItem();
+
+  if (Levels().GetRollType() == RoleType::Defence) {
+    m_outcome->setString(result.IsClear ? "SUCCEED" : "FAILED");
+    PlayAnim(result.IsClear ? "play" : "play_fail");
+  } else {
+    m_outcome->setString(Util::String::StaticFormat("%.2fm", result.Distance / kDistanceUnitsPerMetre));
+    m_rewardIcon->SetReward(AssetType::SilverToken, result.RewardCount);
+    PlayAnim("play_endless");
+  }
+}
+
+void qvCCBLayerRewardInfinite::PayRewardItem() {
+  const qvInfoResult& result = StageResult();
+  const qvDataItem* item = DesignTable<qvDataItemList>().Find(result.RewardItem);
+  if (!item) return;
+  m_rewardIcon->SetReward(item->GetCurrency(), result.RewardCount);
+  GrantCurrency(item->GetCurrency(), result.RewardCount);
+}
+
+void qvCCBLayerRewardInfinite::onOk() { Screen::ChangeTo(SceneName::kChallenge); }

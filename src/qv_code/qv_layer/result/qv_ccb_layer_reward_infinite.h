@@ -1,0 +1,26 @@
+#pragma once
+
+#include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+class qvLevelUpRewardIcon;
+namespace Engine {
+class Label;
+}
+
+/// The result of an endless run or a defence stage. Its button leads to the challenges.
+class qvCCBLayerRewardInfinite : public qvCCBLayerBase {
+ public:
+  void DeclareBindings(Engine::Bindings& bind) override;
+  void InitLayer() override { setVisible(false); }
+
+  /// Shows the result, and pays the reward of a defence stage. An endless run's director has paid its tokens itself.
+  void SetupReward();
+
+ private:
+  void PayRewardItem();
+  void onOk();
+
+  Engine::Label* m_outcome = nullptr;
+  Engine::Label* m_rewardCount = nullptr;
+  qvLevelUpRewardIcon* m_rewardIcon = nullptr;
+};
