@@ -62,31 +62,44 @@ int OnProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) 
   return *static_cast<const std::atomic<bool>*>(cancelled);
 }
 
-CURLcode Fetch(CURL* curl, const std::string& url, std::FILE* file, const std::atomic<bool>& cancelled) {
-  const CURLcode settings[] = {
+/// Performs a request, unless one of its own settings has failed, with the checks and time limits that all have.
+CURLcode Perform(CURL* curl, const std::string& url, std::initializer_list<CURLcode> ownSettings) {
+  const std::initializer_list<CURLcode> commonSettings = {
       curl_easy_setopt(curl, CURLOPT_URL, url.c_str()),
-      curl_easy_setopt(curl, CURLOPT_WRITEDATA, file),
-      curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L),
-      curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L),
-      curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects),
-
-      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols),
-      curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols),
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L),
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, kCheckHostName),
-
       curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L),
       curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds),
       curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond),
       curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds),
+  };
+  for (const auto& settings : {ownSettings, commonSettings}) {
+    for (const CURLcode result : settings) {
+      if (result != CURLE_OK) return result;
+    }
+  }
+  return curl_easy_perform(curl);
+}
+
+size_t writefunc(char* data, size_t size, size_t count, void* text) {
+  static_cast<std::string*>(text)->append(data, size * count);
+  return size * count;
+}
+
+CURLcode Fetch(CURL* curl, const std::string& url, std::FILE* file, const std::atomic<bool>& cancelled) {
+  const std::initializer_list<CURLcode> settings = {
+      curl_easy_setopt(curl, CURLOPT_WRITEDATA, file),
+      curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L),
+      curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L),
+      curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects),
+      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols),
+      curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols),
+
       curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L),
       curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress),
       curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled),
   };
-  for (const CURLcode result : settings) {
-    if (result != CURLE_OK) return result;
-  }
-  const CURLcode result = curl_easy_perform(curl);
+  const CURLcode result = Perform(curl, url, settings);
 
   // A redirect that leads nowhere is no error to the library, but its body is not the file.
   constexpr long kFirstRedirectStatus = 300;
@@ -114,4 +127,23 @@ TransferResult TransferFile(const std::string& url, const std::string& path, con
   }
   if (!file.KeepAs(path)) return Failure("can not create file : " + path);
   return {true, {}};
+}
+
+PostResult PostSecurely(const std::string& url, const std::vector<std::string>& headers, const std::string& body) {
+  const Handle curl = MakeHandle();
+  if (!curl) return {CURLE_FAILED_INIT, {}};
+  curl_slist* lines = nullptr;
+  for (const std::string& header : headers) lines = curl_slist_append(lines, header.c_str());
+
+  PostResult result;
+  const std::initializer_list<CURLcode> settings = {
+      curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "https"),
+      curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, lines),
+      curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str()),
+      curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writefunc),
+      curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.answer),
+  };
+  result.errorCode = Perform(curl.get(), url, settings);
+  curl_slist_free_all(lines);
+  return result;
 }
