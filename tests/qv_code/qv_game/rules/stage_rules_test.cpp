@@ -75,8 +75,14 @@ TEST(WavePlan, ARowIsDealtEvenlyOverItsRange) {
     int first, last;  // The waves that it may use, from 0.
     int total;
   };
-  for (const Case& row : {Case{7, 2, 4, 1, 3, 7}, {10, -1, 3, 0, 4, 10}, {2, 3, -1, 2, 4, 2}, {4, 4, 9, 3, 4, 4},
-                          {4, 0, 2, 0, 1, 4}, {4, 6, -1, 0, 4, 0}, {4, 4, 2, 0, 4, 0}, {-4, -1, -1, 0, 4, 0}}) {
+  for (const Case& row : {Case{7, 2, 4, 1, 3, 7},
+                          {10, -1, 3, 0, 4, 10},
+                          {2, 3, -1, 2, 4, 2},
+                          {4, 4, 9, 3, 4, 4},
+                          {4, 0, 2, 0, 1, 4},
+                          {4, 6, -1, 0, 4, 0},
+                          {4, 4, 2, 0, 4, 0},
+                          {-4, -1, -1, 0, 4, 0}}) {
     SCOPED_TRACE(testing::Message() << "waves " << row.startWave << " to " << row.endWave);
     const WavePlan plan = Plan("L", row.count, row.startWave, row.endWave);
     EXPECT_EQ(CountAttackers(plan), row.total);

@@ -207,7 +207,8 @@ TEST_F(KillAll, TwoRunsWithOneSeedEndInTheSameState) {
          Object("enemy", kScrapper, 1400));
     EXPECT_TRUE(FightToVerdict());
     std::ostringstream state;
-    state << std::hexfloat << Levels().GetRemainingTime() << ' ' << PlayerRecord().HP << ' ' << PlayerRecord().StageBone;
+    state << std::hexfloat << Levels().GetRemainingTime() << ' ' << PlayerRecord().HP << ' '
+          << PlayerRecord().StageBone;
     for (const ObjectKind kind : {ObjectKind::Character, ObjectKind::Item}) {
       for (const Game::GameObject* object : ObjectsOf(kind)) state << ' ' << XOf(object);
     }

@@ -19,9 +19,9 @@ class Endless : public Testing::StageTest {
 
   void Supply(const std::string& rows, float timeLimit = 500, const std::string& secondMap = "zone.tmx") {
     SupplyCast();
-    SupplyMap("zone.tmx", 180,
-              Hero(300) + Object("spawn_point", 0, 2000) + Object("spawn_boss", "", 3000) +
-                  Object("obstacle", "logs", 5600));
+    SupplyMap(
+        "zone.tmx", 180,
+        Hero(300) + Object("spawn_point", 0, 2000) + Object("spawn_boss", "", 3000) + Object("obstacle", "logs", 5600));
     SupplyStage(RoleType::Infinite, timeLimit,
                 "<MapList value_0='zone.tmx' value_1='" + secondMap + "' value_2='zone.tmx'/>");
     SupplyTable<qvDataSpawnList>(rows);

@@ -12,8 +12,8 @@ class Tutorial : public Testing::StageTest {
   void Play(const std::string& objects) {
     SupplyCast();
     SupplyMap("school.tmx", 64,
-              Hero(300) + Object("spawn_pos", 1, 600) + Object("obstacle", "crates", 900, Property("MapObjectId", "3")) +
-                  objects);
+              Hero(300) + Object("spawn_pos", 1, 600) +
+                  Object("obstacle", "crates", 900, Property("MapObjectId", "3")) + objects);
     SupplyStage(RoleType::Tutorial, 1, "<MapList value_0='school.tmx'/>");
     Begin();
     PlayerRecord().IsTutorial = true;
@@ -60,7 +60,7 @@ TEST_P(TutorialAtFrameRate, APlayerWhoDoesWhatTheHintsSayGetsThrough) {
   ASSERT_TRUE(WalkOnTo(Grab));
   may.EnableMove = false;
   may.EnableHitObject = true;
-  ASSERT_TRUE(StepUntil([&] { return IsAt(Throw); }, 2)) << "the mole comes up within reach";
+  ASSERT_TRUE(StepUntil([&] { return IsAt(Throw); }, 2)) << "the mole lands within reach";
   may.EnableMove = true;
   Tap(InputId::Attack);
   ASSERT_TRUE(FightUntil([&] { return IsAt(ThrowDone); }));

@@ -11,7 +11,9 @@ class StageObjects : public Testing::StageTest {
     SupplyStage(RoleType::AllKill, 60, "<MapList value_0='lane.tmx'/>");
     Begin();
   }
-  static Game::GameObject* Drop(ItemType type, float x) { return Spawner().CreateItem({x, kFloor, 20}, "dogbone", type); }
+  static Game::GameObject* Drop(ItemType type, float x) {
+    return Spawner().CreateItem({x, kFloor, 20}, "dogbone", type);
+  }
 };
 
 TEST_F(StageObjects, AnItemRestsAtItsThirdLandingAndIsGoneSixSecondsLater) {
