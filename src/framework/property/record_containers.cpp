@@ -63,7 +63,9 @@ void RecordField::ReadRecord(Core::RefCount* object, RecordEntry entry, IO::Json
                              IO::JsonValue value) const {
   entry.record = m_recordClass.Create();
   reader.SetCustomeObject(value);
-  if (PropertyUtil::ReadObjectFromJSON(entry.record, reader)) Store(object, entry);
+  // A mistyped member costs only itself. The reader remembers it for whoever reads the root.
+  PropertyUtil::ReadObjectFromJSON(entry.record, reader);
+  if (entry.record) Store(object, entry);
   reader.ReleaseCustomeObject();
 }
 
