@@ -42,6 +42,11 @@ void qvSceneBase::ReleaseUnusedPictures() {
   Engine::TextureCache::instance().removeUnusedTextures();
 }
 
+void qvSceneBase::OnExit(const Util::String& to) {
+  if (m_layer) m_layer->OnSceneExit();
+  Super::OnExit(to);
+}
+
 void qvSceneBase::Update(float dt) {
   Super::Update(dt);
   if (std::exchange(ms_bReleaseRes, false)) ReleaseUnusedPictures();

@@ -31,6 +31,8 @@ class qvSceneBase : public ActionSceneBase {
   /// Null before the first entry, and once the engine has let the last one go.
   qvSceneLayerBase* GetLayerBase() const { return m_layer; }
 
+  /// Tells the layers, while the managers are still there: it also comes when the game closes.
+  void OnExit(const Util::String& to) override;
   /// Updates the layers.
   void Update(float dt) override;
   void SendMessage(const SmartPtr<Messaging::Message>& message) override;

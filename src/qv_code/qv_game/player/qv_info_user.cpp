@@ -123,6 +123,12 @@ int qvInfoUser::GetLevel(int exp) {
   return levels.Size() == 0 ? 1 : levels.Rows.KeyAtIndex(FindLevelPosition(levels, exp));
 }
 
+float qvInfoUser::GetLevelProgress() const {
+  if (UserLevel >= kMaxPlayerLevel) return 1;
+  if (!CurDataLevel || CurDataLevel->LevelExp <= 0) return 0;
+  return std::clamp(static_cast<float>(ExpInLevel) / static_cast<float>(CurDataLevel->LevelExp), 0.f, 1.f);
+}
+
 void qvInfoUser::CalcItemStatus() {
   ItemStatus = DataStatus();
   for (const int uid : EqusipedItem) {

@@ -81,6 +81,8 @@ class qvInfoUser : public qvInfoObject, public SavedProgress {
   /// Derives the level, the base and level status, and full health.
   void CalcCurLevel();
   static int GetLevel(int exp);
+  /// How much of the level's experience the player has, from 0 to 1. The top level is always full.
+  float GetLevelProgress() const;
   void CalcItemStatus();
   /// After a change of equipment: the item status, and full health.
   void UpdateStatus();

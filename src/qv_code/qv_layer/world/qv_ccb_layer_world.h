@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_layer/common/layer_with_user_bar.h"
+
+namespace Engine {
+class MenuItemImage;
+class ParticleSystem;
+}  // namespace Engine
+
+/// Goes to the stages of the world that a button's tag names.
+void EnterWorld(Engine::Ref* button);
+
+/// The choice of a world: a card for each, of which the furthest open one sparkles.
+class qvCCBLayerWorld : public LayerWithUserBar {
+ public:
+  void DeclareBindings(Engine::Bindings& bind) override;
+  void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
+
+ private:
+  Engine::Node* m_table = nullptr;
+  std::array<Engine::MenuItemImage*, kWorldCount> m_cards{};
+  std::array<Engine::ParticleSystem*, kWorldCount> m_sparkles{};
+};

@@ -1,0 +1,58 @@
+#include "qv_code/qv_scene/qv_scene_select.h"
+
+#include <utility>
+
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_layer/common/menu_entries.h"
+#include "qv_code/qv_layer/common/qv_reward_popup.h"
+#include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/select/qv_ccb_layer_stage_enter.h"
+#include "qv_code/qv_layer/select/qv_collect_star.h"
+#include "qv_code/qv_layer/select/qv_level_up.h"
+
+namespace {
+
+constexpr int kStageListLayer = 0;
+constexpr int kStageEnterLayer = 1;
+constexpr int kLevelUpLayer = 2;
+
+}  // namespace
+
+void qvSceneLayerSelect::CreateCCBLayer() {
+  AddOwnLayers({"ccb_data/select.ccbi", "ccb_data/world_popup_enter.ccbi", "ccb_data/common_lv_up_popup.ccbi",
+                "ccb_data/common_popup_item.ccbi", "ccb_data/common_starlist_popup.ccbi"});
+  qvSceneLayerBase::CreateCCBLayer();
+}
+
+void qvSceneLayerSelect::DeclareBindings(Engine::Bindings& bind) {
+  bind.Selector("onSelectStage", &qvSceneLayerSelect::onSelectStage);
+  bind.Selector("onShowCollectStarList", [this] { OpenLayer(qvCCBLayerCollectStarPopup::kLayerId); });
+  bind.Selector("onBack", [] { Screen::ChangeTo(SceneName::kWorld); });
+  bind.Selector("onInven", &Screen::OpenInventory);
+  bind.Selector("onSlot", &Screen::OpenSlotMachine);
+  bind.Selector("onSkill", [] { Screen::ChangeTo(SceneName::kSkill); });
+}
+
+void qvSceneLayerSelect::ShowPendingLevelUp() {
+  auto* popup = GetCCBLayer<qvLevelUp>(kLevelUpLayer);
+  if (!popup || !std::exchange(PlayerRecord().IsLevelUp, false)) return;
+  popup->SetLevel(PlayerRecord().UserLevel);
+  popup->ShowAndPlay();
+}
+
+void qvSceneLayerSelect::onSelectStage(Engine::Ref* button) {
+  PlayerRecord().SelectStageIndex = static_cast<Engine::Node*>(button)->getTag();
+  if (auto* popup = GetCCBLayer<qvCCBLayerStageEnter>(kStageEnterLayer)) {
+    popup->UpdateInfo();
+    popup->ShowAndPlay();
+  }
+}
+
+PUMO_REGISTER(qvSceneSelect);
+
+void qvSceneSelect::OnEnter(const Util::String& from) {
+  qvSceneLayerSelect& layer = EnterMenu<qvSceneLayerSelect>(from);
+  layer.ShowPendingLevelUp();
+  qvRewardPopup::ShowPendingPuzzle();
+  layer.OpenLayer(kStageListLayer);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "qv_code/qv_scene/qv_scene_base.h"
+
+/// The stage list with its popups: the way into a stage, a new level and the star rewards.
+class qvSceneLayerSelect : public qvSceneLayerBase {
+ public:
+  void CreateCCBLayer() override;
+  void DeclareBindings(Engine::Bindings& bind) override;
+
+  /// Celebrates and rewards the level that the player has reached since the last visit, if any.
+  void ShowPendingLevelUp();
+
+ private:
+  void onSelectStage(Engine::Ref* button);
+};
+
+/// The screen on which the player chooses a stage of the selected world, and to which that stage leads back.
+class qvSceneSelect : public qvSceneBase {
+  PUMO_CLASS(qvSceneSelect, qvSceneBase);
+
+ public:
+  void OnEnter(const Util::String& from) override;
+};
