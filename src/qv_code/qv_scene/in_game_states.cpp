@@ -166,11 +166,12 @@ void InGameState_Result::OnEnter() {
       result->SetupReward();
     }
   } else {
+    // First, so that the balances on the result include the treasure.
+    SendInfo();
     if (auto* result = GetLayer<qvCCBLayerReward>(InGameLayer::kResult)) {
       result->setVisible(true);
       result->SetupReward();
     }
-    SendInfo();
   }
   Account().SyncAssets();
 }

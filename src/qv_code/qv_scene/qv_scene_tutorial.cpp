@@ -105,11 +105,6 @@ void qvSceneLayerTutorial::CreateCCBLayer() {
   SetLayerVisible(TutorialLayer::kPause, false);
 }
 
-void qvSceneLayerTutorial::DeclareBindings(Engine::Bindings& bind) {
-  // The layouts that are shared with the in-game screen have these buttons, but the tutorial never shows them.
-  for (const char* name : {"onPause", "onResume", "onMainMenu"}) bind.OptionalSelector(name, [] {});
-}
-
 void qvSceneLayerTutorial::onKeyPressed(Engine::KeyCode key, Engine::Event* event) {
   // A blow out of turn could fell the enemy that the next lesson needs.
   const auto* hud = dynamic_cast<qvCCBLayerPlay*>(FindCCBLayer(TutorialLayer::kHud));

@@ -39,7 +39,6 @@ class qvSceneTutorial : public StageScene {
 class qvSceneLayerTutorial : public StageSceneLayer {
  public:
   void CreateCCBLayer() override;
-  void DeclareBindings(Engine::Bindings& bind) override;
   void onKeyPressed(Engine::KeyCode key, Engine::Event* event) override;
 };
 

@@ -32,6 +32,7 @@ void SkillButtons::Init() {
 }
 
 void SkillButtons::SetHero(Game::GameObject& hero) {
+  for (Slot& slot : m_slots) slot.hasSkill = false;
   ActionGame::GetStateSkill request;
   hero.SendMsg(request);
   for (const CmpStateSkill* skill : request.skills) {
@@ -52,7 +53,7 @@ void SkillButtons::SetAvailable(bool available) {
 void SkillButtons::UpdateCooldowns(Game::GameObject& hero) const {
   for (int i = 0; i < kSkillTreeCount; ++i) {
     const Slot& slot = m_slots[i];
-    if (!slot.cooldown || PlayerRecord().EqusipedSkillSlot[i] == kNoKey) continue;
+    if (!slot.hasSkill || !slot.cooldown || PlayerRecord().EqusipedSkillSlot[i] == kNoKey) continue;
     ActionGame::GetStateSkillSlotIndex request;
     request.slot = i;
     hero.SendMsg(request);
