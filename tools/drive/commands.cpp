@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "drive/fighter.h"
 #include "drive/monkey.h"
 #include "platform/ui/button.h"
 #include "qv_code/engine_game_application.h"
@@ -21,6 +22,7 @@ using Engine::KeyCode;
 /// How long `until` and the short cuts wait, and how long `tap` waits for its button to appear.
 constexpr double kPatienceSeconds = 20;
 constexpr double kButtonPatienceSeconds = 5;
+constexpr double kLongestFightSeconds = 1800;
 constexpr size_t kMany = 99;
 
 EngineGameApplication& Application() { return *EngineGameApplication::Instance(); }
@@ -106,6 +108,21 @@ void Key(const Call& call) {
   key ? call.run.HoldKey(*key, call.Number(1)) : call.run.Fail("there is no such key");
 }
 
+// Bots
+
+const FightStyle* StyleOf(const Call& call) {
+  const FightStyle* style = FightStyle::Find(call.words.empty() ? "expert" : call.words[0]);
+  if (!style) call.run.Fail("the styles are expert, casual, plain and still");
+  return style;
+}
+
+void Fight(const Call& call) {
+  const FightStyle* style = StyleOf(call);
+  if (!style) return;
+  const bool isOver = Fighter(call.run, *style).Play(call.Number(1, kLongestFightSeconds));
+  if (!isOver && call.words.size() < 2) call.run.Fail("the fight did not end");
+}
+
 // Short cuts
 
 bool GoTo(GameRun& run, const std::string& scene) {
@@ -182,6 +199,7 @@ constexpr Command kCommands[] = {
     {"tap", "X Y, or SELECTOR [TAG], or @NODE", 1, 2, Tap},
     {"drag", "X1 Y1 X2 Y2", 4, 4, [](const Call& call) { call.run.Drag(call.Point(0), call.Point(2)); }},
     {"key", "NAME [SECONDS]", 1, 2, Key},
+    {"fight", "[STYLE [SECONDS]]", 0, 2, Fight},
     {"monkey", "SECONDS", 1, 1, [](const Call& call) { Monkey(call.run).Play(call.Number(0)); }},
 
     {"background", "", 0, 0, [](const Call& call) { call.run.GetHost().enterBackground(); }},
