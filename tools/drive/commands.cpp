@@ -10,6 +10,7 @@
 #include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
+#include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
 #include "qv_code/qv_game/player/qv_user_config.h"
 #include "qv_code/qv_layer/common/screen.h"
@@ -177,6 +178,13 @@ void Set(const Call& call) {
   if (const auto value = call.values.Evaluate(call.words.subspan(1))) call.values.Set(call.words[0], *value);
 }
 
+void Give(const Call& call) {
+  const int key = call.Number(0);
+  if (!DesignTable<qvDataItemList>().Find(key)) return void(call.run.Fail("there is no such item"));
+  for (int count = call.Number(1, 1); count > 0; --count) GameInfo().AddItem(key);
+  Account().SyncItems();
+}
+
 void Print(const Call& call) {
   if (const auto value = call.values.Get(call.words[0]))
     std::printf("%s = %s\n", call.words[0].c_str(), value->c_str());
@@ -213,6 +221,7 @@ constexpr Command kCommands[] = {
     {"popup", "ID [TEXT [TEXT]]", 1, 3, ShowPopup},
 
     {"set", "FIELD VALUE", 2, kMany, Set},
+    {"give", "ITEM [COUNT]", 1, 2, Give},
     {"print", "FIELD", 1, 1, Print, kEvenAfterTheEnd},
     {"remember", "NAME FIELD", 2, 2, [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
     {"expect", "FIELD OP VALUE", 3, kMany, Expect, kEvenAfterTheEnd},

@@ -37,7 +37,7 @@ constexpr PopupUse kPopupUses[] = {
     {Popup::NotEnoughBones, PopupType::Ok},
     {Popup::LevelGate, PopupType::Ok, 1},
     {Popup::NoToken, PopupType::YesNo},
-    {Popup::ChallengesLocked, PopupType::Ok},
+    {Popup::ClearFirstWorld, PopupType::Ok},
     {Popup::NoChallengeEntries, PopupType::Ok},
     {Popup::ConfirmBuySkill, PopupType::YesNo},
     {Popup::ConfirmRaiseSkill, PopupType::YesNo},

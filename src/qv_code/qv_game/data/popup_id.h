@@ -20,7 +20,7 @@ enum class Popup : int {
   NotEnoughBones = 104,
   LevelGate = 106,  ///< %s: the level that is needed.
   NoToken = 107,
-  ChallengesLocked = 108,
+  ClearFirstWorld = 108,  ///< For the challenges and the companion.
   NoChallengeEntries = 200,
 
   // Skills and stats.

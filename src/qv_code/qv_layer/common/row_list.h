@@ -11,26 +11,12 @@ class RowCell : public Engine::TableViewCell {
   Row* row = nullptr;  ///< Null when its file could not be read.
 };
 
-/// What stands behind a scrolling list whose rows are all read from one layout file. A subclass counts the rows, in
+/// The cells of a table whose rows are all read from one layout file. A subclass counts the rows, in
 /// `numberOfCellsInTableView`, and fills them.
 template <class Row>
-class RowList : public Engine::TableViewDataSource, public Engine::TableViewDelegate {
+class RowSource : public Engine::TableViewDataSource {
  public:
-  using Direction = Engine::ScrollView::Direction;
-
-  RowList(const char* rowFile, Engine::Size rowSize) : m_rowFile(rowFile), m_rowSize(rowSize) {}
-
-  /// Fills a node of the layout with the list, which starts at the top or the left.
-  void ShowIn(Engine::Node& area, Direction direction = Direction::Vertical) {
-    m_view = Engine::TableView::create(this, area.getContentSize());
-    m_view->setDirection(direction);
-    m_view->setVerticalFillOrder(Engine::TableView::VerticalFillOrder::TopDown);
-    m_view->setDelegate(this);
-    area.addChild(m_view);
-    Reload();
-  }
-  void Reload() { m_view->reloadData(); }
-  Engine::TableView* GetView() const { return m_view; }
+  RowSource(const char* rowFile, Engine::Size rowSize) : m_rowFile(rowFile), m_rowSize(rowSize) {}
 
   Engine::Size cellSizeForTable(Engine::TableView*) override { return m_rowSize; }
   Engine::TableViewCell* tableCellAtIndex(Engine::TableView* table, int index) override {
@@ -49,5 +35,27 @@ class RowList : public Engine::TableViewDataSource, public Engine::TableViewDele
 
   const char* m_rowFile;
   Engine::Size m_rowSize;
+};
+
+/// Such rows as a scrolling list, whose view it makes itself.
+template <class Row>
+class RowList : public RowSource<Row>, public Engine::TableViewDelegate {
+ public:
+  using Direction = Engine::ScrollView::Direction;
+  using RowSource<Row>::RowSource;
+
+  /// Fills a node of the layout with the list, which starts at the top or the left.
+  void ShowIn(Engine::Node& area, Direction direction = Direction::Vertical) {
+    m_view = Engine::TableView::create(this, area.getContentSize());
+    m_view->setDirection(direction);
+    m_view->setVerticalFillOrder(Engine::TableView::VerticalFillOrder::TopDown);
+    m_view->setDelegate(this);
+    area.addChild(m_view);
+    Reload();
+  }
+  void Reload() { m_view->reloadData(); }
+  Engine::TableView* GetView() const { return m_view; }
+
+ private:
   Engine::TableView* m_view = nullptr;
 };

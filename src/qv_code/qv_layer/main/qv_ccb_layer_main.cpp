@@ -107,7 +107,7 @@ void qvCCBLayerMain::OnFinishPuzzleFx() {
 }
 
 void qvCCBLayerMain::onSceneRank() {
-  if (!AreChallengesOpen()) return qvUtilManager::ShowCommonPopup(Popup::ChallengesLocked);
+  if (!AreChallengesOpen()) return qvUtilManager::ShowCommonPopup(Popup::ClearFirstWorld);
   Screen::ChangeTo(SceneName::kChallenge);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+/// What the player does with the items that he owns. Whatever changes the record also saves it.
+
+class qvInfoItem;
+
+/// The slot that an item is worn in, or `kNoEquipmentSlot`: for a currency, and for an item that the table lacks.
+int GetEquipmentSlot(const qvInfoItem& item);
+/// Null for an empty slot.
+qvInfoItem* GetWornItem(int slot);
+bool IsWorn(const qvInfoItem& item);
+
+enum class Wearing { Done, LevelTooLow, NoChange };
+/// It takes the place of the item in its slot.
+Wearing WearItem(const qvInfoItem& item);
+void TakeOffItem(const qvInfoItem& item);
+
+bool CanSellItem(const qvInfoItem& item);
+/// The item leaves the record, which may be its last owner. One that cannot be sold stays.
+void SellItem(const qvInfoItem& item);

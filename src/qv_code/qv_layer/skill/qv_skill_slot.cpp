@@ -1,0 +1,72 @@
+#include "qv_code/qv_layer/skill/qv_skill_slot.h"
+
+#include <utility>
+
+#include "platform/engine/label.h"
+#include "platform/ui/menu.h"
+#include "qv_code/qv_game/data/skill_tables.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/rules/training.h"
+
+using Engine::Sprite;
+using Util::String;
+
+namespace {
+
+const bool kRegistered = Engine::registerLoader<qvSkillSlot>("SkillSlotLayerLoader");
+
+}  // namespace
+
+void ShowSkillIcon(Engine::MenuItemImage& button, const qvDataSkill& skill) {
+  button.setVisible(!skill.SkillIcon.IsEmpty());
+  if (!button.isVisible()) return;
+  button.setNormalImage(Sprite::create(skill.GetIconPath()));
+  button.setSelectedImage(Sprite::create(skill.GetSelectedIconPath()));
+  button.setDisabledImage(Sprite::create(skill.GetIconPath()));
+}
+
+void qvSkillSlot::DeclareBindings(Engine::Bindings& bind) {
+  bind.Member("btnSkill", m_skillButton);
+  bind.Member("btnBuy", m_buyButton);
+  bind.Member("sprSkillSelect", m_selectionMark);
+  bind.Member("sprLock", m_lock);
+  bind.Member("labelLevel", m_caption);
+}
+
+void qvSkillSlot::UpdateSlotInfo(int slotKey, bool selected) {
+  const qvInfoSkillSlot* record = PlayerRecord().SkillSlots->Find(slotKey);
+  if (!record) return;
+  m_slotKey = slotKey;
+  UpdateSlotInfo(record, selected && record->IsBuy);
+}
+
+void qvSkillSlot::UpdateSlotInfo(const qvInfoSkillSlot* record, bool selected) {
+  m_selectionMark->setVisible(selected);
+  const qvDataSkill* skill = GetSkill(*record);
+  if (!skill) return;
+  ShowSkillIcon(*m_skillButton, *skill);
+  const qvDataSkillSlot* offer = GetSkillOffer(*record);
+  SetSlotState(record, offer->OpenLevel, offer->SkillPrice);
+}
+
+void qvSkillSlot::SetSlotState(const qvInfoSkillSlot* record, int openLevel, int price) {
+  if (record->IsBuy) {
+    PlayAnim(std::exchange(m_playsOpenEffect, false) ? "open_fx" : "normal");
+    m_caption->setString(String::StaticFormat("LV.%d", record->SkillLevel));
+  } else if (PlayerRecord().UserLevel < openLevel) {
+    PlayAnim("lock");
+    m_caption->setString(String::StaticFormat("LV.%d", openLevel));
+  } else {
+    PlayAnim("open");
+    m_caption->setString(String::FromInt(price));
+  }
+}
+
+void qvSkillSlot::ShowEquipButton() {
+  m_caption->setVisible(false);
+  m_selectionMark->setVisible(false);
+  m_skillButton->setVisible(true);
+  m_skillButton->setNormalImage(Sprite::create("icon_skill/skill_equip.png"));
+  m_skillButton->setSelectedImage(Sprite::create("icon_skill/skill_equip_on.png"));
+  m_skillButton->setTag(getTag());
+}
