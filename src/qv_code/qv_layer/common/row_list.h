@@ -26,6 +26,7 @@ class RowSource : public Engine::TableViewDataSource {
       cell->row = qvUtilManager::MakeLayer<Row>(m_rowFile, cell);
       cell->addChild(cell->row);
     }
+    cell->setTag(index);
     if (cell->row) FillRow(*cell->row, index);
     return cell;
   }

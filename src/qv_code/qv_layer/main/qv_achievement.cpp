@@ -92,12 +92,14 @@ int qvAchievementTableView::numberOfCellsInTableView(Engine::TableView*) {
 
 void qvCCBLayerAchievementPopup::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodeAchievement", m_listArea);
+  bind.Member("labelTitle", m_title);
   bind.Member("labelCount", m_count);
   bind.Selector("onClose", &qvCCBLayerAchievementPopup::onClose);
 }
 
 void qvCCBLayerAchievementPopup::onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) {
   qvCCBLayerPopupBase::onNodeLoaded(node, loader);
+  m_title->setString(GameText(TextId::MenuAchievements));
   m_list.ShowIn(*m_listArea);
   Refresh();
 }

@@ -62,5 +62,6 @@ class qvCCBLayerAchievementPopup : public qvCCBLayerPopupBase {
  private:
   qvAchievementTableView m_list;
   Engine::Node* m_listArea = nullptr;
+  Engine::Label* m_title = nullptr;
   Engine::Label* m_count = nullptr;
 };

@@ -74,7 +74,8 @@ bool qvCCBLayerMain::HandleMessage(const SmartPtr<Messaging::Message>& message) 
 
 void qvCCBLayerMain::ShowPlayer() {
   const qvInfoUser& player = PlayerRecord();
-  m_nickname->setString(player.Nickname);
+  // A player without a nickname goes by the hero's name, which the layout has there.
+  if (!player.Nickname.IsEmpty()) m_nickname->setString(player.Nickname);
   m_level->setString(Util::String::FromInt(player.UserLevel));
   m_expBar->setScaleX(player.GetLevelProgress());
 }
