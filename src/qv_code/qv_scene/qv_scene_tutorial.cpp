@@ -127,5 +127,5 @@ void TutorialState_Play::OnEnter() {
 void TutorialState_Play::OnUpdate(float) {
   if (!Levels().IsRunning() || Levels().GetRoleDirector()->GetRoleState() != RoleState::Failed) return;
   Levels().StageStop();
-  Screen::ChangeTo(SceneName::kTutorial);
+  Screen::ChangeTo(SceneName::kLogin);
 }

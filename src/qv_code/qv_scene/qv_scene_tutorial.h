@@ -51,7 +51,7 @@ class TutorialState_Start : public MicroState {
   void OnUpdate(float dt) override;
 };
 
-/// The whole lesson. It begins anew for a hero who is beaten, since there is no other way off the screen.
+/// The whole lesson. A hero who is beaten goes back to the login, which begins it anew.
 class TutorialState_Play : public MicroState {
   PUMO_CLASS(TutorialState_Play, MicroState);
 

@@ -82,7 +82,7 @@ TEST_P(TutorialAtFrameRate, APlayerWhoDoesWhatTheHintsSayGetsThrough) {
   EXPECT_FLOAT_EQ(GameClock().GetDeltaRate(), 0.2f);
   ASSERT_TRUE(Await(Finished));
 
-  EXPECT_EQ(Steps(), (std::vector{101, 102, 201, 203, 301, 302, 303, 401, 402, 403, 405, 501, 503}));
+  EXPECT_EQ(Steps(), (std::vector{101, 102, 201, 203, 301, 302, 303, 401, 402, 403, 405, 501, 500, 501, 503}));
   EXPECT_EQ(Verdict(), RoleState::Playing);
   EXPECT_TRUE(ObjectsOf(ObjectKind::Item).empty());
   Levels().GameStop();
