@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" name="factory" tilewidth="1024" tileheight="448" tilecount="16" columns="0">
+<tileset version="1.10" name="factory" tilewidth="1024" tileheight="448" tilecount="18" columns="0">
  <tile id="0"><image source="../props/solid.png" width="32" height="32"/></tile>
  <tile id="1"><image source="tile/f_1.png" width="512" height="160"/></tile>
  <tile id="2"><image source="tile/f_2.png" width="1024" height="256"/></tile>
@@ -16,4 +16,6 @@
  <tile id="13"><image source="props/warning_sign.png" width="96" height="192"/></tile>
  <tile id="14"><image source="../props/lamp.png" width="96" height="288"/></tile>
  <tile id="15"><image source="../props/lamplight.png" width="288" height="352"/></tile>
+ <tile id="16"><image source="tile/rust.png" width="512" height="160"/></tile>
+ <tile id="17"><image source="tile/enamel.png" width="512" height="160"/></tile>
 </tileset>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" name="park" tilewidth="1024" tileheight="480" tilecount="20" columns="0">
+<tileset version="1.10" name="park" tilewidth="1024" tileheight="480" tilecount="22" columns="0">
  <tile id="0"><image source="../props/solid.png" width="32" height="32"/></tile>
  <tile id="1"><image source="tile/p_1.png" width="512" height="160"/></tile>
  <tile id="2"><image source="tile/p_2.png" width="1024" height="256"/></tile>
@@ -20,4 +20,6 @@
  <tile id="17"><image source="../props/lamp.png" width="96" height="288"/></tile>
  <tile id="18"><image source="../props/bench.png" width="192" height="96"/></tile>
  <tile id="19"><image source="../props/lamplight.png" width="288" height="352"/></tile>
+ <tile id="20"><image source="tile/lawn.png" width="512" height="160"/></tile>
+ <tile id="21"><image source="tile/autumn.png" width="512" height="160"/></tile>
 </tileset>

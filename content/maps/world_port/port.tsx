@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" name="port" tilewidth="1024" tileheight="480" tilecount="18" columns="0">
+<tileset version="1.10" name="port" tilewidth="1024" tileheight="480" tilecount="20" columns="0">
  <tile id="0"><image source="../props/solid.png" width="32" height="32"/></tile>
  <tile id="1"><image source="tile/1 copy.png" width="512" height="160"/></tile>
  <tile id="2"><image source="tile/2 copy.png" width="1024" height="256"/></tile>
@@ -18,4 +18,6 @@
  <tile id="15"><image source="../props/lamp.png" width="96" height="288"/></tile>
  <tile id="16"><image source="../props/bench.png" width="192" height="96"/></tile>
  <tile id="17"><image source="../props/lamplight.png" width="288" height="352"/></tile>
+ <tile id="18"><image source="tile/quay.png" width="512" height="160"/></tile>
+ <tile id="19"><image source="tile/painted.png" width="512" height="160"/></tile>
 </tileset>

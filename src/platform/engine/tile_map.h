@@ -78,8 +78,8 @@ class ObjectGroup {
 /// A stage map, read from an orthogonal TMX file. It is anchored at its bottom left, and draws its tile layers.
 ///
 /// Tile sets may be inline or in TSX files, one sheet or a picture a tile; a tile larger than the grid stands on its
-/// cell's bottom left. Layers are CSV, and may have an offset, an opacity, a tint, a horizontal parallax factor and
-/// flipped tiles, or be hidden.
+/// cell's bottom left. Layers are CSV or zlib, and may have an offset, an opacity, a tint, a horizontal parallax factor
+/// and flipped tiles, or be hidden.
 class TileMap : public Node {
  public:
   TileMap(std::shared_ptr<const TileCatalog> catalog, GridSize size, std::vector<ObjectGroup> groups);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/texture_cache.h"
 #include "platform/engine/tile_map.h"
+#include "platform/engine/tmx_cells.h"
 #include "platform/engine/xml_file.h"
 
 namespace Engine::Tmx {
@@ -157,7 +158,7 @@ class MapReader {
 
   bool readLayer(const Element& element) {
     const Element* data = element.FirstChildElement("data");
-    if (!data || textAttribute(*data, "encoding") != "csv") return m_file.fail(element, "layer data must be CSV");
+    if (!data) return m_file.fail(element, "the layer has no data");
     std::vector<uint32_t> cells;
     if (!readCells(*data, cells)) return false;
 
@@ -174,21 +175,16 @@ class MapReader {
   }
 
   bool readCells(const Element& data, std::vector<uint32_t>& cells) const {
-    const std::string_view text = data.GetText() ? data.GetText() : "";
-    const char* const end = text.data() + text.size();
-    for (const char* at = text.data(); at != end;) {
-      if (*at == ',' || *at == ' ' || *at == '\t' || *at == '\n' || *at == '\r') {
-        ++at;
-        continue;
-      }
-      const auto [next, error] = std::from_chars(at, end, cells.emplace_back());
-      if (error != std::errc()) return m_file.fail(data, "layer data holds something other than numbers");
-      if (const int gid = cells.back() & kGidBits; gid != 0 && !m_catalog->tiles.contains(gid)) {
+    const size_t expected = m_size.columns * m_size.rows;
+    auto decoded = decodeCells(textAttribute(data, "encoding"), textAttribute(data, "compression"),
+                               data.GetText() ? data.GetText() : "", expected);
+    if (!decoded) return m_file.fail(data, "layer data must be numbers in CSV, or zlib in base64");
+    cells = std::move(*decoded);
+    for (const uint32_t cell : cells) {
+      if (const int gid = cell & kGidBits; gid != 0 && !m_catalog->tiles.contains(gid)) {
         return m_file.fail(data, "no tile set has tile " + std::to_string(gid));
       }
-      at = next;
     }
-    const size_t expected = m_size.columns * m_size.rows;
     return cells.size() == expected || m_file.fail(data, "the layer has " + std::to_string(cells.size()) +
                                                              " cells, not " + std::to_string(expected));
   }

@@ -10,8 +10,8 @@ constexpr const char* kMap = R"(<map orientation="orthogonal" width="3" height="
   <tileset firstgid="1" tilewidth="32" tileheight="32"><image source="../tile/sheet.png"/>
     <tile id="1"><properties><property name="y_end" value="16"/></properties></tile></tileset>
   <tileset firstgid="3" source="../tile/props.tsx"/>
-  <layer name="ground"><data encoding="csv">0,0,0,
-1,2147483650,0</data></layer>
+  <layer name="ground"><data encoding="base64" compression="zlib">
+eJxjYEAARiBmYmBoALEBArQAhA==</data></layer>
   <layer name="far" parallaxx="0.5" tintcolor="#0000ff"><data encoding="csv">0,0,3,0,0,0</data></layer>
   <objectgroup name="things">
     <object name="door" type="12 b" x="10.5" y="4" width="8" height="20">
@@ -85,6 +85,7 @@ TEST_F(TileMaps, ABadFileIsReportedWithItsLine) {
                {"0,0,3,0,0,0", "0,0,3", "stage.tmx:7: the layer has 3 cells, not 6"},
                {"0,0,3,", "0,0,9,", "stage.tmx:7: no tile set has tile 9"},
                {"0,0,3,", "0,x,3,", "stage.tmx:7:"},
+               {"eJxjYEAA", "eJxj", "stage.tmx:5: layer data must be"},
                {"</objectgroup>", "", "malformed XML"}};
   for (const auto& [good, bad, report] : cases) {
     const Testing::LogCapture log;
