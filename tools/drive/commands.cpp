@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "drive/campaigner.h"
 #include "drive/fighter.h"
 #include "drive/monkey.h"
+#include "drive/screen_steps.h"
+#include "drive/shopper.h"
 #include "platform/ui/button.h"
 #include "qv_code/engine_game_application.h"
 #include "qv_code/qv_game/data/table_keys.h"
@@ -20,20 +23,11 @@ namespace {
 
 using Engine::KeyCode;
 
-/// How long `until` and the short cuts wait, and how long `tap` waits for its button to appear.
-constexpr double kPatienceSeconds = 20;
-constexpr double kButtonPatienceSeconds = 5;
-constexpr double kLongestFightSeconds = 1800;
 constexpr size_t kMany = 99;
 
 EngineGameApplication& Application() { return *EngineGameApplication::Instance(); }
 
 // Time
-
-bool AwaitScene(GameRun& run, const std::string& scene, double seconds = kPatienceSeconds) {
-  return run.WaitUntil([&] { return run.GetSettledScene() == scene; }, seconds) ||
-         run.Fail(scene + " did not come; the scene is " + (run.HasEnded() ? "none" : Application().GetScene().Str()));
-}
 
 void FailWithValue(const Call& call) {
   const std::string& field = call.words[0];
@@ -52,30 +46,6 @@ void Until(const Call& call) {
 }
 
 // Touches and keys
-
-/// What `find` gives, once no scene is changing and it gives something.
-template <class Find>
-auto* AwaitOnStage(GameRun& run, Find find) {
-  decltype(find()) found = nullptr;
-  run.WaitUntil([&] { return !run.GetSettledScene().empty() && (found = find()); }, kButtonPatienceSeconds);
-  return found;
-}
-
-bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag) {
-  const Engine::RefPtr button = AwaitOnStage(run, [&] { return Engine::findButton(*run.GetStage(), selector, tag); });
-  if (!button) return run.Fail("no such button is on the screen and enabled");
-  run.GetHost().touchDown(button->getWorldBoundingBox().center());
-  const bool isReached = button->isHeld();
-  run.Step();
-  // The finger stays on a button that is still sliding in.
-  run.GetHost().touchUp(button->getWorldBoundingBox().center());
-  return isReached ? run.Step() : run.Fail("something in front of the button took the touch");
-}
-
-bool TapNode(GameRun& run, std::string_view path) {
-  const Engine::Node* node = AwaitOnStage(run, [&] { return FindVisibleNode(run.GetStage(), path); });
-  return node ? run.Tap(node->getWorldBoundingBox().center()) : run.Fail("no such node is visible");
-}
 
 void Tap(const Call& call) {
   const std::string& target = call.words[0];
@@ -120,8 +90,12 @@ const FightStyle* StyleOf(const Call& call) {
 void Fight(const Call& call) {
   const FightStyle* style = StyleOf(call);
   if (!style) return;
-  const bool isOver = Fighter(call.run, *style).Play(call.Number(1, kLongestFightSeconds));
+  const bool isOver = Fighter(call.run, *style).Play(call.Number(1, Fighter::kLongestFightSeconds));
   if (!isOver && call.words.size() < 2) call.run.Fail("the fight did not end");
+}
+
+void Advance(const Call& call) {
+  if (const FightStyle* style = StyleOf(call)) Campaigner(call.run, *style).Advance(call.Number(1), call.Number(2, 1));
 }
 
 // Short cuts
@@ -208,6 +182,8 @@ constexpr Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2", 4, 4, [](const Call& call) { call.run.Drag(call.Point(0), call.Point(2)); }},
     {"key", "NAME [SECONDS]", 1, 2, Key},
     {"fight", "[STYLE [SECONDS]]", 0, 2, Fight},
+    {"advance", "STYLE TRIES [STARS]", 2, 3, Advance},
+    {"spend", "", 0, 0, [](const Call& call) { Shopper(call.run).Spend(); }},
     {"monkey", "SECONDS", 1, 1, [](const Call& call) { Monkey(call.run).Play(call.Number(0)); }},
 
     {"background", "", 0, 0, [](const Call& call) { call.run.GetHost().enterBackground(); }},

@@ -30,6 +30,8 @@ struct FightStyle {
 /// sees: where everyone stands, who winds up a blow, and which skills are ready.
 class Fighter {
  public:
+  static constexpr double kLongestFightSeconds = 1800;
+
   Fighter(GameRun& run, const FightStyle& style) : m_run(run), m_style(style) {}
 
   /// Until the boxes or the result show, or the tutorial is over. False when the time ran out first.

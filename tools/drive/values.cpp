@@ -87,6 +87,7 @@ std::optional<std::string> Values::Read(const std::string& field) const {
   if (field == "popup") return PopupOnShow();
   if (field == "music") return Sounds().GetCurrentBGM().Str();
   if (field == "level") return std::to_string(PlayerRecord().UserLevel);
+  if (field == "totalStars") return std::to_string(PlayerRecord().Worlds->GetTotalStars());
   if (field == "won") return Flag(StageResult().IsClear);
   if (field == "stars") return std::to_string(std::max(StageResult().Stars, 0));
   if (field == "seconds") return std::to_string(static_cast<int>(StageResult().ClearSec));
