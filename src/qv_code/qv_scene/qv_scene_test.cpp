@@ -1,6 +1,5 @@
 #include "qv_code/qv_scene/qv_scene_test.h"
-
-#include <cstdlib>
+#include "platform/host/environment.h"
 
 #include "framework/io/log.h"
 #include "platform/effects/effect_library.h"
@@ -16,11 +15,6 @@
 #include "qv_code/qv_game/rules/wave_plan.h"
 
 namespace {
-
-std::string Setting(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value ? value : "";
-}
 
 void PrintPlan(int defenceKey, const WavePlan& plan) {
   g_printf("========== state : %d ============\n", defenceKey);
@@ -53,7 +47,8 @@ void CheckRewardGroup(int stageKey, int order, const Util::Array<int>& group) {
 PUMO_REGISTER(qvSceneTest);
 
 qvSceneTest::Backend qvSceneTest::Backend::FromEnvironment() {
-  return {Setting("PUMO_BACKEND_HOST"), Setting("PUMO_BACKEND_APP_ID"), Setting("PUMO_BACKEND_REST_KEY")};
+  return {Host::environmentSetting("PUMO_BACKEND_HOST"), Host::environmentSetting("PUMO_BACKEND_APP_ID"),
+          Host::environmentSetting("PUMO_BACKEND_REST_KEY")};
 }
 
 void qvSceneTest::OnEnter(const Util::String& from) {

@@ -54,6 +54,7 @@ void qvUserInfo::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodePotionRed", m_redPotionRow);
   bind.Member("labelPotion", m_potionText);
   bind.Member("btnPotion", m_potionButton);
+  bind.Member("sprPotionMore", m_potionPlus);
   bind.Members("sprPotion%d", m_potions);
   bind.Members("sprPotionRed%d", m_redPotions);
 
@@ -121,6 +122,8 @@ void qvUserInfo::SetChallengeMode(bool on) {
   m_redPotionRow->setVisible(on);
   m_potionRow->setVisible(!on);
   m_potionButton->setEnabled(!on);
+  m_potionPlus->setVisible(!on);
+  m_potionText->setVisible(!on);
 }
 
 void qvUserInfo::ShowRedPotions(int count) { ShowFirst(m_redPotions, count); }

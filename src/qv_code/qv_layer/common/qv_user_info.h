@@ -68,6 +68,7 @@ class qvUserInfo : public qvCCBLayerBase {
   Engine::Node* m_redPotionRow = nullptr;
   Engine::Label* m_potionText = nullptr;
   Engine::MenuItemImage* m_potionButton = nullptr;
+  Engine::Sprite* m_potionPlus = nullptr;
   std::array<qvPotion*, kFullPotions> m_potions{};
   std::array<qvPotion*, kDailyEntries> m_redPotions{};
   bool m_showsPotions = true;

@@ -1,5 +1,7 @@
 #include "qv_code/qv_layer/common/screen.h"
 
+#include <utility>
+
 #include "action/messages/menu_messages.h"
 #include "framework/app/game_application.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
@@ -25,8 +27,8 @@ void Visit(const Util::String& scene) {
 }
 
 void GoBack() {
-  const qvSceneBase* here = qvSceneBase::Current();
-  ChangeTo(here && !here->ReturnScene.IsEmpty() ? here->ReturnScene : SceneName::kMain);
+  qvSceneBase* here = qvSceneBase::Current();
+  ChangeTo(here && !here->ReturnScene.IsEmpty() ? std::exchange(here->ReturnScene, {}) : SceneName::kMain);
 }
 
 void PlayCutScene(int firstPage, const Util::String& nextScene) {
