@@ -1,5 +1,6 @@
 #include "pack/checks/checks.h"
 
+#include <cstring>
 #include <map>
 
 #include "pack/support/pack_fixture.h"
@@ -162,6 +163,50 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
     EXPECT_TRUE(Mentions(Check(rows), expected)) << expected;
     rows.front().fields = each.mended;
     EXPECT_FALSE(Mentions(Check(rows), expected)) << expected;
+  }
+}
+
+TEST_F(ContentChecks, AMapThatWouldStrandThePlayerIsReportedAtItsLine) {
+  std::string cells;
+  for (int cell = 0; cell < 40 * 20; ++cell) cells += cell / 40 == 16 ? "1," : "0,";
+  const std::string sound = R"(<map width="40" height="20" tilewidth="32" tileheight="32">
+    <tileset firstgid="1"><tile id="0"><image source="solid.png"/></tile></tileset>
+    <layer name="layer_platform"><data encoding="csv">)" +
+                            cells + R"(</data></layer>
+    <objectgroup name="object_spawn"><object name="player" type="1" x="200" y="496"/>
+      <object name="player_ai" type="1" x="300" y="496"/>
+      <object name="enemy" type="1" x="900" y="495"/>
+    </objectgroup></map>)";
+  m_dir.write("out/level/solid.png", "");
+  m_dir.write("out/level/1.tmx", "");
+  const auto check = [&](const std::string& map, const std::string& mode) {
+    Source("maps/1.tmx", map);
+    return Check({{"char", "key='1'", ""},
+                  {"defense_stage", "key='0'", "<spawn_pattern value='?'/>"},
+                  {"world", "key='7'", "<MapList value_0='level/1.tmx'/><RollType value='" + mode + "'/>"}});
+  };
+  EXPECT_FALSE(Mentions(check(sound, "0"), "1.tmx:"));
+
+  const struct {
+    const char *mode, *good, *bad, *report;
+  } cases[] = {
+      {"0", "height=\"20\"", "height=\"21\"", "1.tmx:1: error: a map has 20 rows"},
+      {"0", "solid.png", "gone.png", "1.tmx:2: error:"},
+      {"0", "1,1,1,", "1,0,1,", "1.tmx:3: error: nobody gets past the pit or step in column 1"},
+      {"0", "0,0,0,", "0,0,1,", "1.tmx:3: error: nobody gets past the pit or step in column 2"},
+      {"0", "0,0,0,", "0,0,5,", "1.tmx:3: error: no tile set has tile 5"},
+      {"0", "\"enemy\"", "\"enmey\"", "1.tmx:6: error: this mode has no use"},
+      {"0", "495", "500", "1.tmx:6: error: must be at least 16 px above"},
+      {"0", "player_ai", "obstacle", "1.tmx:6: error: the hero cannot get"},
+      {"0", "player_ai", "boss_jako", "1.tmx:1: error: minions come only with a boss"},
+      {"1", "\"enemy\"", "\"spawn_point\"", "1.tmx:6: error: counts only with the property \"team\""},
+      {"1", "", "", "spawn_pattern: the map has no spawn point \"R\""},
+      {"2", "", "", "1.tmx:1: error: a zone is exactly 180"},
+      {"3", "", "", "1.tmx:1: error: no trigger opens lesson 5"},
+  };
+  for (const auto& [mode, good, bad, report] : cases) {
+    std::string map = sound;
+    EXPECT_TRUE(Mentions(check(map.replace(map.find(good), std::strlen(good), bad), mode), report)) << report;
   }
 }
 

@@ -6,8 +6,8 @@ namespace Pack {
 namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
-    CheckCombat,      CheckSkills, CheckCharacters, CheckSprites,    CheckStages,
-    CheckProgression, CheckTexts,  CheckStartUp,    CheckFixedFiles,
+    CheckCombat, CheckSkills,      CheckCharacters, CheckSprites, CheckStages,
+    CheckMaps,   CheckProgression, CheckTexts,      CheckStartUp, CheckFixedFiles,
 };
 
 }  // namespace

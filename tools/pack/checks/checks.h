@@ -16,6 +16,7 @@ void CheckSkills(const ContentView& content);
 void CheckCharacters(const ContentView& content);
 void CheckSprites(const ContentView& content);
 void CheckStages(const ContentView& content);
+void CheckMaps(const ContentView& content);
 void CheckProgression(const ContentView& content);
 void CheckTexts(const ContentView& content);
 void CheckStartUp(const ContentView& content);

@@ -1,0 +1,186 @@
+#include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
+#include "pack/checks/stage_map.h"
+#include "qv_code/qv_game/gameplay/modes/map_objects.h"
+
+namespace Pack {
+namespace {
+
+using namespace MapObjectName;
+using Object = StageMap::Object;
+
+// Pixels.
+constexpr float kActorRadius = 16;
+constexpr float kWaveSpread = 140;
+
+constexpr int kEndlessColumns = 180;
+constexpr int kLessonCount = 5;
+constexpr const char* kLessonsWithAnObstacle[] = {"2", "3", "4"};
+
+int AsInt(std::string_view text) { return Util::String(text).AsInt(); }
+
+bool IsCharacter(const Object& object) {
+  return IsAnyOf<std::string_view>(object.name, {kPlayer, kCompanion, kEnemy, kBoss, kMinion});
+}
+
+/// The rules of one map, as one stage uses it.
+class MapCheck {
+ public:
+  MapCheck(const ContentView& content, const qvDataStage& stage, const StageMap& map)
+      : m_content(content), m_stage(stage), m_map(map) {}
+
+  void Run(bool isFirstMap) const {
+    for (const Object& object : m_map.GetObjects()) CheckObject(object);
+    if (isFirstMap) AtMap().Require(m_map.FindAll(kPlayer).size() == 1, "needs exactly one \"player\"");
+    if (m_stage.RollType == RoleType::AllKill) CheckKillAll();
+    if (m_stage.RollType == RoleType::Defence) CheckDefence();
+    if (m_stage.RollType == RoleType::Infinite) CheckEndless();
+    if (m_stage.RollType == RoleType::Tutorial) CheckTutorial();
+  }
+
+ private:
+  Spot AtMap() const { return m_content.At(m_map.GetPlace()); }
+  Spot At(const Object& object) const { return m_content.At(object.place); }
+  bool Has(std::string_view name) const { return !m_map.FindAll(name).empty(); }
+  template <class Test>
+  bool Has(std::string_view name, Test test) const {
+    const std::vector<const Object*> objects = m_map.FindAll(name);
+    return std::any_of(objects.begin(), objects.end(), test);
+  }
+
+  bool IsUsed(std::string_view name) const {
+    if (name == kPlayer || name == kObstacle) return true;
+    switch (m_stage.RollType) {
+      case RoleType::AllKill: return IsAnyOf(name, {kCompanion, kEnemy, kBoss, kMinion});
+      case RoleType::Defence: return IsAnyOf(name, {kCompanion, kEnemy, kSpawnPoint});
+      case RoleType::Infinite: return IsAnyOf(name, {kSpawnPoint, kZoneBoss});
+      default: return IsAnyOf(name, {kEnemy, kTrigger, kScriptSpawn});
+    }
+  }
+
+  void CheckObject(const Object& object) const {
+    const Spot spot = At(object);
+    if (!spot.Require(IsUsed(object.name), "this mode has no use for " + Quoted(object.name))) return;
+    spot.Require(object.x >= 0 && object.x < m_map.GetWidth(), "lies outside the map");
+    if (object.name == kTrigger) return;
+    if (object.name == kObstacle) return spot.RequireObjectAnimation("obstacle", object.type);
+
+    if (IsCharacter(object)) spot.RequireRow<qvDataCharacterList>(AsInt(object.type));
+    const bool standsOnItsTop = IsCharacter(object) || m_stage.RollType == RoleType::Defence;
+    const float y = object.bottom + (standsOnItsTop ? object.height : 0);
+    spot.Require(y >= m_map.FloorAt(object.x) + kActorRadius, "must be at least 16 px above the floor");
+  }
+
+  /// For the modes in which nothing removes an obstacle.
+  void RequireInReach(const Object& object, float margin = 0) const {
+    for (const Object* hero : m_map.FindAll(kPlayer)) {
+      const float left = std::min(hero->x, object.x - margin), right = std::max(hero->x, object.x + margin);
+      const bool isBlocked = Has(kObstacle, [&](const Object* wall) { return wall->x > left && wall->x < right; });
+      At(object).Require(!isBlocked && left >= 0 && right <= m_map.GetWidth(),
+                         "the hero cannot get to all that comes here");
+    }
+  }
+
+  void CheckKillAll() const {
+    for (const Object& object : m_map.GetObjects()) {
+      if (IsCharacter(object)) RequireInReach(object);
+    }
+    AtMap().Require(Has(kEnemy) || Has(kBoss), "needs an enemy, or it is won at once");
+    AtMap().Require(Has(kBoss) || !Has(kMinion), "minions come only with a boss");
+    const int badge = m_stage.GetBadgeCharacter();
+    m_content.At(m_stage, "StageData")
+        .Require(badge == kNoKey || Has(kBoss, [&](const Object* boss) { return AsInt(boss->type) == badge; }),
+                 "the map has no such boss");
+  }
+
+  void CheckDefence() const {
+    AtMap().Require(Has(kCompanion), "needs a \"player_ai\" to defend");
+    for (const Object* enemy : m_map.FindAll(kEnemy)) {
+      RequireInReach(*enemy);
+      At(*enemy).Require(Has(kCompanion, [&](const Object* companion) { return companion < enemy; }),
+                         "must be listed after the companion, or it never goes for her");
+    }
+    for (const Object* point : m_map.FindAll(kSpawnPoint)) {
+      RequireInReach(*point, kWaveSpread);
+      for (const char* name : {"spawn_tag", "spawn_type", "respawn_time", "team", "flip_x"}) {
+        At(*point).Require(point->properties.contains(name), "counts only with the property " + Quoted(name));
+      }
+    }
+    const qvDataDefenceStage* timetable = m_content.Table<qvDataDefenceStageList>().Find(m_stage.StageData.AsInt());
+    if (!timetable) return;
+    Util::String pattern = timetable->spawn_pattern;
+    pattern.SubstituteString("?", "L,R");
+    for (const Util::String& tag : pattern.Tokenize(",")) {
+      m_content.At(*timetable, "spawn_pattern")
+          .Require(Has(kSpawnPoint, [&](const Object* point) { return point->Get("spawn_tag") == tag.View(); }),
+                   "the map has no spawn point " + Quoted(tag));
+    }
+  }
+
+  void CheckEndless() const {
+    AtMap().Require(m_map.GetColumns() == kEndlessColumns, "a zone is exactly 180 columns wide");
+    AtMap().Require(Has(kSpawnPoint) && Has(kZoneBoss), "a zone needs a \"spawn_point\" and a \"spawn_boss\"");
+    AtMap().Require(m_map.FindAll(kObstacle).size() <= 1, "only a zone's last obstacle ever falls");
+    for (const Object* point : m_map.FindAll(kSpawnPoint)) {
+      for (const auto& [key, zone] : m_content.Table<qvDataSpawnList>().Rows) {
+        At(*point).Require(!point->type.empty() && zone->SpawnIndex.IsValidIndex(AsInt(point->type)),
+                           "its type is no entry of spawn row " + KeyText(key));
+      }
+    }
+  }
+
+  void CheckTutorial() const {
+    for (const char* id : kLessonsWithAnObstacle) {
+      AtMap().Require(Has(kObstacle, [&](const Object* wall) { return wall->Get("MapObjectId") == id; }),
+                      std::string("needs an obstacle with the MapObjectId ") + id);
+    }
+    std::set<int> lessons;
+    for (const Object* trigger : m_map.FindAll(kTrigger)) {
+      const float floor = m_map.FloorAt(trigger->x);
+      At(*trigger).Require(trigger->bottom <= floor && trigger->bottom + trigger->height >= floor + kActorRadius,
+                           "the hero never enters it");
+      for (const Util::String& command : Util::String(trigger->Get("Command")).Tokenize(";")) {
+        CheckCommand(At(*trigger), command.Tokenize("?,"), lessons);
+      }
+    }
+    for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+      AtMap().Require(lessons.contains(lesson), "no trigger opens lesson " + std::to_string(lesson));
+    }
+  }
+
+  void CheckCommand(const Spot& spot, const Util::Array<Util::String>& words, std::set<int>& lessons) const {
+    const auto is = [&](const char* name, int arguments) { return words.Size() == arguments + 1 && words[0] == name; };
+    if (is("create_event", 1)) {
+      lessons.insert(words[1].AsInt());
+    } else if (is("show_tutorial", 1)) {
+      spot.RequireRow<qvDataTutorialList>(words[1].AsInt());
+    } else if (is("spawn_char", 2)) {
+      spot.Require(Has(kScriptSpawn, [&](const Object* point) { return point->type == words[1].View(); }),
+                   "there is no \"spawn_pos\" " + words[1].Str());
+      const qvDataCharacter* enemy = spot.RequireRow<qvDataCharacterList>(words[2].AsInt());
+      spot.Require(!enemy || enemy->GiveExp == 0, "the tutorial's enemies must give no experience");
+    } else {
+      spot.Require(is("occur_event", 1) || is("clear_tutorial", 1), "a command is unknown, or has the wrong arguments");
+    }
+  }
+
+  const ContentView& m_content;
+  const qvDataStage& m_stage;
+  const StageMap& m_map;
+};
+
+}  // namespace
+
+void CheckMaps(const ContentView& content) {
+  for (const auto& [key, stage] : content.Table<qvDataWorld>().Rows) {
+    for (int index = 0; index < stage->MapList.Size(); ++index) {
+      // A missing map is reported with the stage's other files.
+      const std::string path = content.Resolve(stage->MapList[index]);
+      if (!content.HasFile(path)) continue;
+      if (const std::optional<StageMap> map = StageMap::Load(content, path))
+        MapCheck(content, *stage, *map).Run(index == 0);
+    }
+  }
+}
+
+}  // namespace Pack
