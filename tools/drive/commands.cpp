@@ -110,10 +110,6 @@ void Login(const Call& call) {
   UserConfig().ClearTutorial = true;
   UserConfig().SaveUserConfig();
   Application().ChangeState(SceneName::kLogin, 0, true);
-  if (!Application().GetSceneClass(SceneName::kMain)) {
-    call.run.Wait(3);
-    return;
-  }
   AwaitScene(call.run, SceneName::kMain);
 }
 

@@ -32,11 +32,12 @@ void LogFileConsoleHandler::Error(const Util::String& text) {
 
 void LogFileConsoleHandler::Write(std::string_view prefix, const Util::String& text) {
   // A failed write is itself logged, and that report would come back here for ever.
-  thread_local bool isWriting = false;
-  if (!m_writer || isWriting) return;
-  isWriting = true;
+  // It starts as true because mold 1.10 now and then links an unloadable program when all thread-locals start as zero.
+  thread_local bool mayWrite = true;
+  if (!m_writer || !mayWrite) return;
+  mayWrite = false;
   m_writer->WriteString(prefix + text);
-  isWriting = false;
+  mayWrite = true;
 }
 
 }  // namespace IO

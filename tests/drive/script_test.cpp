@@ -1,0 +1,61 @@
+#include "drive/script.h"
+
+#include <gmock/gmock.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+/// "LINE: TEXT" of the script's error, or nothing.
+std::string Outcome(std::string_view text, const Drive::RunOptions& options = {}) {
+  Drive::Script script;
+  std::optional<Drive::ScriptError> error = script.Read(text);
+  if (!error) {
+    const Testing::TempWritableDir directory;
+    Drive::GameRun run(options);
+    error = script.Play(run);
+  }
+  return error ? std::to_string(error->line) + ": " + error->text : "";
+}
+
+// A play script is worth only as much as its failing.
+TEST(PlayScript, FailsAtTheLineThatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"# A comment\n\njump", "3: there is no command jump"},
+      {"drag 1 2 3", "1: write drag X1 Y1 X2 Y2"},
+      {"set Nickname \"open", "1: a quote is not closed"},
+      {"repeat 2\nwait 1", "1: this repeat has no end"},
+      {"wait soon", "1: wait soon: soon is no number"},
+      {"until qvSceneMain 0.5", "1: until qvSceneMain 0.5: qvSceneMain did not come; the scene is qvSceneLogin"},
+      {"expect Bones == 0", "1: expect Bones == 0: there is no field Bones"},
+      {"expect Bone = 0", "1: expect Bone = 0: there is no comparison ="},
+      {"login\nset Bone 9\nexpect Bone > 10", "3: expect Bone > 10: Bone is 9"},
+      {"popup 4\ntap onOk", "2: tap onOk: no such button is on the screen and enabled"},
+      {"login\npopup 17\ntap onSceneWorld", "3: tap onSceneWorld: something in front of the button took the touch"},
+      {"repeat 3 while popup == none\nend", "1: repeat 3 while popup == none: the condition still holds after the last round"},
+      {"popup 99999", "1: popup 99999: the game logged an error"},
+      {"login\nkey escape\ntap onYes\nexpect scene == none\ntap 1 1", "5: tap 1 1: the game has ended"},
+  };
+  for (const auto& [script, error] : cases) EXPECT_EQ(Outcome(script), error);
+  EXPECT_EQ(Outcome("popup 99999", {.lenient = true}), "");
+}
+
+TEST(PlayScript, RemembersValuesAcrossLoopsAndRestarts) {
+  EXPECT_EQ(Outcome(R"(
+    login
+    set Nickname "Top # Dog"  # The comment begins here.
+    set Bone 10
+    repeat 5 while Bone < 40
+      repeat 2
+        remember bones Bone
+        set Bone $bones + 8 - 3
+      end
+    end
+    restart
+    login
+    expect Bone == 40
+    expect Nickname == "Top # Dog")"),
+            "");
+}
+
+}  // namespace
