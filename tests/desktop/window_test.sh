@@ -9,6 +9,8 @@ log=$scratch/log
 game=
 export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy LANGUAGE=en
 unset WAYLAND_DISPLAY
+# The display's drivers leak, and are unloaded before they can be told by name. The play scripts check the game for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 fail() {
