@@ -32,7 +32,8 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
       {"login\nset Bone 9\nexpect Bone > 10", "3: expect Bone > 10: Bone is 9"},
       {"popup 4\ntap onOk", "2: tap onOk: no such button is on the screen and enabled"},
       {"login\npopup 17\ntap onSceneWorld", "3: tap onSceneWorld: something in front of the button took the touch"},
-      {"repeat 3 while popup == none\nend", "1: repeat 3 while popup == none: the condition still holds after the last round"},
+      {"repeat 3 while popup == none\nend",
+       "1: repeat 3 while popup == none: the condition still holds after the last round"},
       {"popup 99999", "1: popup 99999: the game logged an error"},
       {"login\nkey escape\ntap onYes\nexpect scene == none\ntap 1 1", "5: tap 1 1: the game has ended"},
   };
