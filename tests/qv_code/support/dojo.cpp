@@ -14,18 +14,6 @@ namespace {
 constexpr int kStage = 100;
 constexpr int kPlentyOfHealth = 100'000;
 
-std::string MakeMap(int columns) {
-  constexpr int kRows = 20;
-  constexpr int kFloorRow = 16;
-  std::string tiles;
-  for (int i = 0; i < columns * kRows; ++i) tiles += i / columns == kFloorRow ? "1," : "0,";
-  tiles.pop_back();
-  return R"(<map height="20" tilewidth="32" tileheight="32" width=")" + std::to_string(columns) + R"(">
-    <tileset firstgid="1"><tile id="0"><image source="level/props/solid.png"/></tile></tileset>
-    <layer name="layer_platform"><data encoding="csv">)" +
-         tiles + R"(</data></layer><objectgroup name="object_spawn"/></map>)";
-}
-
 void SetSkill(qvDataCreateCharacter& request, int slot, int skill) {
   const auto record = qvInfoSkillSlot::Create();
   record->SkillDataIndex = skill;
@@ -72,7 +60,7 @@ void Fighter::Hit(const Fighter& target, int attack) const {
 
 DojoTest::DojoTest() {
   UsePackedAssets();
-  assets.write("dojo.tmx", MakeMap(kWidth / 32));
+  SupplyFlatMap("dojo.tmx", kWidth / 32);
   SupplyTable<qvDataWorld>(R"(
     <StageList key="100"><qvDataStage>
       <RollType value="0"/> <LimitedTime value="999"/> <MapList value_0="dojo.tmx"/>

@@ -41,7 +41,6 @@ class DojoTest : public GameTest {
 
   static constexpr float kWidth = 3072;
   static constexpr float kCentre = 1200;
-  static constexpr float kFloor = 128;
   static constexpr int kMole = 1011;
   static constexpr int kDeru = 2;
   static constexpr int kJab = 101;

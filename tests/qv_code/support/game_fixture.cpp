@@ -77,6 +77,22 @@ void GameTest::SupplySprite(SpriteDataType list, const tObjectInfo& definition) 
   SupplyFile(isCharacter ? "data/data_sprite_character.xml" : "data/data_sprite_object.xml", sprites);
 }
 
+void GameTest::SupplyFlatMap(const std::string& file, int columns, const std::string& objects,
+                             const std::string& moreTiles) {
+  constexpr int kRows = 20;
+  constexpr int kFloorRow = 16;
+  std::string cells;
+  for (int cell = 0; cell < kRows * columns; ++cell) cells += cell / columns == kFloorRow ? "1," : "0,";
+  cells.pop_back();
+
+  const std::string size = "width='" + std::to_string(columns) + "' height='" + std::to_string(kRows) + "'";
+  std::string map = "<map orientation='orthogonal' tilewidth='32' tileheight='32' " + size + ">";
+  map += "<tileset firstgid='1'><tile id='0'><image source='level/props/solid.png'/></tile>" + moreTiles + "</tileset>";
+  map += "<layer name='layer_platform' " + size + "><data encoding='csv'>" + cells + "</data></layer>";
+  map += "<objectgroup name='object_spawn'>" + objects + "</objectgroup></map>";
+  assets.write(file, map);
+}
+
 void GameTest::SupplyFile(const Util::String& name, const Core::RefCount& record) {
   EXPECT_TRUE(UtilManager::WriteBinToFile(assets.write(ResourceManager::GetScriptName(name), {}), &record));
 }

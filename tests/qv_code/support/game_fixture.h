@@ -37,6 +37,9 @@ namespace Testing {
 /// used; what is supplied goes before those.
 class GameTest : public testing::Test {
  protected:
+  /// The height of the ground on a flat map.
+  static constexpr float kFloor = 128;
+
   GameTest();
   ~GameTest() override;
 
@@ -52,6 +55,9 @@ class GameTest : public testing::Test {
   void SupplyTable(const Table& table) { SupplyFile(Table::kFileName, table); }
   /// The supplied definitions of a list take the place of all the packed ones. Put their pictures into `assets`.
   void SupplySprite(SpriteDataType list, const tObjectInfo& definition);
+  /// A map that is one long floor; it needs the packed assets. `objects` and `moreTiles` are XML, the tiles from id 1.
+  void SupplyFlatMap(const std::string& file, int columns, const std::string& objects = {},
+                     const std::string& moreTiles = {});
   template <class Record>
   static SmartPtr<Record> Parse(std::string_view fields) {
     const SmartPtr<Record> record = Record::Create();

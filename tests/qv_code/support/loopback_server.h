@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "qv_code/support/self_signed.h"
+
 namespace Testing {
 
 /// A web server on a free port of this machine. It answers by how a path begins:
@@ -22,7 +24,7 @@ namespace Testing {
 ///     /cut/       half of it, and then it hangs up
 ///     /moved/URL  a redirect to that URL
 ///
-/// Anything else is not found.
+/// Anything else is not found. Over https it answers every path, but with a certificate that nobody vouches for.
 class LoopbackServer {
  public:
   LoopbackServer() {
@@ -44,6 +46,7 @@ class LoopbackServer {
   }
 
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+  std::string SecureUrl(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(m_port) + path; }
   /// The paths that have been asked for, sorted.
   std::vector<std::string> Asked() const {
     const std::lock_guard lock(m_mutex);
@@ -71,7 +74,11 @@ class LoopbackServer {
     std::vector<std::thread> answers;
     for (int client; (client = accept(m_socket, nullptr, nullptr)) >= 0;) {
       answers.emplace_back([this, client] {
-        Answer(client, ReadPath(client));
+        if (BeginsTls(client)) {
+          AnswerSelfSigned(client);
+        } else {
+          Answer(client, ReadPath(client));
+        }
         close(client);
       });
     }

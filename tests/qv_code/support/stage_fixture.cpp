@@ -91,20 +91,8 @@ std::string StageTest::Property(std::string_view name, std::string_view value) {
 }
 
 void StageTest::SupplyMap(const std::string& file, int columns, const std::string& objects) {
-  constexpr int kRows = 20;
-  constexpr int kFloorRow = 16;
-  std::string cells;
-  for (int cell = 0; cell < kRows * columns; ++cell) cells += cell / columns == kFloorRow ? "1," : "0,";
-  cells.pop_back();
-
-  const std::string size = "width='" + std::to_string(columns) + "' height='20'";
-  const std::string picture = "<image source='level/props/solid.png' width='32' height='32'/>";
-  assets.write(file, "<map orientation='orthogonal' tilewidth='32' tileheight='32' " + size + ">" +
-                         "<tileset firstgid='1' tilewidth='32' tileheight='32'><tile id='0'>" + picture + "</tile>" +
-                         "<tile id='1'><properties>" + Property("type", std::to_string(kPost)) + "</properties>" +
-                         picture + "</tile></tileset>" +  //
-                         "<layer name='layer_platform' " + size + "><data encoding='csv'>" + cells + "</data></layer>" +
-                         "<objectgroup name='object_spawn'>" + objects + "</objectgroup></map>");
+  const std::string properties = "<properties>" + Property("type", std::to_string(kPost)) + "</properties>";
+  SupplyFlatMap(file, columns, objects, "<tile id='1'>" + properties + "<image source='level/props/solid.png'/></tile>");
 }
 
 void StageTest::SupplyStage(RoleType mode, float timeLimit, const std::string& fields) {

@@ -12,7 +12,6 @@ namespace Testing {
 class StageTest : public GameTest {
  protected:
   static constexpr int kStage = 7;
-  static constexpr float kFloor = 128;
 
   // The cast, beside the hero, who has 300 health.
   static constexpr int kCompanion = 2;  ///< Stands still, and falls to one blow of a brute.

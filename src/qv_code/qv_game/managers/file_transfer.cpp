@@ -58,7 +58,7 @@ Handle MakeHandle() {
 }
 
 /// Called at least once a second. Anything but 0 aborts the transfer.
-int OnProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int DownloadProgressFunc(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return *static_cast<const std::atomic<bool>*>(cancelled);
 }
 
@@ -96,7 +96,7 @@ CURLcode Fetch(CURL* curl, const std::string& url, std::FILE* file, const std::a
       curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols),
 
       curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L),
-      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress),
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownloadProgressFunc),
       curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled),
   };
   const CURLcode result = Perform(curl, url, settings);

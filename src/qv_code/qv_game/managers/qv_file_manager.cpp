@@ -19,7 +19,7 @@ using Util::String;
 constexpr size_t kMaxActiveDownloads = 3;
 
 /// Its file name is empty for a path without a folder.
-Request MakeRequest(const std::string& url, const std::string& path) {
+Request prepareRequset(const std::string& url, const std::string& path) {
   const std::string directory = Host::directoryOf(path);
   return {url, directory, directory.empty() ? "" : path.substr(directory.size())};
 }
@@ -29,7 +29,7 @@ bool CheckHasFile(const Request& request) {
   return !request.fileName.empty();
 }
 
-bool PrepareFolder(const Request& request) {
+bool prepareDownload(const Request& request) {
   return CheckHasFile(request) && qvFileManager::createFullPath(request.GetPath().c_str());
 }
 
@@ -96,7 +96,7 @@ DownloadStart qvFileManager::downloadFileFromUrlAsync(const std::string& url, Fi
   if (underWay) return DownloadStart::Pending;
 
   Download& download = *m_waitingDownloads.emplace_back(std::make_shared<Download>());
-  download.request = MakeRequest(url, path);
+  download.request = prepareRequset(url, path);
   download.listener = listener;
   if (listener) {
     listener->pending = true;
@@ -129,7 +129,7 @@ void qvFileManager::startDownload(const std::shared_ptr<Download>& download) {
       if (const auto finished = weak.lock()) completeDownload(finished, result);
     });
   };
-  if (!PrepareFolder(download->request)) return report({});
+  if (!prepareDownload(download->request)) return report({});
   download->worker = std::thread([report, request = download->request, &cancelled = download->cancelled] {
     report(TransferFile(request.url, request.GetPath(), cancelled));
   });
@@ -169,7 +169,7 @@ void qvFileManager::cancelDownloadFileFromUrlAsync(const std::string& url) {
 bool qvFileManager::downloadFileFromUrl(const String& url, const String& folder) {
   if (url.IsEmpty()) return true;
   const std::string path = getFilePath(url, folder).Str();
-  if (!PrepareFolder(MakeRequest(url.Str(), path))) return false;
+  if (!prepareDownload(prepareRequset(url.Str(), path))) return false;
   if (Host::fileExists(path)) return true;
 
   const TransferResult result = TransferFile(url.Str(), path, false);
@@ -197,7 +197,7 @@ void qvFileManager::startTextureLoad(const std::string& key, const std::string& 
     listener->pending = true;
     listener->loaded = false;
   }
-  const auto load = m_textureLoads.insert(m_textureLoads.end(), {MakeRequest(key, path), listener});
+  const auto load = m_textureLoads.insert(m_textureLoads.end(), {prepareRequset(key, path), listener});
   // Without a file name the cache finds nothing, and says so to the listener like any other failure.
   const std::string file = CheckHasFile(load->request) ? path : "";
   Engine::TextureCache::instance().loadAsync(

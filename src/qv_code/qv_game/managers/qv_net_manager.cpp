@@ -124,7 +124,8 @@ bool qvNetManager::LoadAllData() {
 }
 
 bool qvNetManager::RestoreFromJson(const Util::String& json) {
-  // A value that the text leaves out stays as it is. Reading adds to a list, so the scratch one starts empty.
+  // A plain value that the text leaves out stays as it is, while lists and nested records are always replaced.
+  // Reading adds to a list, so the scratch one starts empty.
   qvInfoUser scratch;
   scratch.SetProgress(PlayerRecord());
   scratch.Puzzles.Clear();

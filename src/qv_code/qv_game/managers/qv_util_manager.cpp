@@ -1,5 +1,7 @@
 #include "qv_code/qv_game/managers/qv_util_manager.h"
 
+#include <random>
+
 #include "framework/io/log.h"
 #include "platform/host/entropy.h"
 #include "platform/layout/layout_reader.h"
@@ -13,11 +15,13 @@ using Util::String;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kHundredthsPerSecond = 100;
 
+std::mt19937 g_RandFunc;
+
 }  // namespace
 
 PUMO_REGISTER(qvUtilManager);
 
-qvUtilManager::qvUtilManager() { ms_random.seed(Host::entropy()); }
+qvUtilManager::qvUtilManager() { g_RandFunc.seed(Host::entropy()); }
 
 qvCCBLayerBase* qvUtilManager::MakeCCBLayer(Engine::Ref* owner, const String& path) {
   String packagedPath = path;
@@ -89,6 +93,6 @@ String qvUtilManager::GetAssetName(AssetType type) {
 int qvUtilManager::RandomInt() {
   // The standard distributions differ between libraries, and a seed is to repeat a run anywhere.
   int draw = 0;
-  while (draw == 0) draw = static_cast<int>(ms_random() >> 1);
+  while (draw == 0) draw = static_cast<int>(g_RandFunc() >> 1);
   return draw;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
 
 #include "action/data/asset_type.h"
 #include "action/runtime/managers/util_manager.h"
@@ -45,7 +44,7 @@ class qvUtilManager : public UtilManager {
   static void ShowCommonPopup(Popup id);
   static void ShowCommonPopup(Popup id, const Util::String& text);
   static void ShowCommonPopup(Popup id, const Util::Array<Util::String>* texts);
-  /// The answer goes to the callback, in place of the scene.
+  /// The scene gets the answer as usual, and a yes then runs the callback too.
   static void ShowCommonPopupWithCallBack(Popup id, const Util::String& text,
                                           const std::function<void(Engine::Ref*)>& callback);
 
@@ -65,9 +64,6 @@ class qvUtilManager : public UtilManager {
 
   /// Any positive int, from a source of its own: drawing one leaves the dice of a fight alone.
   static int RandomInt();
-
- private:
-  static inline std::mt19937 ms_random;
 };
 
 inline qvUtilManager& Spawner() { return *qvUtilManager::Instance(); }

@@ -8,6 +8,7 @@
 
 #include "platform/engine/texture.h"
 #include "platform/host/main_thread.h"
+#include "qv_code/qv_game/managers/file_transfer.h"
 #include "qv_code/support/game_fixture.h"
 #include "qv_code/support/loopback_server.h"
 #include "support/engine_fixture.h"
@@ -139,6 +140,20 @@ TEST_F(FileManager, AFailureIsReportedAndLeavesNoFile) {
     EXPECT_FALSE(qvFileManager::downloadFileFromUrl(url, "other/"));
     EXPECT_THAT(Files(), IsEmpty());
   }
+}
+
+TEST_F(FileManager, AServerThatNobodyVouchesForIsNotTrusted) {
+  const std::string url = server.SecureUrl("/pic");
+  for (const std::string& way : {url, server.Url("/moved/" + url)}) {
+    log.clear();
+    EXPECT_FALSE(qvFileManager::downloadFileFromUrl(way, CONST_BASE_PIC_FOLDER));
+    EXPECT_TRUE(log.contains("certificate"));
+  }
+  EXPECT_THAT(Files(), IsEmpty());
+
+  const PostResult post = PostSecurely(url, {}, "score");
+  EXPECT_NE(post.errorCode, 0);
+  EXPECT_EQ(post.answer, "");
 }
 
 TEST_F(FileManager, AFileThatCannotBeClosedOrRenamedIsAFailure) {

@@ -1,7 +1,6 @@
 #include "action/messages/stage_messages.h"
 #include "action/runtime/managers/physics_manager.h"
 #include "qv_code/support/game_fixture.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
@@ -16,28 +15,15 @@ class LevelFlow : public Testing::GameTest {
  protected:
   LevelFlow() {
     UsePackedAssets();
-    Testing::writePicture(assets, "level/tile.png", Engine::Image(32, 32));
-    assets.write("level/flat.tmx", FlatMap());
+    SupplyFlatMap("flat.tmx", kMapWidth / 32, R"(
+      <object name="player" type="1" x="240" y="480" width="32" height="16"/>
+      <object name="enemy" type="1011" x="3000" y="480" width="32" height="16"/>)");
     SupplyTable<qvDataWorld>(R"(
       <StageList key="202"><qvDataStage>
-        <RollType value="0"/> <LimitedTime value="5"/> <MapList value_0="level/flat.tmx"/>
+        <RollType value="0"/> <LimitedTime value="5"/> <MapList value_0="flat.tmx"/>
       </qvDataStage></StageList>
       <StageList key="7"><qvDataStage><RollType value="9"/></qvDataStage></StageList>)");
     LaunchAsNewPlayer();
-  }
-
-  static std::string FlatMap() {
-    std::string tiles;
-    for (int tile = 0; tile < 96 * 20; ++tile) tiles += tile < 96 * 16 ? "0," : "1,";
-    tiles.pop_back();
-    return R"(<map orientation="orthogonal" width="96" height="20" tilewidth="32" tileheight="32">
-      <tileset firstgid="1" tilewidth="32" tileheight="32"><image source="tile.png" width="32" height="32"/></tileset>
-      <layer name="layer_platform" width="96" height="20"><data encoding="csv">)" +
-           tiles + R"(</data></layer>
-      <objectgroup name="object_spawn">
-        <object name="player" type="1" x="240" y="480" width="32" height="16"/>
-        <object name="enemy" type="1011" x="3000" y="480" width="32" height="16"/>
-      </objectgroup></map>)";
   }
 };
 

@@ -46,6 +46,18 @@ TEST_F(CommonPopup, NeverTakesItsTextOrArgumentsForAFormat) {
   EXPECT_TRUE(log.contains("Too many argument"));
 }
 
+TEST_F(CommonPopup, OpensThroughTheUtilManagerWithItsTextAndCallback) {
+  qvUtilManager::ShowCommonPopup(kNotice, "a");
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(Message().starts_with("a\n"));
+
+  int calls = 0;
+  qvUtilManager::ShowCommonPopupWithCallBack(kQuestion, "", [&](Engine::Ref*) { ++calls; });
+  EXPECT_EQ(Message(), "Sure?");
+  Tap("btnYes");
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(CommonPopup, SendsItsAnswerAndThenCallsBackOnlyForAYes) {
   std::vector<size_t> repliesAtCall;
   const auto callback = [&](Engine::Ref*) { repliesAtCall.push_back(replies.size()); };

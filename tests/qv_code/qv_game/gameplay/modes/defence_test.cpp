@@ -1,6 +1,7 @@
 #include "action/runtime/world/action_world.h"
 #include "qv_code/qv_game/data/defence_tables.h"
 #include "qv_code/qv_game/data/item_tables.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
 #include "qv_code/support/stage_fixture.h"
 
 namespace {
@@ -20,9 +21,9 @@ class Defence : public Testing::StageTest {
   }
 
   /// Two waves, 8 seconds apart, on a clock of one second.
-  void Play(const std::string& pattern, const std::string& attackers, int heroX = 700) {
+  void Play(const std::string& pattern, const std::string& attackers, int heroX = 700, int companionX = 800) {
     SupplyCast();
-    SupplyMap("yard.tmx", 64, Hero(heroX) + Object("player_ai", kCompanion, 800) + Gate("L", 400) + Gate("R", 1200));
+    SupplyMap("yard.tmx", 64, Hero(heroX) + Object("player_ai", kCompanion, companionX) + Gate("L", 400) + Gate("R", 1200));
     SupplyStage(RoleType::Defence, 1,
                 R"(<MapList value_0="yard.tmx"/> <StageData value="0"/> <StrRewardList value_0="60,61"/>)");
     SupplyTable<qvDataItemList>(R"(<ItemList key="60"><qvDataItem><ItemCount value="15"/></qvDataItem></ItemList>)");
@@ -71,6 +72,15 @@ TEST_F(Defence, BeatingEveryWaveEarnsTheItemAndOpensTheNextChallenge) {
   Launch();
   ASSERT_TRUE(Account().LoadAllData());
   EXPECT_EQ(Challenges(), (Util::Array<ChallengeState>{Cleared, Open}));
+}
+
+TEST_F(Defence, AnAttackerGoesForTheCompanionThoughTheHeroIsNearer) {
+  // The hero stands behind the gate and in sight of it, while the companion is out of sight.
+  Play("R", Attackers(0, kScrapper, 2), 1450, 200);
+  ASSERT_TRUE(StepUntil([] { return !Enemies().empty(); }));
+  const Game::GameObject* attacker = Enemies()[0];
+  EXPECT_EQ(attacker->FindGameComponent<qvCmpAIController>()->GetMemory().targetId, Levels().GetCompanionId());
+  EXPECT_TRUE(StepUntil([&] { return XOf(attacker) < 400; }));
 }
 
 TEST_F(Defence, TheCompanionsDeathFailsTheStageAndPaysNothing) {
