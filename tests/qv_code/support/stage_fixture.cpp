@@ -92,7 +92,8 @@ std::string StageTest::Property(std::string_view name, std::string_view value) {
 
 void StageTest::SupplyMap(const std::string& file, int columns, const std::string& objects) {
   const std::string properties = "<properties>" + Property("type", std::to_string(kPost)) + "</properties>";
-  SupplyFlatMap(file, columns, objects, "<tile id='1'>" + properties + "<image source='level/props/solid.png'/></tile>");
+  SupplyFlatMap(file, columns, objects,
+                "<tile id='1'>" + properties + "<image source='level/props/solid.png'/></tile>");
 }
 
 void StageTest::SupplyStage(RoleType mode, float timeLimit, const std::string& fields) {

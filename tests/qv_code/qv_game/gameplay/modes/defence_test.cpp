@@ -23,7 +23,8 @@ class Defence : public Testing::StageTest {
   /// Two waves, 8 seconds apart, on a clock of one second.
   void Play(const std::string& pattern, const std::string& attackers, int heroX = 700, int companionX = 800) {
     SupplyCast();
-    SupplyMap("yard.tmx", 64, Hero(heroX) + Object("player_ai", kCompanion, companionX) + Gate("L", 400) + Gate("R", 1200));
+    SupplyMap("yard.tmx", 64,
+              Hero(heroX) + Object("player_ai", kCompanion, companionX) + Gate("L", 400) + Gate("R", 1200));
     SupplyStage(RoleType::Defence, 1,
                 R"(<MapList value_0="yard.tmx"/> <StageData value="0"/> <StrRewardList value_0="60,61"/>)");
     SupplyTable<qvDataItemList>(R"(<ItemList key="60"><qvDataItem><ItemCount value="15"/></qvDataItem></ItemList>)");
