@@ -32,5 +32,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts a page. Otherwise mold 1.10 can put the thread-local data just short of one, in a page that is
+  # never mapped, and now and then a link gives a program that the loader refuses.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
