@@ -6,8 +6,8 @@
 #include "action/messages/sprite_messages.h"
 #include "action/messages/stage_messages.h"
 #include "action/messages/state_messages.h"
-#include "action/runtime/managers/level_manager.h"
-#include "framework/game/game_object_manager.h"
+#include "action/runtime/world/action_world.h"
+#include "framework/game/game_object.h"
 #include "platform/engine/sprite.h"
 
 namespace ActionUtil {
@@ -75,13 +75,12 @@ void SendGameEvent(const Util::String& eventName) {
   ActionGame::NotifyGameEvent message;
   message.eventType = ActionGame::GameEventType::Named;
   message.eventName = eventName;
-  if (LevelManager* level = LevelManager::Instance()) level->SendMsg(message);
+  ActionWorld::SendToLevel(message);
 }
 
 bool IsAttackable(int idA, int idB) {
-  const auto* objects = BaseGameFeature::GameObjectManager::Instance();
-  const Game::GameObject* a = objects->FindGameObject(idA);
-  const Game::GameObject* b = objects->FindGameObject(idB);
+  const Game::GameObject* a = ActionWorld::FindObject(idA);
+  const Game::GameObject* b = ActionWorld::FindObject(idB);
   if (!a || !b) return false;
   const Math::float3 gap = b->GetState().position - a->GetState().position;
   return std::abs(gap.x) <= kReachAlongStage && std::abs(gap.y) <= kReachInDepth;

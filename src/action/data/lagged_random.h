@@ -2,6 +2,8 @@
 
 /// A small additive lagged Fibonacci generator, for draws that must not disturb the sequence of RandomMT.
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 /// Seeds it from the clock. Until then it gives only zeros.
@@ -12,3 +14,7 @@ int number_mm();
 int number_range(int from, int to);
 /// An index, each as likely as its weight; -1 when there is no weight at all.
 int number_range_weight(std::span<const int> weights);
+
+/// Scratch space for callers. The generator does not use it.
+inline std::array<std::uint8_t, 1024> place_holder{};
+inline void clear_array() { place_holder = {}; }

@@ -65,8 +65,6 @@ struct GetStateSkill : Messaging::MessageOf<GetStateSkill> {
 struct GetStateSkillSlotIndex : Messaging::MessageOf<GetStateSkillSlotIndex> {
   int slot = kNoSkillSlot;
   CmpStateBase* state = nullptr;  ///< Reply. It stays null for an empty slot and for one that does not exist.
-
-  bool IsSlotValid() const { return slot >= 0 && slot < kSkillSlotCount; }
 };
 
 /// Asks an AI whom it is after.

@@ -17,6 +17,10 @@ class BaseGameFeatureUnit : public Game::FeatureUnit {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  // This unit has no levels of its own: the level manager knows the stage.
+  void SetCurrentLevel(const Util::String& /*name*/) {}
+  Util::String GetCurrentLevel() const { return {}; }
+
   virtual void SetupEmptyWorld() {}
   /// Tells every manager of every unit to load.
   virtual void SetupWorldFromCurrentLevel();

@@ -37,7 +37,8 @@ class FactoryManager : public Game::Manager {
   bool ParseBluePrints(IO::XmlReader& reader);
   /// The index of the first blueprint of that type, or -1.
   int FindBluePrint(std::string_view type) const;
-  const Util::Array<BluePrint>& GetBluePrints() const { return m_bluePrints; }
+  /// Only a note of where the blueprints come from: opening the file is for the caller of ParseBluePrints.
+  static void SetBlueprintsFilename(const Util::String& name) { m_BlueprintFilename = name; }
 
   /// The caller sets the object up and attaches it. A type without a blueprint gives an object without components.
   virtual SmartPtr<Game::GameObject> CreateGameObjectByType(const Util::String& type) const;
@@ -53,6 +54,8 @@ class FactoryManager : public Game::Manager {
   virtual void SetupProperies();
 
  private:
+  static inline Util::String m_BlueprintFilename;
+
   Util::Array<BluePrint> m_bluePrints;
 };
 

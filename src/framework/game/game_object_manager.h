@@ -67,6 +67,8 @@ class GameObjectManager : public Game::Manager {
   void OnStart() override;
 
   void StartEntities();
+  /// No object waits for a trigger: all that are active run in every frame.
+  void UpdateTriggeredEntities() {}
   /// Carries out the removals that have been asked for, and any that those ask for in turn.
   void HandleDelayedJobs();
   void RemoveNullEntriesFromArrays();

@@ -21,7 +21,7 @@ class TimeServer : public Core::RefCount {
   /// Seconds.
   float GetFrameTime() const { return m_frameTime; }
   /// The game clock: the sum of all frame times.
-  float GetTime() const { return m_time; }
+  float GetTime() const { return static_cast<float>(m_time); }
 
  protected:
   /// Sets this frame's time and moves the game clock on by it.
@@ -30,7 +30,8 @@ class TimeServer : public Core::RefCount {
  private:
   bool m_open = false;
   float m_frameTime = 0;
-  float m_time = 0;
+  // A float would round every frame after some hours, and stand still after some days.
+  double m_time = 0;
 };
 
 }  // namespace Game

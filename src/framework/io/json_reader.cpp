@@ -89,10 +89,10 @@ bool JsonValue::Get(Util::String& value) const {
   return true;
 }
 
-bool JsonValue::Get(Math::float2& value) const { return GetFloats(*this, value); }
-bool JsonValue::Get(Math::float3& value) const { return GetFloats(*this, value); }
-bool JsonValue::Get(Math::float4& value) const { return GetFloats(*this, value); }
-bool JsonValue::Get(Math::matrix44& value) const { return GetFloats(*this, value); }
+bool JsonValue::Get(Math::float2& value) const { return Expect(GetFloats(*this, value)); }
+bool JsonValue::Get(Math::float3& value) const { return Expect(GetFloats(*this, value)); }
+bool JsonValue::Get(Math::float4& value) const { return Expect(GetFloats(*this, value)); }
+bool JsonValue::Get(Math::matrix44& value) const { return Expect(GetFloats(*this, value)); }
 
 struct JsonReader::Document {
   rapidjson::Document parsed;

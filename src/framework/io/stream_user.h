@@ -56,8 +56,6 @@ class StreamReader : public StreamUser {
       : StreamUser(Stream::ENUM_ACCESS_MODE::Read, stream) {}
 
   bool Eof() const { return GetStream()->Eof(); }
-
- protected:
   /// Everything from the stream's position on, zero bytes included.
   std::string ReadRest();
 };

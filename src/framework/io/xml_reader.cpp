@@ -1,11 +1,10 @@
 #include "framework/io/xml_reader.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <cstdarg>
 
 #include "framework/io/log.h"
+#include "framework/io/xml_documents.h"
 #include "framework/math/matrix44.h"
 
 namespace IO {
@@ -16,13 +15,6 @@ using tinyxml2::XMLElement;
 using tinyxml2::XMLNode;
 
 const char* NameOrAny(const Util::String& name) { return name.IsEmpty() ? nullptr : name.AsCharPtr(); }
-
-/// The parser accepts the mark only as the very first bytes.
-void DropByteOrderMark(std::string& text) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  const size_t start = text.find_first_not_of(" \t\n\v\f\r");
-  if (start != std::string::npos && text.compare(start, kMark.size(), kMark) == 0) text.erase(start, kMark.size());
-}
 
 }  // namespace
 
@@ -35,7 +27,7 @@ bool XmlReader::Open() {
   Close();
   m_problems.clear();
   if (!StreamReader::Open()) return false;
-  if (!LoadStream()) {
+  if (!LoadDocument()) {
     SetFailed();
     Close();
     return false;
@@ -44,13 +36,12 @@ bool XmlReader::Open() {
   return MoveTo(m_document->RootElement());
 }
 
-bool XmlReader::LoadStream() {
-  std::string text = ReadRest();
-  DropByteOrderMark(text);
+bool XmlReader::LoadDocument() {
   m_document = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (HasFailed()) {
+  const tinyxml2::XMLError error = LoadStream(*m_document, GetStream());
+  if (error == tinyxml2::XML_ERROR_FILE_READ_ERROR) {
     m_problems.push_back({0, "the file cannot be read"});
-  } else if (m_document->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+  } else if (error != tinyxml2::XML_SUCCESS) {
     m_problems.push_back({m_document->ErrorLineNum(), Util::String("not valid XML: ") + m_document->ErrorName()});
   } else if (!m_document->RootElement()) {
     m_problems.push_back({1, "there is no root element"});

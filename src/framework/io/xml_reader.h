@@ -90,7 +90,7 @@ class XmlReader : public StreamReader {
     return HasAttr(name) ? FromText<T>(GetString(name)) : fallback;
   }
 
-  bool LoadStream();
+  bool LoadDocument();
   bool MoveTo(const tinyxml2::XMLElement* element);
   void CollectUnread(const tinyxml2::XMLElement& element, std::vector<XmlProblem>& problems) const;
 

@@ -1,6 +1,6 @@
 #include "framework/io/xml_writer.h"
 
-#include <tinyxml.h>
+#include "framework/io/xml_documents.h"
 
 namespace IO {
 
@@ -18,16 +18,10 @@ bool XmlWriter::Open() {
 }
 
 void XmlWriter::Close() {
-  if (m_document) SaveStream();
+  if (m_document && !SaveStream(*m_document, GetStream())) SetFailed();
   m_current = nullptr;
   m_document.reset();
   StreamWriter::Close();
-}
-
-void XmlWriter::SaveStream() {
-  TiXmlPrinter printer;
-  m_document->Accept(&printer);
-  WriteBytes({printer.CStr(), printer.Size()});
 }
 
 bool XmlWriter::BeginNode(const Util::String& name) {

@@ -39,8 +39,6 @@ class XmlWriter : public StreamWriter {
   void SetMatrix44(const Util::String& name, const Math::matrix44& value) { SetString(name, ToText(value)); }
 
  private:
-  void SaveStream();
-
   std::unique_ptr<TiXmlDocument> m_document;
   TiXmlElement* m_current = nullptr;
 };

@@ -30,6 +30,7 @@ class PropertyTypeBase {
   /// The fixed array size of a field that is no fixed array.
   static constexpr int kSingleValue = -1;
 
+  PropertyTypeBase() = default;
   PropertyTypeBase(const Util::String& name, std::size_t offset, int size, Util::Variant::Type type,
                    bool isDynamicData = false)
       : m_name(name), m_offset(offset), m_size(size), m_type(type), m_isDynamicData(isDynamicData) {}
@@ -81,10 +82,10 @@ class PropertyTypeBase {
  private:
   Util::String m_name;
   Util::String m_help;
-  std::size_t m_offset;
-  int m_size;
-  Util::Variant::Type m_type;
-  bool m_isDynamicData;
+  std::size_t m_offset = 0;
+  int m_size = 0;
+  Util::Variant::Type m_type = Util::Variant::Type::Void;
+  bool m_isDynamicData = false;
   int m_fixedArraySize = kSingleValue;
 };
 

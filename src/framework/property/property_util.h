@@ -54,6 +54,11 @@ class PropertyUtil {
   static void ConvertToValue(const Util::String& text, T& value) {
     value = IO::FromText<T>(text);
   }
+  // A reference to an object has no text.
+  template <class T>
+  static void ConvertToString(const SmartPtr<T>& /*value*/, Util::String& /*text*/) {}
+  template <class T>
+  static void ConvertToValue(const Util::String& /*text*/, SmartPtr<T>& /*value*/) {}
 };
 
 }  // namespace Propoerty

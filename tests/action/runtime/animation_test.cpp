@@ -169,4 +169,23 @@ TEST_F(Animations, OnlyActorsNearTheScreenAreHeard) {
   EXPECT_THAT(journal, ElementsAre("sound:-99", "sound:999"));
 }
 
+TEST_F(Animations, AFadeGoesOnWhenTheBodyIsTintedAndMovedUnderAnotherNode) {
+  NotifySpriteAction fade;
+  fade.action = SpriteAction::FadeOut;
+  fade.duration = 0.2f;
+  actor->SendMsg(fade);
+  SetColor tint;
+  tint.r = 255;
+  actor->SendMsg(tint);
+  SetNode move;
+  move.node = Engine::Node::create();
+  sprite.getParent()->addChild(move.node);
+  actor->SendMsg(move);
+
+  StepSeconds(0.3f);
+  EXPECT_EQ(sprite.getParent(), move.node);
+  EXPECT_EQ(sprite.getColor(), Engine::kRed);
+  EXPECT_EQ(sprite.getOpacity(), 0);
+}
+
 }  // namespace

@@ -12,6 +12,16 @@ using testing::ElementsAre;
 
 using GameTime = Testing::ArenaTest;
 
+TEST(GameClock, StillCountsFramesAfterAWeek) {
+  struct Clock : Game::TimeServer {
+    using TimeServer::Advance;
+  } clock;
+  constexpr float kWeek = 7 * 24 * 3600;
+  clock.Advance(kWeek);
+  for (int frame = 0; frame < 120; ++frame) clock.Advance(1.0f / 60);
+  EXPECT_EQ(clock.GetTime(), kWeek + 2);
+}
+
 TEST_F(GameTime, IsCappedAfterSlowMotionWhichEndsOnRealTime) {
   ActionTimeServer& time = *ActionTimeServer::Instance();
   const auto frameOf = [&](int milliseconds) {

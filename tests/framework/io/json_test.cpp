@@ -60,4 +60,14 @@ TEST(JsonReader, OpensOnlyAnObjectHoweverDeep) {
   EXPECT_TRUE(IO::JsonReader(IO::MemoryStream::FromBytes(deep)).Open());
 }
 
+TEST(JsonReader, AVectorWithTooFewNumbersIsMistypedButAMissingOneIsNot) {
+  IO::JsonReader reader(IO::MemoryStream::FromBytes(R"({"pair":[1,2]})"));
+  ASSERT_TRUE(reader.Open());
+  reader.GetFloat2("pair");
+  reader.GetFloat3("missing");
+  EXPECT_FALSE(reader.HasMistypedValue());
+  reader.GetFloat3("pair");
+  EXPECT_TRUE(reader.HasMistypedValue());
+}
+
 }  // namespace

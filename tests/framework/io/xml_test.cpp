@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/io/memory_stream.h"
+#include "framework/io/xml_documents.h"
 #include "framework/io/xml_reader.h"
 #include "framework/io/xml_writer.h"
 #include "framework/support/console_capture.h"
@@ -93,6 +94,24 @@ TEST(XmlWriter, PrintsAnIndentedDocumentWhenItEnds) {
     <Text>a&amp;b</Text>
 </Config>
 )");
+}
+
+TEST(XmlDocuments, OneLoadedForEditingKeepsItsMarkAndGetsLineFeeds) {
+  const auto opened = [](std::string_view bytes) {
+    const auto stream = IO::MemoryStream::FromBytes(bytes);
+    stream->Open();
+    return stream;
+  };
+  TiXmlDocument document;
+  EXPECT_FALSE(IO::LoadStream(document, nullptr));
+  EXPECT_STREQ(document.ErrorDesc(), "Failed to open file");
+  EXPECT_FALSE(IO::LoadStream(document, opened("")));
+  EXPECT_STREQ(document.ErrorDesc(), "Error document empty.");
+
+  ASSERT_TRUE(IO::LoadStream(document, opened("\xEF\xBB\xBF<A><!--1\r\n2\r3--></A>")));
+  const auto saved = opened("");
+  EXPECT_TRUE(IO::SaveStream(document, saved));
+  EXPECT_EQ(saved->GetBytes(), "\xEF\xBB\xBF<A>\n    <!--1\n2\n3-->\n</A>\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "action/data/action_util.h"
 #include "action/messages/animation_messages.h"
 #include "action/runtime/components/cmp_collision.h"
 #include "action/runtime/components/cmp_status.h"
@@ -20,10 +21,9 @@ namespace {
 /// Pixels above and below its place.
 constexpr float kHoverHeight = 30;
 
-// Where a target has to stand to be attacked, in pixels from the actor.
+// Pixels from its target: nearer than the first an actor cannot attack, and at the second it likes to stand.
 constexpr float kNearestReach = 1;
-constexpr float kReach = 50;
-constexpr float kDepthReach = 10;
+constexpr float kStandOff = 50;
 
 /// A body that is higher than this is in the air, and not worth stepping back from.
 constexpr float kStandingHeight = 10;
@@ -212,9 +212,8 @@ bool CmpController::DecideFlipX(int fromId, int toId) {
 
 bool CmpController::IsAttackable(int targetId) const {
   const Game::GameObject* target = ActionWorld::FindObject(targetId);
-  if (!target) return false;
-  const Math::float3 offset = target->GetState().position - SelfState().position;
-  return std::abs(offset.x) >= kNearestReach && std::abs(offset.x) <= kReach && std::abs(offset.y) <= kDepthReach;
+  return target && ActionUtil::IsAttackable(Self().GetUniqueId(), targetId) &&
+         std::abs(target->GetState().position.x - SelfState().position.x) >= kNearestReach;
 }
 
 Math::float3 CmpController::CalcProperTargetPos(int targetId) const {
@@ -224,7 +223,7 @@ Math::float3 CmpController::CalcProperTargetPos(int targetId) const {
     return SelfState().position;
   }
   const Math::float3& spot = target->GetState().position;
-  return {SelfState().position.x > spot.x ? spot.x + kReach : spot.x - kReach, spot.y, 0};
+  return {SelfState().position.x > spot.x ? spot.x + kStandOff : spot.x - kStandOff, spot.y, 0};
 }
 
 bool CmpController::CalcAutoAttackRange() {

@@ -32,8 +32,8 @@ void ResourceManager::OnDeactivate() {
 void ResourceManager::LoadScript() {
   LoadSprites("data/data_sprite_character.xml", m_characterSprites);
   LoadSprites("data/data_sprite_object.xml", m_objectSprites);
-  ReadScriptFromFile("data/data_damage.xml", m_attacks);
-  ReadScriptFromFile("data/data_spell.xml", m_spells);
+  ReadScriptFromFile(tAttackInfoList::kFileName, m_attacks);
+  ReadScriptFromFile(DataSpellList::kFileName, m_spells);
 }
 
 void ResourceManager::LoadSprites(const Util::String& listName, SpriteMap& sprites) {

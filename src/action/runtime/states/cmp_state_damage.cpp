@@ -78,8 +78,9 @@ void CmpStateDamage::UpdateAction(int action, float dt) {
       if (state.grounded) StateMgr().ChangeAction(kBouncing);
       break;
     case kBouncing:
-      if (state.grounded && state.velocity.z <= 0)
+      if (state.grounded && state.velocity.z <= 0) {
         StateMgr().ChangeAction(++m_bounces < kBounceCount ? kBouncing : kLying);
+      }
       break;
     case kLying:
       m_lieTime += dt;

@@ -1,6 +1,7 @@
 #include "action/runtime/states/movement_states.h"
 
 #include "action/data/action_util.h"
+#include "action/messages/collision_messages.h"
 #include "action/runtime/states/cmp_state_manager.h"
 
 namespace {
@@ -19,6 +20,11 @@ PUMO_REGISTER(CmpStateMove);
 CmpStateMove::CmpStateMove() {
   m_stateName = StateName::kMove;
   AnimName = ActorAnim::kIdle;
+}
+
+void CmpStateMove::SetupAcceptedMessages() {
+  Super::SetupAcceptedMessages();
+  Accept<ActionGame::HitObject>();
 }
 
 void CmpStateMove::OnEnter() {

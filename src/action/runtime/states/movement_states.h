@@ -11,6 +11,7 @@ class CmpStateMove : public CmpStateBase {
  public:
   CmpStateMove();
 
+  void SetupAcceptedMessages() override;
   void OnEnter() override;
   void OnUpdate(float dt) override;
 
