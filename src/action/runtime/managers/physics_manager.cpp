@@ -52,6 +52,16 @@ class PhysicsContactListener : public b2ContactListener {
   }
 };
 
+/// How far along a ray the first piece of scenery lies, from 0 to 1.
+struct NearestScenery : b2RayCastCallback {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fractionOfHit) override {
+    if (fixture->GetFilterData().categoryBits == kSceneryCategory) fraction = std::min(fraction, fractionOfHit);
+    return fraction;
+  }
+
+  float fraction = 1;
+};
+
 class StageWorld : public b2World {
  public:
   StageWorld() : b2World(b2Vec2(0, 0)) {
@@ -235,4 +245,15 @@ PhysicsBody PhysicsManager::CreateActorBody(int uniqueId, const Math::float3& po
 PhysicsBody PhysicsManager::CreateObstacleBody(int uniqueId, const Math::float3& position, Math::float2 size) {
   if (!m_world) return {};
   return {m_world, AddBody(*m_world, ObjectAt(uniqueId, position, b2_staticBody), Box(size), kObstacle)};
+}
+
+float PhysicsManager::FindReach(const Math::float3& from, float toX) const {
+  if (!m_world) return toX;
+  // The ray runs from the body's centre to where its front would be.
+  const float front = std::copysign(kActorRadius, toX - from.x);
+  const float length = toX + front - from.x;
+  const Math::float2 centre(from.x, from.y + from.z + kActorRadius);
+  NearestScenery nearest;
+  m_world->RayCast(&nearest, ToMetres(centre), ToMetres(centre + Math::float2(length, 0)));
+  return toX - length * (1 - nearest.fraction);
 }

@@ -46,6 +46,8 @@ class PhysicsManager : public Game::Manager {
   PhysicsBody CreateActorBody(int uniqueId, const Math::float3& position);
   /// A solid box of that size, centred on the position.
   PhysicsBody CreateObstacleBody(int uniqueId, const Math::float3& position, Math::float2 size);
+  /// The x that an actor whose feet are at `from` would get to on a level way to `toX`, before scenery stopped it.
+  float FindReach(const Math::float3& from, float toX) const;
 
  private:
   std::shared_ptr<b2World> m_world;

@@ -69,6 +69,23 @@ TEST_F(Grab, TheVictimIsSwungRoundAndThrownIntoHisFriends) {
   EXPECT_GT(bystander.HealthLost(), 0);
 }
 
+TEST_F(Grab, NobodyIsPutThroughTheWallThatTheHeroLeansOn) {
+  for (const auto& [wall, towards] : {std::pair(0.0f, InputId::Left), std::pair(kWidth, InputId::Right)}) {
+    const float inwards = towards == InputId::Left ? 1 : -1;
+    Reset();
+    hero = AddHero(wall + 17 * inwards);
+    mole = AddDummy(wall + 300 * inwards);
+    StartGrab(*hero.object, *mole.object);
+    Step(2);
+    Press(towards);
+    Press(InputId::Attack);
+    StepSeconds(4);
+    EXPECT_GT(mole.HealthLost(), 0);
+    EXPECT_GT((mole.X() - wall) * inwards, 0);
+    EXPECT_TRUE(mole.Body().grounded);
+  }
+}
+
 TEST_F(Grab, SparesFliersBossesAndThePupilWhoHasNotLearntIt) {
   const auto canGrab = [&](int key, const std::function<void()>& prepare) {
     Begin(key);

@@ -175,7 +175,8 @@ void qvCmpStateGrabDmg::OnTurned(const ActionGame::NotifyFlipX&) {
 void qvCmpStateGrabDmg::MoveInFrontOf(const Game::GameObject& grabber) const {
   ActionGame::SetPos place;
   place.pos = grabber.GetState().position;
-  place.pos.x = PointAhead(grabber.GetState(), kHoldDistance);
+  // Put down behind a wall, the victim would fall out of the stage, which could then never be cleared.
+  place.pos.x = PhysicsManager::Instance()->FindReach(place.pos, PointAhead(grabber.GetState(), kHoldDistance));
   // It is the centre of the round body that is placed. Sunk into the floor, it would be squeezed out sideways.
   place.pos.z += PhysicsManager::kActorRadius;
   place.stopMove = true;
