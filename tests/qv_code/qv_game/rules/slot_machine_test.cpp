@@ -57,7 +57,8 @@ TEST_F(SlotPayouts, ASpinPaysTheLinesThatWerePlayedTimesTheBetOfOne) {
 
   const Payout all = JudgeSpin(result, {.betIndex = 3, .lineCount = 9}, Payouts());
   EXPECT_EQ(all.bones, 50 * (2 * Multiplier(1, 2) + Multiplier(3, 4)));
-  for (int line = 0; line < kLineCount; ++line) EXPECT_EQ(all.lines[line].row != nullptr, line == 1 || line == 4 || line == 5);
+  for (int line = 0; line < kLineCount; ++line)
+    EXPECT_EQ(all.lines[line].row != nullptr, line == 1 || line == 4 || line == 5);
 }
 
 TEST_F(SlotPayouts, TheMachinePaysBackALittleLessThanItTakes) {

@@ -1,5 +1,6 @@
 #include "qv_code/qv_game/data/defence_tables.h"
 #include "qv_code/qv_layer/challenge/qv_ccb_layer_challenge.h"
+#include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/support/layer_fixture.h"
 
 namespace {
@@ -38,6 +39,13 @@ TEST_F(ChallengeScreen, TakesNoInputFromTheStartUntilItIsLeft) {
   EXPECT_EQ(PlayerRecord().SelectStageId, ChallengeStageKey(0));
   layer->OnSceneExit();
   EXPECT_TRUE(Events().isEnabled());
+}
+
+TEST_F(ChallengeScreen, ItsBarFollowsWhatIsBoughtInTheShop) {
+  OpenWith({Open});
+  PlayerRecord().Bone = 777;
+  Screen::RefreshAssets();
+  EXPECT_EQ(TextOf("numBone"), "777");
 }
 
 TEST_F(ChallengeScreen, ShowsTenEnemiesAtMostAndNoneThatIsUnknown) {
