@@ -55,13 +55,13 @@ bool Campaigner::EnterStage(int world, int stage) {
 
 int Campaigner::PlayStage(int tryNumber) {
   const int level = PlayerRecord().UserLevel;
-  if (!Fighter(m_run, m_style).Play(Fighter::kLongestFightSeconds)) return m_run.Fail("the fight did not end");
+  Fighter fighter(m_run, m_style);
+  if (!fighter.Play(Fighter::kLongestFightSeconds)) return m_run.Fail("the fight did not end");
 
   const qvInfoResult& result = StageResult();
   const int stars = result.IsClear ? result.Stars : 0;
-  const qvInfoUser& player = PlayerRecord();
-  std::printf("stage %d  level %2d  try %d  %3.0f s  stars %d  health %3d %%\n", Levels().GetCurrentStageId(), level,
-              tryNumber, result.ClearSec, stars, 100 * player.HP / player.MaxHP);
+  std::printf("stage %d  level %2d  try %d  %3.0f s  stars %d  lowest health %3d %%\n", Levels().GetCurrentStageId(),
+              level, tryNumber, result.ClearSec, stars, fighter.GetLowestHealth());
 
   m_run.Wait(kSettleSeconds);
   if (stars > 0) TapButton(m_run, "onSelect", kMiddleBox);
@@ -87,8 +87,12 @@ bool Campaigner::ReturnToMenu() {
     while (ClosePopups() && HasButton(m_run, "onRevRewardStar")) TapAndSettle(m_run, "onRevRewardStar");
     if (!TapInto(m_run, "onBack", SceneName::kWorld)) return false;
   }
-  if (m_run.GetSettledScene() == SceneName::kWorld && !TapInto(m_run, "onBack", SceneName::kMain)) return false;
-  return AwaitScene(m_run, SceneName::kMain) && ClosePopups();
+  if (m_run.GetSettledScene() == SceneName::kWorld) {
+    if (!ClosePopups() || !TapInto(m_run, "onBack", SceneName::kMain)) return false;
+  }
+  if (!AwaitScene(m_run, SceneName::kMain) || !ClosePopups()) return false;
+  // The finished puzzle pays only after its animation.
+  return PlayerRecord().Puzzles.Size() < kPuzzlePieceCount || (m_run.Wait(kPatienceSeconds) && ClosePopups());
 }
 
 bool Campaigner::ClosePopups() {

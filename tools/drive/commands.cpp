@@ -114,7 +114,9 @@ void Login(const Call& call) {
 }
 
 void Stage(const Call& call) {
-  const int key = call.Number(0);
+  const std::optional<double> number = ToNumber(call.values.Evaluate(call.words).value_or(""));
+  if (!number) return void(call.run.Fail("a stage's key is a number"));
+  const int key = *number;
   if (key == kTutorialStage) return void(GoTo(call.run, SceneName::kTutorial));
   if (Application().GetScene() == SceneName::kInGame && !GoTo(call.run, SceneName::kMain)) return;
 
@@ -188,7 +190,7 @@ constexpr Command kCommands[] = {
 
     {"login", "", 0, 0, Login},
     {"scene", "SCENE", 1, 1, [](const Call& call) { GoTo(call.run, call.words[0]); }},
-    {"stage", "KEY", 1, 1, Stage},
+    {"stage", "KEY", 1, kMany, Stage},
     {"story", "KEY", 1, 1, Story},
     {"popup", "ID [TEXT [TEXT]]", 1, 3, ShowPopup},
 

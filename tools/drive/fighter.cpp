@@ -11,6 +11,7 @@
 #include "qv_code/qv_game/data/scene_names.h"
 #include "qv_code/qv_game/data/tutorial_table.h"
 #include "qv_code/qv_game/gameplay/characters.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_layer/common/screen.h"
@@ -27,7 +28,7 @@ using Game::GameObject;
 
 constexpr FightStyle kStyles[] = {
     {.name = "expert", .usesSkills = true, .dodges = true},
-    {.name = "casual", .usesSkills = true, .bonesDetour = 350, .reactionFrames = 12},
+    {.name = "casual", .usesSkills = true, .bonesDetour = 350, .reactionFrames = 17},
     {.name = "plain", .turns = false, .reactionFrames = 12},
     {.name = "still", .moves = false},
 };
@@ -109,6 +110,7 @@ bool Fighter::Play(double seconds) {
     const std::string scene = m_run.GetSettledScene();
     const int64_t frame = m_run.GetHost().frameCount();
     if (frame - m_pressFrame >= kPressFrames) LiftFinger();
+    m_lowestHealth = std::min(m_lowestHealth, 100 * PlayerRecord().HP / std::max(PlayerRecord().MaxHP, 1));
     if (scene.empty() || IsOver(scene) || !m_style.moves) return IsOver(scene);
 
     if (const auto* hint = scene == SceneName::kTutorial ? FindShownLayer<qvTutorial>(TutorialLayer::kHint) : nullptr) {

@@ -36,6 +36,8 @@ class Fighter {
 
   /// Until the boxes or the result show, or the tutorial is over. False when the time ran out first.
   bool Play(double seconds);
+  /// In percent. A new level heals, so the health at the end says little about a fight.
+  int GetLowestHealth() const { return m_lowestHealth; }
 
  private:
   // The situation.
@@ -60,6 +62,7 @@ class Fighter {
   std::optional<Engine::KeyCode> m_held;
   std::optional<Engine::KeyCode> m_pressed;
   int64_t m_pressFrame = 0;
+  int m_lowestHealth = 100;
 };
 
 }  // namespace Drive

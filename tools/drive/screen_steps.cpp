@@ -31,13 +31,13 @@ bool HasButton(const GameRun& run, std::string_view selector, std::optional<int>
 
 bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag) {
   const Engine::RefPtr button = AwaitOnStage(run, [&] { return Engine::findButton(*run.GetStage(), selector, tag); });
-  if (!button) return run.Fail("no such button is on the screen and enabled");
+  if (!button) return run.Fail("no button " + selector + " is on the screen and enabled");
   run.GetHost().touchDown(button->getWorldBoundingBox().center());
   const bool isReached = button->isHeld();
   run.Step();
   // The finger stays on a button that is still sliding in.
   run.GetHost().touchUp(button->getWorldBoundingBox().center());
-  return isReached ? run.Step() : run.Fail("something in front of the button took the touch");
+  return isReached ? run.Step() : run.Fail("something in front of " + selector + " took the touch");
 }
 
 bool TapNode(GameRun& run, std::string_view path) {

@@ -105,7 +105,8 @@ bool Shopper::ClaimAchievements() {
 bool Shopper::Draw(AssetType token, const int& stock) {
   if (stock == 0) return true;
   if (!TapInto(m_run, "onGacha", SceneName::kRandom)) return false;
-  if (HasButton(m_run, "onSelect", static_cast<int>(token))) TapAndSettle(m_run, "onSelect", static_cast<int>(token));
+  // Every visit starts on silver.
+  if (token != AssetType::SilverToken && !TapAndSettle(m_run, "onSelect", static_cast<int>(token))) return false;
   for (int draw = 0; draw < kMostDrawsAtOnce && stock > 0; ++draw) {
     if (!TapAndSettle(m_run, "onStart")) return false;
     m_run.WaitUntil([this] { return HasButton(m_run, "onRetry"); }, kPatienceSeconds);
@@ -180,7 +181,7 @@ bool Shopper::ScrollUntil(const std::function<bool()>& isInSight) {
     const Engine::Vec2 way(0, drag < kDragsEachWay ? kDragLength : -kDragLength);
     if (!m_run.Drag(kMiddleOfList, kMiddleOfList + way) || !m_run.Wait(2 * kSettleSeconds)) return false;
   }
-  return isInSight() || m_run.Fail("the list has no such row");
+  return isInSight() || m_run.Fail("a list of " + m_run.GetSettledScene() + " lacks a row");
 }
 
 }  // namespace Drive

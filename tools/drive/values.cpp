@@ -7,6 +7,7 @@
 #include "framework/property/field_access.h"
 #include "platform/ui/button.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_sound_manager.h"
 #include "qv_code/qv_game/player/qv_user_config.h"
@@ -88,6 +89,7 @@ std::optional<std::string> Values::Read(const std::string& field) const {
   if (field == "music") return Sounds().GetCurrentBGM().Str();
   if (field == "level") return std::to_string(PlayerRecord().UserLevel);
   if (field == "totalStars") return std::to_string(PlayerRecord().Worlds->GetTotalStars());
+  if (field == "stage") return std::to_string(Levels().GetCurrentStageId());
   if (field == "won") return Flag(StageResult().IsClear);
   if (field == "stars") return std::to_string(std::max(StageResult().Stars, 0));
   if (field == "seconds") return std::to_string(static_cast<int>(StageResult().ClearSec));
