@@ -26,18 +26,17 @@ void LogFileConsoleHandler::Warning(const Util::String& text) { Write("[WARNING]
 void LogFileConsoleHandler::DebugOut(const Util::String& text) { Write("[DEBUGOUT] ", text); }
 
 void LogFileConsoleHandler::Error(const Util::String& text) {
+  const std::lock_guard lock(m_mutex);
   Write("[ERROR] ", text);
   if (m_writer) m_writer->GetStream()->Flush();
 }
 
 void LogFileConsoleHandler::Write(std::string_view prefix, const Util::String& text) {
+  const std::lock_guard lock(m_mutex);
   // A failed write is itself logged, and that report would come back here for ever.
-  // It starts as true because mold 1.10 now and then links an unloadable program when all thread-locals start as zero.
-  thread_local bool mayWrite = true;
-  if (!m_writer || !mayWrite) return;
-  mayWrite = false;
+  if (!m_writer || std::exchange(m_isWriting, true)) return;
   m_writer->WriteString(prefix + text);
-  mayWrite = true;
+  m_isWriting = false;
 }
 
 }  // namespace IO

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "framework/io/console_handler.h"
 #include "framework/io/text_writer.h"
 
@@ -23,7 +25,9 @@ class LogFileConsoleHandler : public ConsoleHandler {
  private:
   void Write(std::string_view prefix, const Util::String& text);
 
+  std::recursive_mutex m_mutex;  ///< Download threads log too.
   SmartPtr<TextWriter> m_writer;
+  bool m_isWriting = false;
 };
 
 }  // namespace IO

@@ -34,11 +34,11 @@ void qvSceneCut::OnEnter(const Util::String& from) {
   auto* scene = static_cast<Engine::Scene*>(layer.getParent());
   scene->addChild(Engine::LayerColor::create(Engine::kWhite), kPaperZ);
   scene->setTransitionFinishedCallback([this] { onEnterTransitionDidFinish(); });
-  m_wantsNextPage = false;
+  m_state = m_requestedState = State::None;
 }
 
 void qvSceneCut::onEnterTransitionDidFinish() {
-  m_wantsNextPage = true;
+  ChangeState(State::Page);
   m_nextPage = GameInfo().CutSceneId;
   g_printf("%s : cutscene index %d\n", "onEnterTransitionDidFinish", m_nextPage);
   PlayMusic(Music::kCutScene);
@@ -46,19 +46,32 @@ void qvSceneCut::onEnterTransitionDidFinish() {
 
 void qvSceneCut::Update(float dt) {
   Super::Update(dt);
-  const qvCutscene* page = GetPage();
-  if (std::exchange(m_wantsNextPage, false) || (page && page->IsTurned())) TurnPage();
+  if (m_requestedState != State::None) {
+    OnExitState(m_state);
+    m_state = std::exchange(m_requestedState, State::None);
+    OnEnterState(m_state);
+  }
+  OnUpdateState(dt);
 }
 
 void qvSceneCut::OnExit(const Util::String& to) {
-  RemovePage();
+  OnExitState(m_state);
   GameInfo().CutSceneId = kNoKey;
   Super::OnExit(to);
 }
 
-void qvSceneCut::TurnPage() {
-  RemovePage();
-  if (m_nextPage == kNoKey || !ShowPage(m_nextPage)) LeaveStory();
+void qvSceneCut::OnEnterState(State state) {
+  if (state == State::Page && (m_nextPage == kNoKey || !ShowPage(m_nextPage))) LeaveStory();
+}
+
+void qvSceneCut::OnUpdateState(float) {
+  const qvCutscene* page = GetPage();
+  if (!page || !page->IsTurned()) return;
+  m_nextPage == kNoKey ? LeaveStory() : ChangeState(State::Page);
+}
+
+void qvSceneCut::OnExitState(State state) {
+  if (state == State::Page && GetPage()) GetLayerBase()->RemoveCCBLayer(kPageLayer);
 }
 
 bool qvSceneCut::ShowPage(int key) {
@@ -73,10 +86,6 @@ bool qvSceneCut::ShowPage(int key) {
   GetLayerBase()->AddCCBLayer(kPageLayer, page);
   m_nextPage = row->NextCutScene;
   return true;
-}
-
-void qvSceneCut::RemovePage() {
-  if (GetPage()) GetLayerBase()->RemoveCCBLayer(kPageLayer);
 }
 
 qvCutscene* qvSceneCut::GetPage() const {

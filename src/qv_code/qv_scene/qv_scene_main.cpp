@@ -22,8 +22,8 @@ void qvSceneLayerMain::CreateCCBLayer() {
 
 void qvSceneLayerMain::DeclareBindings(Engine::Bindings& bind) {
   bind.Selector("onAchievement", &qvSceneLayerMain::onAchievement);
-  bind.Selector("onPostbox", [] { Screen::ChangeTo(SceneName::kStat); });
-  bind.Selector("onOption", [this] { OpenLayer(kOptionLayer); });
+  bind.Selector("onPostbox", &qvSceneLayerMain::onPostbox);
+  bind.Selector("onOption", &qvSceneLayerMain::onOption);
 }
 
 void qvSceneLayerMain::ShowAchievementReward(AssetType kind, int value) {
@@ -37,6 +37,10 @@ void qvSceneLayerMain::onAchievement() {
   RefreshAchievements();
   OpenLayer(kAchievementLayer);
 }
+
+void qvSceneLayerMain::onPostbox() { Screen::ChangeTo(SceneName::kStat); }
+
+void qvSceneLayerMain::onOption() { OpenLayer(kOptionLayer); }
 
 void qvSceneLayerMain::RefreshAchievements() {
   if (auto* list = GetCCBLayer<qvCCBLayerAchievementPopup>(kAchievementLayer)) list->Refresh();

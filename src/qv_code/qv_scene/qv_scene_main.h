@@ -14,6 +14,9 @@ class qvSceneLayerMain : public qvSceneLayerBase {
 
  private:
   void onAchievement();
+  /// To the stat screen.
+  void onPostbox();
+  void onOption();
   void RefreshAchievements();
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/menu_entries.h"
 #include "qv_code/qv_layer/common/qv_reward_popup.h"
 #include "qv_code/qv_layer/common/screen.h"
@@ -26,11 +27,11 @@ void qvSceneLayerSelect::CreateCCBLayer() {
 
 void qvSceneLayerSelect::DeclareBindings(Engine::Bindings& bind) {
   bind.Selector("onSelectStage", &qvSceneLayerSelect::onSelectStage);
-  bind.Selector("onShowCollectStarList", [this] { OpenLayer(qvCCBLayerCollectStarPopup::kLayerId); });
-  bind.Selector("onBack", [] { Screen::ChangeTo(SceneName::kWorld); });
-  bind.Selector("onInven", &Screen::OpenInventory);
-  bind.Selector("onSlot", &Screen::OpenSlotMachine);
-  bind.Selector("onSkill", [] { Screen::ChangeTo(SceneName::kSkill); });
+  bind.Selector("onShowCollectStarList", &qvSceneLayerSelect::OnShowCollectStarList);
+  bind.Selector("onBack", &qvSceneLayerSelect::onBack);
+  bind.Selector("onInven", &qvSceneLayerSelect::onInven);
+  bind.Selector("onSlot", &qvSceneLayerSelect::onSlot);
+  bind.Selector("onSkill", &qvSceneLayerSelect::onSkill);
 }
 
 void qvSceneLayerSelect::ShowPendingLevelUp() {
@@ -41,12 +42,18 @@ void qvSceneLayerSelect::ShowPendingLevelUp() {
 }
 
 void qvSceneLayerSelect::onSelectStage(Engine::Ref* button) {
-  PlayerRecord().SelectStageIndex = static_cast<Engine::Node*>(button)->getTag();
+  PlayerRecord().SelectStageIndex = TagOf(button);
   if (auto* popup = GetCCBLayer<qvCCBLayerStageEnter>(kStageEnterLayer)) {
     popup->UpdateInfo();
     popup->ShowAndPlay();
   }
 }
+
+void qvSceneLayerSelect::OnShowCollectStarList() { OpenLayer(qvCCBLayerCollectStarPopup::kLayerId); }
+void qvSceneLayerSelect::onBack() { Screen::ChangeTo(SceneName::kWorld); }
+void qvSceneLayerSelect::onInven() { Screen::OpenInventory(); }
+void qvSceneLayerSelect::onSlot() { Screen::OpenSlotMachine(); }
+void qvSceneLayerSelect::onSkill() { Screen::ChangeTo(SceneName::kSkill); }
 
 PUMO_REGISTER(qvSceneSelect);
 

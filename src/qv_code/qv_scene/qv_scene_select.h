@@ -13,6 +13,11 @@ class qvSceneLayerSelect : public qvSceneLayerBase {
 
  private:
   void onSelectStage(Engine::Ref* button);
+  void OnShowCollectStarList();
+  void onBack();
+  void onInven();
+  void onSlot();
+  void onSkill();
 };
 
 /// The screen on which the player chooses a stage of the selected world, and to which that stage leads back.

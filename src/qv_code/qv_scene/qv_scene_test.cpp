@@ -1,5 +1,4 @@
 #include "qv_code/qv_scene/qv_scene_test.h"
-#include "platform/host/environment.h"
 
 #include "framework/io/log.h"
 #include "platform/effects/effect_library.h"
@@ -7,6 +6,7 @@
 #include "platform/engine/clipping_node.h"
 #include "platform/engine/draw_node.h"
 #include "platform/engine/sprite.h"
+#include "platform/host/environment.h"
 #include "qv_code/qv_game/managers/file_transfer.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
@@ -86,10 +86,11 @@ void qvSceneTest::TestJson() {
 
 void qvSceneTest::TestCurl(const Backend& backend) {
   if (backend.host.empty()) return g_printf("no backend host is set\n");
-  const PostResult result = PostSecurely("https://" + backend.host + "/1/classes/GameScore",
-                                         {"X-Parse-Application-Id: " + backend.applicationId,
-                                          "X-Parse-REST-API-Key: " + backend.restKey, "Content-Type: application/json"},
-                                         R"({"score":1337,"playerName":"Pumo","cheatMode":false})");
+  const PostResult result =
+      PostSecurely("https://" + backend.host + "/1/classes/GameScore",
+                   {"X-Parse-Application-Id: " + backend.applicationId, "X-Parse-REST-API-Key: " + backend.restKey,
+                    "Content-Type: application/json"},
+                   R"({"score":1337,"playerName":"Pumo","cheatMode":false})", backend.trustedCertificates);
   if (result.errorCode != 0) return g_printf("error code: %i \n", result.errorCode);
   g_printf("Receive Data %s \n", result.answer.c_str());
   g_printf("Connect successfully! \n");

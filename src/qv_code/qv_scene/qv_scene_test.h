@@ -18,6 +18,7 @@ class qvSceneTest : public qvSceneBase {
     std::string host;
     std::string applicationId;
     std::string restKey;
+    std::string trustedCertificates;  ///< A PEM file to check the host against. Empty for the system's.
   };
 
   struct HttpRequest : Engine::Ref {
@@ -49,4 +50,8 @@ class qvSceneTest : public qvSceneBase {
   // Probes that put something on the screen.
   void TestClippingNode();
   void TestSS();
+
+  // The account is local, so these two have no server to try.
+  static void TestGUID() {}
+  static void TestLogin() {}
 };

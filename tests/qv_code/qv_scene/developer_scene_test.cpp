@@ -1,10 +1,14 @@
+#include <fstream>
+
 #include "platform/effects/effect_player.h"
+#include "platform/host/files.h"
 #include "qv_code/qv_game/data/defence_tables.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/qv_scene/qv_scene_test.h"
 #include "qv_code/support/game_fixture.h"
+#include "qv_code/support/loopback_server.h"
 #include "qv_code/support/whole_game_fixture.h"
 
 namespace {
@@ -43,6 +47,38 @@ TEST_F(DeveloperProbe, PostsOnlyToAHostThatIsSetAndNeverLogsTheKey) {
   setenv("no_proxy", "127.0.0.1", 1);
   qvSceneTest::TestCurl({"127.0.0.1:1", "application", "secret"});
   EXPECT_EQ(log.text(), "error code: 7 \n");
+}
+
+TEST_F(DeveloperProbe, PostsItsScoreOnlyToAHostThatItTrusts) {
+  Launch();
+  const Testing::LoopbackServer server;
+  qvSceneTest::Backend backend{server.Host(), "application", "secret"};
+  qvSceneTest::TestCurl(backend);
+  EXPECT_EQ(log.text(), "error code: 60 \n");
+
+  log.clear();
+  backend.trustedCertificates = Host::writableDirectory() + "trusted.pem";
+  std::ofstream(backend.trustedCertificates) << Testing::SelfSignedCertificate();
+  qvSceneTest::TestCurl(backend);
+  for (const char* echoed : {"Receive Data POST /1/classes/GameScore ", "X-Parse-Application-Id: application\r\n",
+                             "X-Parse-REST-API-Key: secret\r\n", "Content-Type: application/json\r\n",
+                             R"({"score":1337,"playerName":"Pumo","cheatMode":false})", "Connect successfully!"}) {
+    EXPECT_TRUE(log.contains(echoed)) << echoed << " in " << log.text();
+  }
+}
+
+TEST_F(DeveloperProbe, ReportsAFinishedRequest) {
+  Launch();
+  const Engine::RefPtr<qvSceneTest::HttpRequest> request = Engine::create<qvSceneTest::HttpRequest>();
+  request->tag = "score";
+  Step();
+  const qvSceneTest::HttpResponse refusal{request, 403, false, "forbidden", "100% no"};
+  log.clear();
+  qvSceneTest::onHttpRequestCompleted(nullptr);
+  qvSceneTest::onHttpRequestCompleted(&refusal);
+  EXPECT_EQ(log.text(),
+            "score completed\nHTTP Status Code: 403, tag = score\nresponse failed\nerror buffer: forbidden\n"
+            "Http Request Result: \n100% no\n");
 }
 
 using DeveloperScene = Testing::WholeGameTest;

@@ -45,8 +45,9 @@ class LoopbackServer {
     close(m_socket);
   }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
-  std::string SecureUrl(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(m_port) + path; }
+  std::string Host() const { return "127.0.0.1:" + std::to_string(m_port); }
+  std::string Url(const std::string& path) const { return "http://" + Host() + path; }
+  std::string SecureUrl(const std::string& path) const { return "https://" + Host() + path; }
   /// The paths that have been asked for, sorted.
   std::vector<std::string> Asked() const {
     const std::lock_guard lock(m_mutex);

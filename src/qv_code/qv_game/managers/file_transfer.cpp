@@ -129,7 +129,8 @@ TransferResult TransferFile(const std::string& url, const std::string& path, con
   return {true, {}};
 }
 
-PostResult PostSecurely(const std::string& url, const std::vector<std::string>& headers, const std::string& body) {
+PostResult PostSecurely(const std::string& url, const std::vector<std::string>& headers, const std::string& body,
+                        const std::string& trustedCertificates) {
   const Handle curl = MakeHandle();
   if (!curl) return {CURLE_FAILED_INIT, {}};
   curl_slist* lines = nullptr;
@@ -142,6 +143,8 @@ PostResult PostSecurely(const std::string& url, const std::vector<std::string>& 
       curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str()),
       curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writefunc),
       curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.answer),
+      trustedCertificates.empty() ? CURLE_OK
+                                  : curl_easy_setopt(curl.get(), CURLOPT_CAINFO, trustedCertificates.c_str()),
   };
   result.errorCode = Perform(curl.get(), url, settings);
   curl_slist_free_all(lines);

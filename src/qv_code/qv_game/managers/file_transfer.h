@@ -23,4 +23,6 @@ struct PostResult {
 };
 
 /// Sends a body to an https address whose certificate is in order, and blocks until the answer is there.
-PostResult PostSecurely(const std::string& url, const std::vector<std::string>& headers, const std::string& body);
+/// `trustedCertificates` names a PEM file that takes the place of the system's.
+PostResult PostSecurely(const std::string& url, const std::vector<std::string>& headers, const std::string& body,
+                        const std::string& trustedCertificates = {});

@@ -1,10 +1,19 @@
 #include "qv_code/qv_game/rules/equipment.h"
 
+#include "qv_code/qv_game/data/character_table.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
+#include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/rules/currency.h"
 
 namespace {
+
+constexpr float kPercent = 100;
+
+float GetUntrainedSpeed() {
+  const qvDataCharacter* hero = DesignTable<qvDataCharacterList>().Find(kHeroCharacter);
+  return hero && hero->Status ? hero->Status->MoveSpeed : 0;
+}
 
 void SetWornItem(int slot, int uid) {
   PlayerRecord().EqusipedItem[slot] = uid;
@@ -27,6 +36,15 @@ qvInfoItem* GetWornItem(int slot) {
 bool IsWorn(const qvInfoItem& item) {
   const int slot = GetEquipmentSlot(item);
   return slot != kNoEquipmentSlot && PlayerRecord().EqusipedItem[slot] == item.Uid;
+}
+
+float GetBonusPercent(Stat stat, float bonus) {
+  switch (stat) {
+    case Stat::MoveSpeed: return GetUntrainedSpeed() > 0 ? bonus * kPercent / GetUntrainedSpeed() : bonus;
+    case Stat::AttackSpeed:
+    case Stat::CoolTimeReduceRating: return bonus * kPercent / kPerMille;
+    default: return bonus;
+  }
 }
 
 Wearing WearItem(const qvInfoItem& item) {

@@ -2,6 +2,8 @@
 
 /// What the player does with the items that he owns. Whatever changes the record also saves it.
 
+#include "action/data/data_status.h"
+
 class qvInfoItem;
 
 /// The slot that an item is worn in, or `kNoEquipmentSlot`: for a currency, and for an item that the table lacks.
@@ -9,6 +11,9 @@ int GetEquipmentSlot(const qvInfoItem& item);
 /// Null for an empty slot.
 qvInfoItem* GetWornItem(int slot);
 bool IsWorn(const qvInfoItem& item);
+
+/// By how many percent an item's bonus to one of the sub stats betters the untrained hero.
+float GetBonusPercent(Stat stat, float bonus);
 
 enum class Wearing { Done, LevelTooLow, NoChange };
 /// It takes the place of the item in its slot.

@@ -49,8 +49,8 @@ void qvCommonPopup::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("sprPumoIcon", m_heroIcon);
   bind.Member("labelMsg", m_message);
   bind.Selector("onYes", &qvCommonPopup::onYes);
-  bind.Selector("onNo", [this] { Answer(PopupAnswer::No); });
-  bind.Selector("onOk", [this] { Answer(PopupAnswer::Ok); });
+  bind.Selector("onNo", &qvCommonPopup::onNo);
+  bind.Selector("onOk", &qvCommonPopup::onOk);
   bind.OptionalSelector("onAnimEnd", [] {});
 }
 

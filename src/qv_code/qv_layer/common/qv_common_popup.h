@@ -39,6 +39,8 @@ class qvCommonPopup : public qvCCBLayerPopupBase, private Engine::EditBoxDelegat
 
  private:
   void onYes(Engine::Ref* button);
+  void onNo() { Answer(PopupAnswer::No); }
+  void onOk() { Answer(PopupAnswer::Ok); }
   void Answer(PopupAnswer answer);
   void editBoxReturn(Engine::EditBox* editBox) override;
 

@@ -7,6 +7,7 @@
 #include "qv_code/qv_game/data/item_tables.h"
 #include "qv_code/qv_game/managers/game_text.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
+#include "qv_code/qv_game/rules/equipment.h"
 #include "qv_code/qv_layer/common/qv_common_icon.h"
 
 namespace {
@@ -31,13 +32,14 @@ constexpr StatIcon kSubStats[] = {{Stat::MoveSpeed, "move_speed"},
 
 struct Bonus {
   const char* iconName = nullptr;
+  Stat stat{};
   float amount = 0;
 };
 
 Bonus LastBonusAmong(std::span<const StatIcon> stats, const DataStatus& status) {
   Bonus bonus;
   for (const auto& [stat, name] : stats) {
-    if (status.Get(stat) > 0) bonus = {name, status.Get(stat)};
+    if (status.Get(stat) > 0) bonus = {name, stat, status.Get(stat)};
   }
   return bonus;
 }
@@ -103,7 +105,7 @@ void qvItemCard::UpdateStat(const qvDataItem* item) {
   const Bonus main = LastBonusAmong(kMainStats, status);
   const Bonus sub = LastBonusAmong(kSubStats, status);
   m_mainStat.Show(main.iconName, Util::String::StaticFormat("+%d", static_cast<int>(main.amount)));
-  m_subStat.Show(sub.iconName, Util::String::StaticFormat("+%.1f%%", sub.amount));
+  m_subStat.Show(sub.iconName, Util::String::StaticFormat("+%.1f%%", GetBonusPercent(sub.stat, sub.amount)));
 }
 
 void qvItemCard::StatRow::Show(const char* iconName, std::string_view text) const {

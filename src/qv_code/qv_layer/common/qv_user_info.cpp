@@ -7,6 +7,7 @@
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/screen.h"
 
 namespace {
@@ -143,8 +144,6 @@ void qvUserInfo::LockButtons() {
   for (Engine::MenuItemImage* button : {m_boneButton, m_rubyButton, m_drawButton}) button->setEnabled(false);
 }
 
-void qvUserInfo::onShowShop(Engine::Ref* sender) {
-  if (const auto* button = dynamic_cast<Engine::Node*>(sender)) Screen::OpenShop(button->getTag());
-}
+void qvUserInfo::onShowShop(Engine::Ref* sender) { Screen::OpenShop(TagOf(sender)); }
 
 void qvUserInfo::onGacha() { Screen::Visit(SceneName::kRandom); }

@@ -26,10 +26,12 @@ void Visit(const Util::String& scene) {
   ChangeTo(scene);
 }
 
-void GoBack() {
+void GoBack(const Util::String& fallback) {
   qvSceneBase* here = qvSceneBase::Current();
-  ChangeTo(here && !here->ReturnScene.IsEmpty() ? std::exchange(here->ReturnScene, {}) : SceneName::kMain);
+  ChangeTo(here && !here->ReturnScene.IsEmpty() ? std::exchange(here->ReturnScene, {}) : fallback);
 }
+
+Util::String GetPrevious() { return Application().GetPreviousScene(); }
 
 void PlayCutScene(int firstPage, const Util::String& nextScene) {
   GameInfo().SetCutSCeneInfo(firstPage, nextScene);

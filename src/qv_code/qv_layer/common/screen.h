@@ -14,8 +14,10 @@ void ChangeTo(const Util::String& scene);
 void LoadAndChangeTo(const Util::String& scene);
 /// To a screen whose Back leads here again. The current screen never becomes its own way back.
 void Visit(const Util::String& scene);
-/// To the screen that this one was visited from, which is then forgotten, or else to the main menu.
-void GoBack();
+/// To the screen that this one was visited from, which is then forgotten, or else to the fallback.
+void GoBack(const Util::String& fallback = SceneName::kMain);
+/// The scene that was current before this one.
+Util::String GetPrevious();
 /// Plays a chain of story pages, and goes on to `nextScene`.
 void PlayCutScene(int firstPage, const Util::String& nextScene);
 

@@ -1,21 +1,19 @@
 #include "qv_code/qv_layer/inventory/qv_ccb_layer_inven.h"
 
 #include <string>
-#include <utility>
 
 #include "action/messages/menu_messages.h"
-#include "framework/app/game_application.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/game_text.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/rules/equipment.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/qv_item_card.h"
 #include "qv_code/qv_layer/common/qv_user_info.h"
 #include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/qv_layer/common/table_views.h"
-#include "qv_code/qv_scene/qv_scene_base.h"
 
 using Util::String;
 
@@ -146,7 +144,7 @@ void qvCCBLayerInven::CalcItemStat() {
 }
 
 void qvCCBLayerInven::onHelpStat(Engine::Ref* sender) {
-  const int topic = static_cast<Engine::Node*>(sender)->getTag();
+  const int topic = TagOf(sender);
   m_helpTitle->setString(GameText(InventoryHelpTitle(topic)));
   m_helpText->setString(GameText(InventoryHelpBody(topic)));
 
@@ -175,7 +173,7 @@ void qvCCBLayerInven::ReloadGrid() {
 void qvCCBLayerInven::RewindGrid() { setTalbeViewContentOffsetWithCellIndex(m_grid, 0, 0, /*centre=*/false); }
 
 void qvCCBLayerInven::onSortItem(Engine::Ref* sender) {
-  const int list = static_cast<Engine::Node*>(sender)->getTag();
+  const int list = TagOf(sender);
   RewindGrid();
   m_items.ShowList(list);
   m_tabs.Select(list);
@@ -197,7 +195,8 @@ void qvCCBLayerInven::tableCellTouched(Engine::TableView*, Engine::TableViewCell
 }
 
 void qvCCBLayerInven::onSlot(Engine::Ref* sender) {
-  Select(m_slots[static_cast<Engine::Node*>(sender)->getTag()]->GetInfoItem(), Offer::Remove);
+  m_card->SetInfoItem(m_slots[TagOf(sender)]->GetInfoItem());
+  ShowOffer(Offer::Remove);
 }
 
 void qvCCBLayerInven::Select(qvInfoItem* item, Offer offer) {
@@ -254,7 +253,4 @@ void qvCCBLayerInven::SellSelectedItem() {
   UpdateInven();
 }
 
-void qvCCBLayerInven::onBack() {
-  const String visitor = std::exchange(qvSceneBase::Current()->ReturnScene, {});
-  Screen::ChangeTo(visitor.IsEmpty() ? App::GameApplication::Instance()->GetPreviousScene() : visitor);
-}
+void qvCCBLayerInven::onBack() { Screen::GoBack(Screen::GetPrevious()); }

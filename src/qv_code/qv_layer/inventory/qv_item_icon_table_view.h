@@ -27,7 +27,8 @@ class qvItemIconTableView : public RowSource<qvItemIcon> {
   /// The best come first.
   void SortItem(ItemOrder order);
 
-  void ShowList(int list) { m_shownList = list; }
+  /// A number that is no list shows all items.
+  void ShowList(int list) { m_shownList = list >= 0 && list < kListCount ? list : kAllItems; }
   const Util::Array<qvInfoItem*>& GetShownItems() const { return m_lists[m_shownList]; }
   /// The mark stays with the item through sorting and filtering. Null takes it away.
   void Select(const qvInfoItem* item) { m_selected = item; }

@@ -7,6 +7,7 @@
 #include "qv_code/qv_game/managers/game_text.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/rules/rewards.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/qv_common_icon.h"
 #include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/qv_layer/main/qv_ccb_layer_main.h"
@@ -70,7 +71,7 @@ void qvAchievement::UpdateSlotInfo(AchievementType type) {
 }
 
 void qvAchievement::onReceiveReward(Engine::Ref* button) {
-  const int tag = static_cast<Engine::Node*>(button)->getTag();
+  const int tag = TagOf(button);
   g_printf("qvAchievement::onReceiveReward %d\n", tag);
   const auto type = static_cast<AchievementType>(tag);
   const std::optional<Reward> reward = ClaimAchievement(type);

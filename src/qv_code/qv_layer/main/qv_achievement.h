@@ -38,6 +38,8 @@ class qvAchievement : public qvCCBLayerBase {
   Engine::Sprite* m_completeCover = nullptr;
 };
 
+using qvAchievementTableViewCell = RowCell<qvAchievement>;
+
 class qvAchievementTableView : public RowList<qvAchievement> {
  public:
   qvAchievementTableView();

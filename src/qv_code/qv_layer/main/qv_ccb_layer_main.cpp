@@ -38,11 +38,11 @@ void qvCCBLayerMain::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("sprPumoComplete", m_wholePicture);
   bind.Members("sprPumoPuzzlePart%d", m_pieces);
   bind.Member("sprTest", m_downloadedPicture);
-  bind.Selector("onSceneWorld", [] { Screen::ChangeTo(SceneName::kWorld); });
+  bind.Selector("onSceneWorld", &qvCCBLayerMain::onSceneWorld);
   bind.Selector("onSceneRank", &qvCCBLayerMain::onSceneRank);
-  bind.Selector("onSceneSlot", &Screen::OpenSlotMachine);
+  bind.Selector("onSceneSlot", &qvCCBLayerMain::onSceneSlot);
   bind.Selector("onSceneSkill", &qvCCBLayerMain::onSceneSkill);
-  bind.Selector("onSceneInven", &Screen::OpenInventory);
+  bind.Selector("onSceneInven", &qvCCBLayerMain::onSceneInven);
 }
 
 void qvCCBLayerMain::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
@@ -106,6 +106,10 @@ void qvCCBLayerMain::OnFinishPuzzleFx() {
     UserConfig().SaveUserConfig();
   });
 }
+
+void qvCCBLayerMain::onSceneWorld() { Screen::ChangeTo(SceneName::kWorld); }
+void qvCCBLayerMain::onSceneSlot() { Screen::OpenSlotMachine(); }
+void qvCCBLayerMain::onSceneInven() { Screen::OpenInventory(); }
 
 void qvCCBLayerMain::onSceneRank() {
   if (!AreChallengesOpen()) return qvUtilManager::ShowCommonPopup(Popup::ClearFirstWorld);

@@ -27,6 +27,11 @@ class qvCCBLayerMain : public LayerWithUserBar {
  private:
   void ShowPlayer();
   void OnFinishPuzzleFx();
+
+  void onSceneWorld();
+  void onSceneSlot();
+  void onSceneInven();
+  /// To the challenges.
   void onSceneRank();
   void onSceneSkill();
 

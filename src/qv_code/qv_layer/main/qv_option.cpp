@@ -24,8 +24,8 @@ void ApplySettings() {
   Sounds().loadConfig();
 }
 
-void SetMuted(bool qvUserConfig::*setting, const Engine::MenuItemToggle& toggle) {
-  UserConfig().*setting = toggle.getSelectedIndex() == kOff;
+void FollowSwitch(bool& isMuted, const Engine::Ref* toggle) {
+  isMuted = static_cast<const Engine::MenuItemToggle*>(toggle)->getSelectedIndex() == kOff;
   ApplySettings();
 }
 
@@ -45,15 +45,14 @@ void qvOption::DeclareBindings(Engine::Bindings& bind) {
   bind.Selector("onYes", &qvOption::onYes);
   bind.Selector("onClose", &qvOption::onClose);
   bind.Selector("onSyncFacebook", &qvOption::onSyncSave);
-  bind.Selector("onSyncGoogle", &PlatformBridge::PlatformSignIn);
-  // A local account cannot be signed out of, so that button stays hidden.
-  bind.Selector("onSignOut", [] {});
+  bind.Selector("onSyncGoogle", &qvOption::onSyncGoogle);
+  bind.Selector("onSignOut", &qvOption::onSignOut);
 }
 
 void qvOption::onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) {
   qvCCBLayerPopupBase::onNodeLoaded(node, loader);
-  AddSwitch("onBGM", m_musicButtons, &qvUserConfig::IsMuteBGM);
-  AddSwitch("onFX", m_effectButtons, &qvUserConfig::IsMuteFX);
+  AddSwitch("onBGM", &onBGM, m_musicButtons, UserConfig().IsMuteBGM);
+  AddSwitch("onFX", &onFX, m_effectButtons, UserConfig().IsMuteFX);
   ShowSignedIn(PlatformBridge::IsPlatformSync());
   m_userId->setString("UID : " + Account().GetUID());
 }
@@ -70,13 +69,11 @@ bool qvOption::HandleMessage(const SmartPtr<Messaging::Message>& message) {
   return false;
 }
 
-void qvOption::AddSwitch(const char* name, SwitchButtons buttons, bool qvUserConfig::*isMuted) {
+void qvOption::AddSwitch(const char* name, void (*handler)(Engine::Ref*), SwitchButtons buttons, bool isMuted) {
   const Engine::Vec2 place = buttons.off->getPosition();
-  auto* toggle = Engine::MenuItemToggle::create(
-      [isMuted](Engine::Ref* sender) { SetMuted(isMuted, *static_cast<Engine::MenuItemToggle*>(sender)); },
-      {buttons.off, buttons.on});
+  auto* toggle = Engine::MenuItemToggle::create(handler, {buttons.off, buttons.on});
   toggle->setSelectorName(name);
-  toggle->setSelectedIndex(UserConfig().*isMuted ? kOff : kOn);
+  toggle->setSelectedIndex(isMuted ? kOff : kOn);
   toggle->setPosition(place);
   m_switches->addChild(toggle);
 }
@@ -86,10 +83,15 @@ void qvOption::ShowSignedIn(bool signedIn) {
   m_saveButton->setEnabled(signedIn);
 }
 
+void qvOption::onBGM(Engine::Ref* toggle) { FollowSwitch(UserConfig().IsMuteBGM, toggle); }
+void qvOption::onFX(Engine::Ref* toggle) { FollowSwitch(UserConfig().IsMuteFX, toggle); }
+
 void qvOption::onYes() {
   ApplySettings();
   setVisible(false);
 }
+
+void qvOption::onSyncGoogle() { PlatformBridge::PlatformSignIn(); }
 
 void qvOption::onSyncSave() {
   // A record that cannot be written leaves the text empty, which the platform answers as a failure.

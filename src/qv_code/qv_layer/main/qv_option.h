@@ -2,7 +2,6 @@
 
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 
-class qvUserConfig;
 namespace Engine {
 class Label;
 class Menu;
@@ -25,10 +24,16 @@ class qvOption : public qvCCBLayerPopupBase {
     Engine::MenuItemImage* on = nullptr;
   };
 
-  void AddSwitch(const char* name, SwitchButtons buttons, bool qvUserConfig::*isMuted);
+  void AddSwitch(const char* name, void (*handler)(Engine::Ref*), SwitchButtons buttons, bool isMuted);
   void ShowSignedIn(bool signedIn);
+
+  static void onBGM(Engine::Ref* toggle);
+  static void onFX(Engine::Ref* toggle);
   void onYes();
+  void onSyncGoogle();
   void onSyncSave();
+  /// A local account cannot be signed out of, so this button stays hidden.
+  void onSignOut() {}
 
   Engine::Menu* m_switches = nullptr;
   SwitchButtons m_musicButtons;

@@ -30,7 +30,7 @@ void qvCCBLayerSelect::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("labelRewardCount", m_rewardCount);
   bind.Member("ccbRewardIcon", m_rewardIcon);
   bind.Member("btnRewardStar", m_claimButton);
-  bind.Selector("onAD", [] { qvProduct::Offer(kAdOfferProduct, AssetType::Advertisement); });
+  bind.Selector("onAD", &qvCCBLayerSelect::OnAD);
   bind.Selector("onRevRewardStar", &qvCCBLayerSelect::onRevRewardStar);
   bind.Selector("onPlayDefaultAnim", &qvCCBLayerSelect::ShowCollectStar);
 }
@@ -82,3 +82,5 @@ void qvCCBLayerSelect::onRevRewardStar() {
   ShowCollectStar();
   Screen::RefreshLayer(qvCCBLayerCollectStarPopup::kLayerId);
 }
+
+void qvCCBLayerSelect::OnAD() { qvProduct::Offer(kAdOfferProduct, AssetType::Advertisement); }

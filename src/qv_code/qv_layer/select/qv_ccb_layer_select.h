@@ -24,6 +24,7 @@ class qvCCBLayerSelect : public LayerWithUserBar {
  private:
   void ShowStages(int world);
   void onRevRewardStar();
+  void OnAD();
 
   std::array<Engine::Sprite*, kWorldCount> m_backdrops{};
   std::array<qvCCBLayerStageSelect*, kStagesPerWorld> m_stages{};

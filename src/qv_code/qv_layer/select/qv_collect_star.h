@@ -25,6 +25,8 @@ class qvCollectStar : public qvCCBLayerBase {
   Engine::Sprite* m_claimedCover = nullptr;
 };
 
+using qvCollectStarTableViewCell = RowCell<qvCollectStar>;
+
 class qvCollectStarTableView : public RowList<qvCollectStar> {
  public:
   qvCollectStarTableView();

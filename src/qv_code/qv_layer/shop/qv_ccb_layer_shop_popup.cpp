@@ -6,6 +6,7 @@
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/rules/shop.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/qv_reward_popup.h"
 
 namespace {
@@ -55,7 +56,7 @@ void qvCCBLayerShopPopup::UpdateTab(int tab) {
   m_products.ShowCategory(tab);
 }
 
-void qvCCBLayerShopPopup::onTab(Engine::Ref* button) { UpdateTab(static_cast<Engine::Node*>(button)->getTag()); }
+void qvCCBLayerShopPopup::onTab(Engine::Ref* button) { UpdateTab(TagOf(button)); }
 
 bool qvCCBLayerShopPopup::OnConfirmation(PopupAnswer answer) {
   if (answer != PopupAnswer::Yes) ForgetPendingProduct();

@@ -42,6 +42,8 @@ class qvProduct : public qvCCBLayerBase {
   Engine::MenuItemImage* m_buyButton = nullptr;
 };
 
+using qvProductTableViewCell = RowCell<qvProduct>;
+
 /// The products that are for sale, sorted into categories, of which the shop's list shows one.
 class qvProductTableView : public RowList<qvProduct> {
  public:

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "action/messages/menu_messages.h"
-#include "framework/app/game_application.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
 #include "qv_code/qv_game/rules/training.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/qv_layer/common/training_report.h"
 #include "qv_code/qv_layer/skill/qv_skill_slot.h"
@@ -76,7 +76,7 @@ bool qvCCBLayerSkill::HandleMessage(const SmartPtr<Messaging::Message>& message)
 
 void qvCCBLayerSkill::onClose(Engine::Ref*) {
   Account().SyncAssets();
-  Screen::ChangeTo(App::GameApplication::Instance()->GetPreviousScene());
+  Screen::ChangeTo(Screen::GetPrevious());
 }
 
 void qvCCBLayerSkill::UpdateSkillTree() {
@@ -111,7 +111,7 @@ qvSkillSlot* qvCCBLayerSkill::GetCurSkillSlot(int slotKey) const {
 int qvCCBLayerSkill::GetEquipSlotIndex(int slotKey) { return FindSkillTree(slotKey); }
 
 void qvCCBLayerSkill::onClickSkillTree(Engine::Ref* sender) {
-  const int slotKey = static_cast<Engine::Node*>(sender)->getTag();
+  const int slotKey = TagOf(sender);
   UpdateSkillInfo(slotKey);
   const int tree = GetEquipSlotIndex(slotKey);
   if (tree == kNoSkillTree) return;
@@ -120,13 +120,13 @@ void qvCCBLayerSkill::onClickSkillTree(Engine::Ref* sender) {
 }
 
 void qvCCBLayerSkill::onClickBuySkill(Engine::Ref* sender) {
-  m_slotToBuy = static_cast<Engine::Node*>(sender)->getTag();
+  m_slotToBuy = TagOf(sender);
   qvUtilManager::ShowCommonPopup(Popup::ConfirmBuySkill);
 }
 
 void qvCCBLayerSkill::OnLevelUp() { qvUtilManager::ShowCommonPopup(Popup::ConfirmRaiseSkill); }
 
-void qvCCBLayerSkill::OnShop(Engine::Ref* sender) { Screen::OpenShop(static_cast<Engine::Node*>(sender)->getTag()); }
+void qvCCBLayerSkill::OnShop(Engine::Ref* sender) { Screen::OpenShop(TagOf(sender)); }
 
 void qvCCBLayerSkill::BuySkill() {
   const int slotKey = std::exchange(m_slotToBuy, kNoKey);

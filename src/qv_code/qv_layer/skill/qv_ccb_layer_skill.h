@@ -13,6 +13,7 @@ class qvSkillSlot;
 /// the skill that was tapped last. Here skills are bought, raised and equipped.
 class qvCCBLayerSkill : public qvCCBLayerBase {
  public:
+  static qvCCBLayerSkill* create() { return Engine::create<qvCCBLayerSkill>(); }
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   /// Takes the answers to its two questions.

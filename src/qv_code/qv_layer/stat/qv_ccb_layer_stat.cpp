@@ -6,6 +6,7 @@
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
 #include "qv_code/qv_game/rules/gates.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/qv_layer/stat/qv_stat_slot.h"
 
@@ -79,7 +80,7 @@ void qvCCBLayerStat::ShowTab(int tab) {
 void qvCCBLayerStat::onBack() { Screen::ChangeTo(SceneName::kMain); }
 
 void qvCCBLayerStat::onChar(Engine::Ref* sender) {
-  const int tab = static_cast<Engine::Node*>(sender)->getTag();
+  const int tab = TagOf(sender);
   if (tab == kCompanionTab && !m_hasCompanion) return qvUtilManager::ShowCommonPopup(Popup::ClearFirstWorld);
   if (tab != m_tabs.GetSelected()) ShowTab(tab);
 }

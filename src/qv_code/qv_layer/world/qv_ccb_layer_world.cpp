@@ -4,6 +4,7 @@
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/rules/gates.h"
+#include "qv_code/qv_layer/common/button_tag.h"
 #include "qv_code/qv_layer/common/screen.h"
 
 namespace {
@@ -12,8 +13,8 @@ const bool kRegistered = Engine::registerLoader<qvCCBLayerWorld>("CCBLayerWorldL
 
 }  // namespace
 
-void EnterWorld(Engine::Ref* button) {
-  PlayerRecord().SelectWorldIndex = static_cast<Engine::Node*>(button)->getTag();
+void qvCCBLayerWorld::onEnterWorld(Engine::Ref* button) {
+  PlayerRecord().SelectWorldIndex = TagOf(button);
   Screen::ChangeTo(SceneName::kSelect);
 }
 
@@ -22,8 +23,8 @@ void qvCCBLayerWorld::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodeTable", m_table);
   bind.Members("btnWorldEnter%d", m_cards);
   bind.Members("nodeFX%d", m_sparkles);
-  bind.Selector("onEnterWorld", &EnterWorld);
-  bind.Selector("onBack", [] { Screen::ChangeTo(SceneName::kMain); });
+  bind.Selector("onEnterWorld", &qvCCBLayerWorld::onEnterWorld);
+  bind.Selector("onBack", &qvCCBLayerWorld::onBack);
 }
 
 void qvCCBLayerWorld::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
@@ -32,3 +33,5 @@ void qvCCBLayerWorld::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
     if (world != GetFurthestOpenWorld()) m_sparkles[world]->stopSystem();
   }
 }
+
+void qvCCBLayerWorld::onBack() { Screen::ChangeTo(SceneName::kMain); }

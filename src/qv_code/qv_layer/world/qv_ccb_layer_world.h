@@ -10,16 +10,18 @@ class MenuItemImage;
 class ParticleSystem;
 }  // namespace Engine
 
-/// Goes to the stages of the world that a button's tag names.
-void EnterWorld(Engine::Ref* button);
-
 /// The choice of a world: a card for each, of which the furthest open one sparkles.
 class qvCCBLayerWorld : public LayerWithUserBar {
  public:
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
 
+  /// Goes to the stages of the world that the button's tag names.
+  static void onEnterWorld(Engine::Ref* button);
+
  private:
+  void onBack();
+
   Engine::Node* m_table = nullptr;
   std::array<Engine::MenuItemImage*, kWorldCount> m_cards{};
   std::array<Engine::ParticleSystem*, kWorldCount> m_sparkles{};

@@ -15,7 +15,7 @@ void qvWorldEnter::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("menuWorldEnter", m_menu);
   bind.Members("btnWorldEnter%d", m_buttons);
   bind.Member("sprLock", m_lock);
-  bind.Selector("onEnterWorld", &EnterWorld);
+  bind.Selector("onEnterWorld", &qvWorldEnter::onEnterWorld);
 }
 
 void qvWorldEnter::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
@@ -36,3 +36,5 @@ void qvWorldEnter::SetWorldIndex(int world) {
   m_shownButton->setEnabled(IsWorldOpen(world));
   m_lock->setVisible(!IsWorldOpen(world));
 }
+
+void qvWorldEnter::onEnterWorld(Engine::Ref* button) { qvCCBLayerWorld::onEnterWorld(button); }

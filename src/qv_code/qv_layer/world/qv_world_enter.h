@@ -24,6 +24,8 @@ class qvWorldEnter : public qvCCBLayerBase {
   Engine::MenuItemImage* GetBtnWorld() const { return m_shownButton; }
 
  private:
+  void onEnterWorld(Engine::Ref* button);
+
   Engine::Menu* m_menu = nullptr;
   std::array<Engine::MenuItemImage*, kWorldCount> m_buttons{};
   Engine::MenuItemImage* m_shownButton = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/texture_cache.h"
+#include "qv_code/qv_game/data/character_table.h"
 #include "qv_code/qv_layer/common/qv_item_card.h"
 #include "qv_code/support/layer_fixture.h"
 
@@ -36,10 +37,14 @@ TEST_F(ItemCard, EquipmentShowsTheLastOfItsMainAndSubStats) {
   EXPECT_TRUE(HasPicture("sprBG", "common_item/case_card_rare.png"));
   EXPECT_FALSE(Shows("labelSubStat") || Shows("nodeAsset"));
 
-  status.MoveSpeed = 1.5f;
+  // Pixels per second and thousandths both read as what they are worth in percent.
+  status.MoveSpeed = 0.015f * DesignTable<qvDataCharacterList>().Find(kHeroCharacter)->Status->MoveSpeed;
   layer->SetDataItemIndex(1);
   EXPECT_TRUE(Shows("labelSubStat"));
   EXPECT_EQ(TextOf("labelSubStat"), "+1.5%");
+  status.CoolTimeReduceRating = 40;
+  layer->SetDataItemIndex(1);
+  EXPECT_EQ(TextOf("labelSubStat"), "+4.0%");
 }
 
 TEST_F(ItemCard, ACurrencyShowsItsAmountAndAnUnknownKeyChangesNothing) {
