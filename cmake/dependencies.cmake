@@ -11,5 +11,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 # Only the content compiler draws vector pictures.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 
+pkg_check_modules(Benchmark REQUIRED IMPORTED_TARGET benchmark)
+
 # The feature macros that these ask for are on already, and repeating them would rule out the precompiled header.
 set_property(TARGET PkgConfig::Desktop PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -8,14 +8,13 @@
 #include "drive/monkey.h"
 #include "drive/screen_steps.h"
 #include "drive/shopper.h"
+#include "drive/short_cuts.h"
 #include "platform/ui/button.h"
 #include "qv_code/engine_game_application.h"
-#include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
-#include "qv_code/qv_game/player/qv_user_config.h"
 #include "qv_code/qv_layer/common/screen.h"
 
 namespace Drive {
@@ -24,8 +23,6 @@ namespace {
 using Engine::KeyCode;
 
 constexpr size_t kMany = 99;
-
-EngineGameApplication& Application() { return *EngineGameApplication::Instance(); }
 
 // Time
 
@@ -100,41 +97,13 @@ void Advance(const Call& call) {
 
 // Short cuts
 
-bool GoTo(GameRun& run, const std::string& scene) {
-  if (!Application().GetSceneClass(scene)) return run.Fail("there is no scene " + scene);
-  Application().ChangeState(scene, 0, true);
-  return AwaitScene(run, scene);
-}
-
-void Login(const Call& call) {
-  UserConfig().ClearTutorial = true;
-  UserConfig().SaveUserConfig();
-  Application().ChangeState(SceneName::kLogin, 0, true);
-  AwaitScene(call.run, SceneName::kMain);
-}
-
 void Stage(const Call& call) {
-  const std::optional<double> number = ToNumber(call.values.Evaluate(call.words).value_or(""));
-  if (!number) return void(call.run.Fail("a stage's key is a number"));
-  const int key = *number;
-  if (key == kTutorialStage) return void(GoTo(call.run, SceneName::kTutorial));
-  if (Application().GetScene() == SceneName::kInGame && !GoTo(call.run, SceneName::kMain)) return;
-
-  qvInfoUser& record = PlayerRecord();
-  record.SelectStageId = key;
-  for (int index = 0; index < kWorldCount * kStagesPerWorld; ++index) {
-    const int world = index / kStagesPerWorld, stage = index % kStagesPerWorld;
-    if (WorldStageKey(world, stage) != key) continue;
-    record.SelectWorldIndex = world;
-    record.SelectStageIndex = stage;
-    record.SelectStageId = kNoKey;
-  }
-  Screen::LoadAndChangeTo(SceneName::kInGame);
-  AwaitScene(call.run, SceneName::kInGame);
+  const std::optional<double> key = ToNumber(call.values.Evaluate(call.words).value_or(""));
+  key ? EnterStage(call.run, *key) : call.run.Fail("a stage's key is a number");
 }
 
 void Story(const Call& call) {
-  Screen::PlayCutScene(call.Number(0), Application().GetScene());
+  Screen::PlayCutScene(call.Number(0), EngineGameApplication::Instance()->GetScene());
   AwaitScene(call.run, SceneName::kCut);
 }
 
@@ -188,8 +157,8 @@ constexpr Command kCommands[] = {
     {"foreground", "", 0, 0, [](const Call& call) { call.run.GetHost().enterForeground(); }},
     {"restart", "", 0, 0, [](const Call& call) { call.run.Restart(); }, kEvenAfterTheEnd},
 
-    {"login", "", 0, 0, Login},
-    {"scene", "SCENE", 1, 1, [](const Call& call) { GoTo(call.run, call.words[0]); }},
+    {"login", "", 0, 0, [](const Call& call) { LogIn(call.run); }},
+    {"scene", "SCENE", 1, 1, [](const Call& call) { GoToScene(call.run, call.words[0]); }},
     {"stage", "KEY", 1, kMany, Stage},
     {"story", "KEY", 1, 1, Story},
     {"popup", "ID [TEXT [TEXT]]", 1, 3, ShowPopup},

@@ -71,6 +71,7 @@ bool GameRun::CheckLog() {
 bool GameRun::Step() {
   if (m_failure) return false;
   m_host->step();
+  if (m_afterEachStep) m_afterEachStep();
   if (std::string scene = GetSettledScene(); scene != m_checkedScene) {
     m_checkedScene = std::move(scene);
     CheckBindings();

@@ -47,6 +47,8 @@ class GameRun {
   bool Wait(double seconds);
   /// False when the time ran out, which is for the caller to judge.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
+  /// For who wants to draw or measure the frames that a bot plays.
+  void SetAfterEachStep(std::function<void()> call) { m_afterEachStep = std::move(call); }
 
   // A player's hands. For a touch or a key that is held while other things happen, use `GetHost`.
   bool Tap(Engine::Vec2 point);
@@ -78,6 +80,7 @@ class GameRun {
   LogWatch m_log;
   std::unique_ptr<EngineAppHost> m_game;
   std::unique_ptr<Host::Windowless> m_host;
+  std::function<void()> m_afterEachStep;
   std::string m_checkedScene;
   std::optional<std::string> m_failure;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "drive/scratch_directory.h"
 #include "drive/script.h"
 #include "platform/host/files.h"
 
@@ -82,12 +83,9 @@ std::optional<Drive::ScriptError> Play(const Options& options) {
   if (auto error = script.Read(*text)) return error;
   if (!options.dataDirectory.empty()) return PlayIn(options.dataDirectory, script, options.run);
 
-  std::error_code ignored;
-  std::string scratch = (fs::temp_directory_path(ignored) / "pumo-drive-XXXXXX").string();
-  if (!mkdtemp(scratch.data())) return Drive::ScriptError{0, "cannot make a temporary directory"};
-  auto error = PlayIn(scratch, script, options.run);
-  fs::remove_all(scratch, ignored);
-  return error;
+  const Drive::ScratchDirectory scratch;
+  if (scratch.GetPath().empty()) return Drive::ScriptError{0, "cannot make a temporary directory"};
+  return PlayIn(scratch.GetPath(), script, options.run);
 }
 
 }  // namespace

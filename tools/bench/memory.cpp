@@ -1,0 +1,108 @@
+// How much memory the whole process has resident, with the GL driver and all libraries.
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bench/measured_game.h"
+#include "bench/probe.h"
+#include "drive/fighter.h"
+#include "drive/screen_steps.h"
+#include "drive/short_cuts.h"
+#include "qv_code/qv_game/data/scene_names.h"
+
+namespace Bench {
+namespace {
+
+constexpr int kFewStages = 5;
+constexpr int kManyStages = 100;
+constexpr double kSecondsPerStage = 10;
+constexpr double kResultSeconds = 3;
+/// Every picture is decoded when it is shown, drawn or not, so drawing now and then loads the same and is quicker.
+constexpr int kStepsPerDrawing = 10;
+/// Shares no factor with the number of stages: all come in turn, and the first few already span the worlds.
+constexpr int kStageStride = 9;
+
+double Megabytes(std::string_view field) {
+  constexpr double kKilobytesPerMegabyte = 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / kKilobytesPerMegabyte;
+  }
+  return 0;
+}
+
+double PeakMegabytes() { return Megabytes("VmHWM:"); }
+double ResidentMegabytes() { return Megabytes("VmRSS:"); }
+
+void DrawEvery(int steps, MeasuredGame& game) {
+  game.SetAfterEachStep([steps, &game] {
+    if (game.Run().GetHost().frameCount() % steps == 0) game.Draw();
+  });
+}
+
+Readings UnlessFailed(MeasuredGame& game, Readings readings) {
+  if (!game.Run().GetFailure()) return readings;
+  std::fprintf(stderr, "pumo-bench: %s\n", game.Run().GetFailure()->c_str());
+  return {};
+}
+
+/// From the start of the game to the treasure boxes after the boss.
+template <int kStageKey>
+Readings PlayWholeStage() {
+  MeasuredGame game;
+  DrawEvery(1, game);
+  if (game.BeginFight(kStageKey)) game.Fight(Drive::Fighter::kLongestFightSeconds);
+  Drive::TapButton(game.Run(), "onSelect", 1);
+  return UnlessFailed(game, {PeakMegabytes()});
+}
+
+bool PlayBriefly(MeasuredGame& game, int number) {
+  const int index = number * kStageStride % (kWorldCount * kStagesPerWorld);
+  if (!game.BeginFight(WorldStageKey(index / kStagesPerWorld, index % kStagesPerWorld))) return false;
+  game.Fight(kSecondsPerStage);
+  Drive::GameRun& run = game.Run();
+  return run.HoldKey(Engine::KeyCode::F10, 0) && Drive::TapButton(run, "onSelect", 1) && run.Wait(kResultSeconds) &&
+         Drive::GoToScene(run, SceneName::kMain) && run.Wait(Drive::kSettleSeconds);
+}
+
+/// Both readings are taken at the main menu.
+Readings PlayManyStages() {
+  MeasuredGame game;
+  DrawEvery(kStepsPerDrawing, game);
+  Readings readings;
+  for (int number = 1; number <= kManyStages && PlayBriefly(game, number); ++number) {
+    if (number == kFewStages || number == kManyStages) readings.push_back(ResidentMegabytes());
+  }
+  readings.push_back(PeakMegabytes());
+  return UnlessFailed(game, readings);
+}
+
+const Probe kBossStage("boss-stage", PlayWholeStage<kHeaviestStage>);
+const Probe kLastStage("final-stage", PlayWholeStage<kFinalStage>);
+const Probe kLongPlay("many-stages", PlayManyStages);
+
+void PeakMemory(benchmark::State& state, const Probe& probe) {
+  for (auto _ : state) {
+    const Readings readings = probe.ReadInFreshProcess();
+    if (readings.empty()) return state.SkipWithError("the stage could not be played");
+    state.counters["peak_MB"] = readings[0];
+  }
+}
+BENCHMARK_CAPTURE(PeakMemory, boss_stage, kBossStage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PeakMemory, final_stage, kLastStage)->Iterations(1)->Unit(benchmark::kSecond);
+
+void MemoryGrowth(benchmark::State& state) {
+  for (auto _ : state) {
+    const Readings readings = kLongPlay.ReadInFreshProcess();
+    if (readings.empty()) return state.SkipWithError("the stages could not be played");
+    state.counters["after_5_MB"] = readings[0];
+    state.counters["after_100_MB"] = readings[1];
+    state.counters["growth_percent"] = (readings[1] / readings[0] - 1) * 100;
+    state.counters["peak_MB"] = readings[2];
+  }
+}
+BENCHMARK(MemoryGrowth)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Bench
