@@ -10,10 +10,10 @@
 #include "drive/screen_steps.h"
 #include "drive/short_cuts.h"
 #include "framework/app/game_application.h"
-#include "qv_code/qv_game/data/scene_names.h"
 #include "platform/audio/sound_system.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/host/files.h"
+#include "qv_code/qv_game/data/scene_names.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 

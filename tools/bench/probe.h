@@ -1,7 +1,7 @@
 #pragma once
 
-/// Start-up time and memory can only be measured in a process that has done nothing else. A probe is such a measurement:
-/// pumo-bench starts itself again as `pumo-bench --probe NAME`, which prints the probe's numbers.
+/// Start-up time and memory can only be measured in a process that has done nothing else. A probe is such a
+/// measurement: pumo-bench starts itself again as `pumo-bench --probe NAME`, which prints the probe's numbers.
 
 #include <string>
 #include <string_view>
