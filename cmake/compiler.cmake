@@ -17,6 +17,11 @@ if(PUMO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PUMO_FUZZ)
+  # Edges only. Tracing comparisons too would halve the speed of a frame, and the mutator knows the fields anyway.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let the cache work with a precompiled header and across checkouts.
