@@ -20,6 +20,7 @@ endif()
 if(PUMO_FUZZ)
   # Edges only. Tracing comparisons too would halve the speed of a frame, and the mutator knows the fields anyway.
   add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+  add_compile_options("-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tools/fuzz/ignorelist.txt")
 endif()
 
 find_program(CCACHE ccache)

@@ -3,18 +3,32 @@
 #include "framework/core/memory_tracker.h"
 #include "platform/engine/director.h"
 #include "platform/host/desktop_activity.h"
+#include "platform/host/display.h"
+#include "platform/host/files.h"
 #include "platform/host/log.h"
 #include "qv_code/engine_game_application.h"
 #include "qv_code/native_sdk_result.h"
 
 namespace {
 
+bool HasAssets() {
+  if (!Host::assetRoot().empty()) return true;
+  Host::alert("Pumo cannot start without its data, which belongs in the folder \"assets\" beside the program.");
+  return false;
+}
+
 bool CanBePlayed(const EngineGameApplication& application) {
   const Util::Array<Util::String> unreadable = application.GetUnreadableFiles();
   for (const Util::String& file : unreadable) Host::logFileError(file, "missing or damaged");
   if (unreadable.IsEmpty() && application.GetCurrentSceneClass()) return true;
-  Host::logError("Pumo cannot start without its data, which belongs in the folder \"assets\" beside the program.");
+  Host::alert("Pumo cannot start, because files in " + Host::assetRoot() + " are missing or damaged.");
   return false;
+}
+
+void WarnIfNothingCanBeSaved() {
+  const std::string directory = Host::writableDirectory();
+  if (Host::isWritable(directory)) return;
+  Host::alert("Pumo cannot write to " + directory + "\nYou can play, but your progress will not be saved.");
 }
 
 }  // namespace
@@ -27,6 +41,8 @@ Engine::SurfaceSettings EngineAppHost::getSurfaceSettings() const {
 }
 
 bool EngineAppHost::onLaunch() {
+  if (!HasAssets()) return false;
+  WarnIfNothingCanBeSaved();
   MemoryTracker::DeleteStaleLog();
   Host::setActivity(std::make_unique<Host::DesktopActivity>());
   Host::setActivityResultHandler([](const Host::ActivityResult& answer) {

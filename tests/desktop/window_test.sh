@@ -55,8 +55,3 @@ expect_clean_end "quitting"
 start_and_await_menu
 kill -TERM "$game"
 expect_clean_end "SIGTERM"
-
-mkdir "$scratch/bare"
-cp "$programs/pumo" "$scratch/bare/"
-! "$scratch/bare/pumo" >"$log" 2>&1 || fail "the game claims success without its data"
-grep -q "data_config.bin: missing" "$log" || fail "the missing file is not named"

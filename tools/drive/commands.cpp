@@ -7,8 +7,10 @@
 #include "drive/fighter.h"
 #include "drive/monkey.h"
 #include "drive/screen_steps.h"
-#include "drive/shopper.h"
 #include "drive/short_cuts.h"
+#include "drive/shopper.h"
+#include "drive/veteran.h"
+#include "drive/way_out.h"
 #include "platform/ui/button.h"
 #include "qv_code/engine_game_application.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
@@ -95,6 +97,12 @@ void Advance(const Call& call) {
   if (const FightStyle* style = StyleOf(call)) Campaigner(call.run, *style).Advance(call.Number(1), call.Number(2, 1));
 }
 
+void PlayAimlessly(const Call& call) {
+  Monkey monkey(call.run);
+  monkey.Play(call.Number(0));
+  monkey.PrintDiary();
+}
+
 // Short cuts
 
 void Stage(const Call& call) {
@@ -151,7 +159,8 @@ constexpr Command kCommands[] = {
     {"fight", "[STYLE [SECONDS]]", 0, 2, Fight},
     {"advance", "STYLE TRIES [STARS]", 2, 3, Advance},
     {"spend", "", 0, 0, [](const Call& call) { Shopper(call.run).Spend(); }},
-    {"monkey", "SECONDS", 1, 1, [](const Call& call) { Monkey(call.run).Play(call.Number(0)); }},
+    {"monkey", "SECONDS", 1, 1, PlayAimlessly},
+    {"leave", "", 0, 0, [](const Call& call) { FindWayToMainMenu(call.run); }},
 
     {"background", "", 0, 0, [](const Call& call) { call.run.GetHost().enterBackground(); }},
     {"foreground", "", 0, 0, [](const Call& call) { call.run.GetHost().enterForeground(); }},
@@ -165,6 +174,7 @@ constexpr Command kCommands[] = {
 
     {"set", "FIELD VALUE", 2, kMany, Set},
     {"give", "ITEM [COUNT]", 1, 2, Give},
+    {"veteran", "STAGES", 1, 1, [](const Call& call) { MakeVeteran(call.Number(0)); }},
     {"print", "FIELD", 1, 1, Print, kEvenAfterTheEnd},
     {"remember", "NAME FIELD", 2, 2, [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
     {"expect", "FIELD OP VALUE", 3, kMany, Expect, kEvenAfterTheEnd},

@@ -24,6 +24,7 @@ class StubbornGame : public EngineAppHost {
 }  // namespace
 
 GameRun::GameRun(const RunOptions& options) : m_options(options), m_log(options.verbose) {
+  ExpectErrors(options.expectsErrors);
   Launch(Host::kDefaultManualWallSeconds);
 }
 
@@ -71,6 +72,7 @@ bool GameRun::CheckLog() {
 bool GameRun::Step() {
   if (m_failure) return false;
   m_host->step();
+  ++m_steps;
   if (m_afterEachStep) m_afterEachStep();
   if (std::string scene = GetSettledScene(); scene != m_checkedScene) {
     m_checkedScene = std::move(scene);

@@ -22,6 +22,8 @@ struct RunOptions {
   bool lenient = false;
   /// All of the game's log is printed.
   bool verbose = false;
+  /// For a start on damaged files. See `GameRun::ExpectErrors`.
+  bool expectsErrors = false;
 };
 
 /// The real game, played without a window in the present writable directory.
@@ -41,12 +43,16 @@ class GameRun {
   /// Looks at the log and at the bindings of what is on stage. False once the run has failed.
   bool Check();
   const std::optional<std::string>& GetFailure() const { return m_failure; }
+  /// While they are expected, logged errors pass in silence.
+  void ExpectErrors(bool expected) { m_log.ExpectErrors(expected); }
 
   // Time.
   bool Step();
   bool Wait(double seconds);
   /// False when the time ran out, which is for the caller to judge.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
+  /// All the steps so far, through restarts too.
+  double GetSecondsPlayed() const { return m_steps * kFrameSeconds; }
   /// For who wants to draw or measure the frames that a bot plays.
   void SetAfterEachStep(std::function<void()> call) { m_afterEachStep = std::move(call); }
 
@@ -80,6 +86,7 @@ class GameRun {
   LogWatch m_log;
   std::unique_ptr<EngineAppHost> m_game;
   std::unique_ptr<Host::Windowless> m_host;
+  int64_t m_steps = 0;
   std::function<void()> m_afterEachStep;
   std::string m_checkedScene;
   std::optional<std::string> m_failure;

@@ -31,6 +31,7 @@ LogWatch::LogWatch(bool printsEverything) {
 LogWatch::~LogWatch() { Host::setLogSink(std::move(m_previousSink)); }
 
 void LogWatch::ReportError(std::string_view text) {
+  if (m_expectsErrors) return;
   if (std::ranges::any_of(kHarmless, [text](std::string_view part) { return text.find(part) != text.npos; })) return;
   m_hasErrors = true;
   const std::lock_guard lock(m_mutex);

@@ -17,6 +17,17 @@ auto* AwaitOnStage(GameRun& run, Find find) {
   return found;
 }
 
+Engine::Vec2 MiddleOf(const Engine::Node& node) { return node.getWorldBoundingBox().center(); }
+
+void CollectButtons(Engine::Node& node, std::vector<Engine::RefPtr<Engine::Button>>& buttons) {
+  if (!node.isVisible()) return;
+  if (auto* button = dynamic_cast<Engine::Button*>(&node)) {
+    const Engine::Vec2 middle = MiddleOf(*button);
+    if (Engine::Rect(Engine::kDesignSize).contains(middle) && button->acceptsTouchAt(middle)) buttons.emplace_back(button);
+  }
+  for (Engine::Node* child : node.getChildren()) CollectButtons(*child, buttons);
+}
+
 }  // namespace
 
 bool AwaitScene(GameRun& run, const std::string& scene, double seconds) {
@@ -29,20 +40,36 @@ bool HasButton(const GameRun& run, std::string_view selector, std::optional<int>
   return run.GetStage() && Engine::findButton(*run.GetStage(), selector, tag);
 }
 
+std::vector<Engine::RefPtr<Engine::Button>> ListButtons(const GameRun& run) {
+  std::vector<Engine::RefPtr<Engine::Button>> buttons;
+  if (Engine::Node* stage = run.GetStage()) CollectButtons(*stage, buttons);
+  return buttons;
+}
+
+bool TryToHold(GameRun& run, const Engine::Button& button, int finger) {
+  run.GetHost().touchDown(MiddleOf(button), finger);
+  if (button.isHeld()) return true;
+  run.GetHost().touchCancel(finger);
+  return false;
+}
+
+bool Release(GameRun& run, const Engine::Button& button, int finger) {
+  run.Step();
+  // The finger stays on a button that is still sliding in.
+  run.GetHost().touchUp(MiddleOf(button), finger);
+  return run.Step();
+}
+
 bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag) {
   const Engine::RefPtr button = AwaitOnStage(run, [&] { return Engine::findButton(*run.GetStage(), selector, tag); });
   if (!button) return run.Fail("no button " + selector + " is on the screen and enabled");
-  run.GetHost().touchDown(button->getWorldBoundingBox().center());
-  const bool isReached = button->isHeld();
-  run.Step();
-  // The finger stays on a button that is still sliding in.
-  run.GetHost().touchUp(button->getWorldBoundingBox().center());
-  return isReached ? run.Step() : run.Fail("something in front of " + selector + " took the touch");
+  if (!TryToHold(run, *button)) return run.Fail("something in front of " + selector + " took the touch");
+  return Release(run, *button);
 }
 
 bool TapNode(GameRun& run, std::string_view path) {
   const Engine::Node* node = AwaitOnStage(run, [&] { return FindVisibleNode(run.GetStage(), path); });
-  return node ? run.Tap(node->getWorldBoundingBox().center()) : run.Fail("no such node is visible");
+  return node ? run.Tap(MiddleOf(*node)) : run.Fail("no such node is visible");
 }
 
 bool TapAndSettle(GameRun& run, const std::string& selector, std::optional<int> tag) {

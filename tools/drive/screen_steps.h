@@ -5,8 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/game_run.h"
+#include "platform/engine/ref.h"
+
+namespace Engine {
+class Button;
+}
 
 namespace Drive {
 
@@ -19,6 +25,14 @@ bool AwaitScene(GameRun& run, const std::string& scene, double seconds = kPatien
 
 /// Whether it is visible and enabled now. This alone never fails the run.
 bool HasButton(const GameRun& run, std::string_view selector, std::optional<int> tag = {});
+
+/// All that are visible, enabled and on the screen, covered or not.
+std::vector<Engine::RefPtr<Engine::Button>> ListButtons(const GameRun& run);
+/// Puts a finger on the button, for the caller to lift. If something in front takes the touch, it is called off and
+/// the result is false, which does not fail the run.
+bool TryToHold(GameRun& run, const Engine::Button& button, int finger = 0);
+/// A frame later.
+bool Release(GameRun& run, const Engine::Button& button, int finger = 0);
 
 // These wait a little for their target to appear.
 bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag = {});

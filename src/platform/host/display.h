@@ -25,4 +25,9 @@ void setFrameSize(PixelSize size);
 bool openUrl(const std::string& url);
 void setUrlOpener(std::function<bool(const std::string& url)> opener);
 
+/// Logs an error that the player must know of. With a window it is shown in a box as well, since a game that was
+/// started from a menu has no terminal, and this returns when the player has closed the box.
+void alert(const std::string& text);
+void setAlertBox(std::function<void(const std::string& text)> box);
+
 }  // namespace Host

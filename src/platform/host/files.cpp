@@ -202,6 +202,8 @@ bool createDirectory(const std::string& path) {
   return fs::is_directory(path, error);
 }
 
+bool isWritable(const std::string& directory) { return ::access(directory.c_str(), W_OK | X_OK) == 0; }
+
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 }  // namespace Host

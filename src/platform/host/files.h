@@ -42,6 +42,8 @@ bool writeFile(const std::string& path, std::string_view bytes);
 bool replaceFile(const std::string& path, std::string_view bytes);
 /// Creates the parents too; true when the directory exists afterwards.
 bool createDirectory(const std::string& path);
+/// Whether files can be made in it.
+bool isWritable(const std::string& directory);
 bool removeFile(const std::string& path);
 
 }  // namespace Host

@@ -66,6 +66,10 @@ class Window {
 
   SDL_Window* handle() const { return m_window; }
 
+  void showErrorBox(const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_window), text.c_str(), m_window);
+  }
+
   void publishSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(m_window, &size.width, &size.height);
@@ -156,12 +160,14 @@ int runInWindow(Engine::Application& application) {
 
   Audio::allowDevice(true);
   setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  setAlertBox([&window](const std::string& text) { window.showErrorBox(text); });
   Engine::TextureCache::instance().setDecodesAhead(true);
 
   const bool launched = director.start(&application);
   if (launched) runFrames(window, director);
   director.shutDown();
 
+  setAlertBox(nullptr);
   setUrlOpener(nullptr);
   Audio::allowDevice(false);
   return launched ? EXIT_SUCCESS : EXIT_FAILURE;

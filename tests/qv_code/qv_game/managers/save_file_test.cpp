@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <random>
 
 #include "action/messages/system_messages.h"
 #include "qv_code/support/game_fixture.h"
@@ -133,6 +138,54 @@ TEST_F(SaveFile, SurvivesAFullDisk) {
   Account().Login();
   LaunchAndLogIn();
   EXPECT_EQ(PlayerRecord().Bone, 5);
+}
+
+// docs/testing.md has the command for a thousand kills.
+TEST_F(SaveFile, IsTheOldOrTheNewOneWheneverTheProcessIsKilled) {
+  constexpr int kKills = 20;
+  constexpr int kLongestLifeMicroseconds = 10'000;
+  // Each edition has another length, and its number near both ends of the file.
+  const auto nicknameOf = [](int edition) { return std::string(edition % 7 * 3000, 'a' + edition % 26); };
+  const auto save = [&](int edition) {
+    PlayerRecord().Bone = PlayerRecord().SilverToken = edition;
+    PlayerRecord().Nickname = nicknameOf(edition);
+    return Account().SaveAllData() && UserConfig().SaveUserConfig();
+  };
+  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  std::atomic<int>& lastSaved = *new (shared) std::atomic<int>;
+  std::mt19937 dice(testing::UnitTest::GetInstance()->random_seed());
+  LaunchAndLogIn();
+  const Util::String id = Account().GetUID();
+
+  for (int round = 0; round < kKills; ++round) {
+    const int first = PlayerRecord().Bone + 1;
+    lastSaved = 0;
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (int edition = first; save(edition); ++edition) lastSaved = edition;
+      _exit(EXIT_FAILURE);
+    }
+    while (lastSaved == 0) ASSERT_EQ(waitpid(saver, nullptr, WNOHANG), 0);
+    usleep(dice() % kLongestLifeMicroseconds);
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LaunchAndLogIn();
+    const int edition = PlayerRecord().Bone;
+    ASSERT_THAT(edition, testing::AnyOf(lastSaved.load(), lastSaved + 1));
+    ASSERT_EQ(PlayerRecord().SilverToken, edition);
+    ASSERT_EQ(PlayerRecord().Nickname.Str(), nicknameOf(edition));
+    ASSERT_EQ(Account().GetUID(), id);
+  }
+  munmap(shared, sizeof(std::atomic<int>));
+
+  // A draft that was left behind goes with the next save.
+  ASSERT_TRUE(save(0));
+  const std::filesystem::directory_iterator files(writable.path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 2);
 }
 
 TEST_F(SaveFile, ValuesOutOfRangeAreBroughtBackIn) {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Installs the game and runs it from elsewhere: first whole, then without one thing or another. Each time it must say
+# what is wrong, and leave the player's files as they were. The argument is the build folder.
+set -euo pipefail
+
+build=$1
+scratch=$(mktemp -d)
+log=$scratch/log
+data=$scratch/home/pumo
+program=$scratch/prefix/bin/pumo
+game=
+export HOME=$scratch/home XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LANGUAGE=en
+unset DISPLAY WAYLAND_DISPLAY
+# The GL driver leaks, and is unloaded before it can be told by name.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+
+# Root may write anywhere, so it plays as nobody.
+player=(env)
+((EUID != 0)) || player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+
+fail() {
+  cat "$log"
+  echo "FAILED: $1"
+  exit 1
+}
+
+expect_message() { grep -qF "$1" "$log" || fail "the game does not say \"$1\""; }
+
+plays() {
+  "${player[@]}" "$program" >"$log" 2>&1 &
+  game=$!
+  until grep -q "change scene : qvSceneMain" "$log"; do
+    kill -0 "$game" 2>/dev/null || fail "the main menu did not come"
+    sleep 0.2
+  done
+  kill -TERM "$game"
+  wait "$game" || fail "the exit status is $?"
+  game=
+}
+
+refuses() {
+  local status=0
+  "${player[@]}" "$program" >"$log" 2>&1 || status=$?
+  ((status == 1)) || fail "the exit status is $status"
+  (($(wc -l <"$log") == 1)) || fail "the reason does not stand alone"
+}
+
+expect_progress_kept() {
+  printf 'until qvSceneMain\nexpect Bone == 777\n' | "$build/pumo-drive" --data "$data" - || fail "progress was lost"
+  chmod -R a+rwX "$HOME"
+}
+
+cmake --install "$build" --prefix "$scratch/prefix" >"$log"
+[[ -f $scratch/prefix/share/applications/pumo.desktop ]] || fail "there is no desktop entry"
+[[ -f $scratch/prefix/share/icons/hicolor/256x256/apps/pumo.png ]] || fail "there is no icon"
+printf 'login\nset Bone 777\n' | "$build/pumo-drive" --data "$data" -
+chmod -R a+rwX "$scratch"
+cd /
+
+echo "Installed, and started through a link"
+ln -s "$program" "$scratch/link"
+program=$scratch/link plays
+! grep -qE '\*\*\* ERROR|^\[platform\]' "$log" || fail "an error was logged"
+
+echo "No sound device"
+SDL_AUDIODRIVER=none plays
+expect_message "There is no sound device"
+
+echo "No display"
+SDL_VIDEODRIVER=x11 refuses
+expect_message "There is no display"
+expect_progress_kept
+
+echo "A directory that is read-only"
+cp -r "$data" "$scratch/before"
+chmod -R a-w "$data"
+plays
+expect_message "your progress will not be saved"
+diff -r "$scratch/before" "$data" || fail "the files have changed"
+chmod -R a+w "$data"
+
+echo "No assets"
+rm -r "$scratch/prefix/share/pumo"
+refuses
+expect_message "cannot start without its data"
+expect_progress_kept
