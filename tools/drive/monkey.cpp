@@ -24,10 +24,16 @@ constexpr KeyCode kCheatKeys[] = {KeyCode::F5, KeyCode::F9, KeyCode::F10};
 constexpr int kLongestPauseFrames = 20;
 constexpr int kLongestAbsenceSeconds = 2000;
 constexpr int kLongestFightSeconds = 40;
+/// The one that starts a stage lets the hero drink a potion first.
+constexpr double kSlowestButtonSeconds = 2;
 /// The ways out are passed over on all but one tap of so many, or it would never get far.
 constexpr int kTapsPerWayOut = 6;
 
 std::string CurrentScene() { return EngineGameApplication::Instance()->GetScene().Str(); }
+
+bool IsAtRest(const std::string& scene) {
+  return !scene.empty() && scene != SceneName::kLoading && scene != SceneName::kLogin;
+}
 
 /// By name, what the player has that can be counted.
 std::map<std::string, int> Possessions() {
@@ -62,7 +68,9 @@ void Monkey::Play(double seconds) {
 void Monkey::Rummage(int taps) {
   const std::string scene = m_run.GetSettledScene();
   for (int tap = 0; tap < taps && m_run.GetSettledScene() == scene && m_run.Wait(kSettleSeconds); ++tap) TapButton();
+  m_run.Wait(kSlowestButtonSeconds);
   if (m_run.HasEnded()) m_run.Restart();
+  m_run.WaitUntil([this] { return IsAtRest(m_run.GetSettledScene()); }, kPatienceSeconds);
   CheckRecord();
 }
 

@@ -24,7 +24,7 @@ class Monkey {
   explicit Monkey(GameRun& run) : m_run(run), m_dice(run.GetSeed() + run.GetHost().frameCount()) {}
 
   void Play(double seconds);
-  /// Only taps, at a pace that lets popups open. Stops early when a tap leads to another scene.
+  /// Only taps, at a pace that lets popups open. When a tap leads to another scene, it stops once that is there.
   void Rummage(int taps);
   /// A line for each scene: the time spent there, and the selectors that were tapped.
   void PrintDiary() const;

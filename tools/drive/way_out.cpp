@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kWaysOut[] = {"onNo", "onOk", "onClose", "onMainMenu", "onBack", "OnBack", "onPause"};
 /// What has to be answered before there is one: results, the options and the treasure boxes.
 constexpr std::string_view kWaysOn[] = {"onNext", "onYes", "onSelect"};
+/// No player gets into these, and they are left by closing the game.
+constexpr std::string_view kDeveloperScenes = "qvSceneTest";
 /// More than the longest story and all the screens behind it need.
 constexpr int kMostSteps = 200;
 
@@ -41,7 +43,7 @@ bool IsWayOut(std::string_view selector) { return std::ranges::find(kWaysOut, se
 
 bool FindWayToMainMenu(GameRun& run) {
   for (int step = 0; step < kMostSteps && run.Wait(kSettleSeconds); ++step) {
-    if (run.HasEnded()) run.Restart();
+    if (run.HasEnded() || run.GetSettledScene().starts_with(kDeveloperScenes)) run.Restart();
     const std::string scene = run.GetSettledScene();
     if (scene.empty()) continue;
     if (scene == SceneName::kMain && IsMainMenuFree(run)) return true;

@@ -30,6 +30,24 @@ void ClampEnum(Enum& value, Enum low, Enum high, Enum otherwise) {
   if (value < low || value > high) value = otherwise;
 }
 
+/// A spell that the table does not have gives way to that of the step which was bought.
+void MendStat(qvInfoStat& stat) {
+  Clamp(stat.CurStep, 0, qvDataStat::kStepCount);
+  if (stat.CurSpellIndex == kNoSpell || qvResourceManager::Instance()->FindDataSpell(stat.CurSpellIndex)) return;
+  const qvDataStat* row = DesignTable<qvDataStatList>().Find(stat.DataIndex);
+  const int entry = stat.CurStep - 1;
+  stat.CurSpellIndex = row && row->SpellStep.IsValidIndex(entry) ? row->SpellStep[entry] : kNoSpell;
+}
+
+void UnequipWhatIsNotOwned(SavedProgress& progress) {
+  for (int& uid : progress.EqusipedItem) {
+    if (!progress.Items->Find(uid)) uid = kNoItem;
+  }
+  for (int& slotKey : progress.EqusipedSkillSlot) {
+    if (!progress.SkillSlots->Find(slotKey)) slotKey = kNoKey;
+  }
+}
+
 }  // namespace
 
 int AddToBalance(int balance, int amount) {
@@ -68,8 +86,9 @@ void SavedProgress::ClampToValidRanges() {
   for (const auto& [key, slot] : SkillSlots->SkillSlotList) Clamp(slot->SkillLevel, 1, kMaxSkillLevel);
   for (const auto& [uid, item] : Items->ItemList) item->Uid = uid;
   for (const qvInfoStatList::Tracks* tracks : {&Stats->PumoList, &Stats->ZiziList}) {
-    for (const auto& [type, stat] : *tracks) Clamp(stat->CurStep, 0, qvDataStat::kStepCount);
+    for (const auto& [type, stat] : *tracks) MendStat(*stat);
   }
+  UnequipWhatIsNotOwned(*this);
 }
 
 PUMO_REGISTER_PERSISTENT(qvInfoUser);

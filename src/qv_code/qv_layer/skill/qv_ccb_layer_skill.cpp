@@ -114,7 +114,7 @@ void qvCCBLayerSkill::onClickSkillTree(Engine::Ref* sender) {
   const int slotKey = TagOf(sender);
   UpdateSkillInfo(slotKey);
   const int tree = GetEquipSlotIndex(slotKey);
-  if (tree == kNoSkillTree) return;
+  if (tree == kNoSkillTree || !PlayerRecord().SkillSlots->Find(slotKey)) return;
   // A skill that is not learnt can be equipped too. Its tree then gives the hero nothing until it is.
   if (std::exchange(PlayerRecord().EqusipedSkillSlot[tree], slotKey) != slotKey) UpdateSkillTree();
 }
