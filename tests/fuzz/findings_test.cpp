@@ -58,7 +58,7 @@ TEST_F(FuzzFindings, ASkillThatTheRecordLacksCannotBeEquipped) {
   ASSERT_TRUE(Drive::LogIn(run));
   PlayerRecord().EqusipedSkillSlot[0] = kNoKey;
   PlayerRecord().SkillSlots->SkillSlotList.Erase(kLostSlot);
-  ASSERT_TRUE(Drive::GoTo(run, SceneName::kSkill) && Drive::TapButton(run, "onClickSkillTree", kLostSlot));
+  ASSERT_TRUE(Drive::GoToScene(run, SceneName::kSkill) && Drive::TapButton(run, "onClickSkillTree", kLostSlot));
   EXPECT_EQ(PlayerRecord().EqusipedSkillSlot[0], kNoKey);
 }
 

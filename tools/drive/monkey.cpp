@@ -88,10 +88,9 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Whim kWhims[] = {
-      {520, &Monkey::TapButton}, {60, &Monkey::TapTwoButtons}, {120, &Monkey::TapAnywhere},
-      {80, &Monkey::Swipe},      {170, &Monkey::PressKey},     {15, &Monkey::Fight},
-      {10, &Monkey::Cheat},      {10, &Monkey::Look},          {10, &Monkey::VisitBackground},
-      {3, &Monkey::Leave},       {2, &Monkey::CloseAndReopen},
+      {520, &Monkey::TapButton},      {60, &Monkey::TapTwoButtons}, {120, &Monkey::TapAnywhere},  {80, &Monkey::Swipe},
+      {170, &Monkey::PressKey},       {15, &Monkey::Fight},         {10, &Monkey::Cheat},         {10, &Monkey::Look},
+      {10, &Monkey::VisitBackground}, {3, &Monkey::Leave},          {2, &Monkey::CloseAndReopen},
   };
   size_t roll = Roll(1000);
   for (const Whim& whim : kWhims) {

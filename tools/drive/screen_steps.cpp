@@ -23,7 +23,8 @@ void CollectButtons(Engine::Node& node, std::vector<Engine::RefPtr<Engine::Butto
   if (!node.isVisible()) return;
   if (auto* button = dynamic_cast<Engine::Button*>(&node)) {
     const Engine::Vec2 middle = MiddleOf(*button);
-    if (Engine::Rect(Engine::kDesignSize).contains(middle) && button->acceptsTouchAt(middle)) buttons.emplace_back(button);
+    if (Engine::Rect(Engine::kDesignSize).contains(middle) && button->acceptsTouchAt(middle))
+      buttons.emplace_back(button);
   }
   for (Engine::Node* child : node.getChildren()) CollectButtons(*child, buttons);
 }

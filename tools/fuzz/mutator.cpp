@@ -78,8 +78,8 @@ std::optional<std::string> SaveToText(std::string_view save) {
 std::optional<std::string> TextToSave(std::string_view text) {
   const Silence silence;
   qvInfoUser record;
-  const bool isWritten =
-      UtilManager::ReadJsonFromString(Util::String(text), &record) && UtilManager::WriteBinToFile(ScratchFile(), &record);
+  const bool isWritten = UtilManager::ReadJsonFromString(Util::String(text), &record) &&
+                         UtilManager::WriteBinToFile(ScratchFile(), &record);
   return isWritten ? std::optional(Host::readFile(ScratchFile())) : std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "drive/screen_steps.h"
 #include "drive/shopper.h"
 #include "drive/short_cuts.h"
+#include "drive/veteran.h"
 #include "platform/host/desktop_activity.h"
 #include "platform/host/files.h"
 #include "qv_code/native_sdk_result.h"
@@ -22,9 +23,9 @@ using Drive::GameRun;
 
 constexpr int kSampleStages = 25;
 constexpr int kTapsPerMenu = 5;
-constexpr const char* kMenus[] = {SceneName::kMain,  SceneName::kWorld,  SceneName::kSelect, SceneName::kChallenge,
-                                  SceneName::kSlot,  SceneName::kRandom, SceneName::kSkill,  SceneName::kInven,
-                                  SceneName::kStat,  SceneName::kLobby};
+constexpr const char* kMenus[] = {SceneName::kMain, SceneName::kWorld,  SceneName::kSelect, SceneName::kChallenge,
+                                  SceneName::kSlot, SceneName::kRandom, SceneName::kSkill,  SceneName::kInven,
+                                  SceneName::kStat, SceneName::kLobby};
 /// With the companion, and without.
 constexpr int kStages[] = {ChallengeStageKey(0), WorldStageKey(0, 0)};
 constexpr double kStageOpeningSeconds = 2;
@@ -39,8 +40,9 @@ void EmptyWritableDirectory() {
 
 void WinStage(GameRun& run, int key) {
   using Engine::KeyCode;
-  if (!Drive::GoToStage(run, key) || !run.Wait(kStageOpeningSeconds)) return;
-  for (const KeyCode code : {KeyCode::S, KeyCode::D, KeyCode::F, KeyCode::F10}) run.HoldKey(code, Drive::kSettleSeconds);
+  if (!Drive::EnterStage(run, key) || !run.Wait(kStageOpeningSeconds)) return;
+  for (const KeyCode code : {KeyCode::S, KeyCode::D, KeyCode::F, KeyCode::F10})
+    run.HoldKey(code, Drive::kSettleSeconds);
   run.WaitUntil([&] { return Drive::HasButton(run, "onSelect") || Drive::HasButton(run, "onOk"); },
                 Drive::kPatienceSeconds);
   Drive::Monkey(run).Rummage(kTapsPerMenu);
@@ -48,7 +50,7 @@ void WinStage(GameRun& run, int key) {
 
 void Tour(GameRun& run) {
   for (const char* menu : kMenus) {
-    if (Drive::GoTo(run, menu)) Drive::Monkey(run).Rummage(kTapsPerMenu);
+    if (Drive::GoToScene(run, menu)) Drive::Monkey(run).Rummage(kTapsPerMenu);
   }
   WinStage(run, kStages[run.GetSeed() % std::size(kStages)]);
   // What the game has written since, it must read without complaint.
