@@ -51,10 +51,10 @@ void GatherCrowd(int characters) {
   const int missing = characters - CountCharacters();
   const float width = Levels().GetMap()->GetSizeX() - 2 * kMapMargin;
   for (int index = 0; index < missing; ++index) {
-    SpawnMonster(kMonsters[index % std::size(kMonsters)], index % 2 ? Team::Enemy : Team::Player,
+    SpawnMonster(kMonsters[index % std::size(kMonsters)], index % 2 ? Team::Enemy : Team::Neutral,
                  kMapMargin + width * index / missing);
   }
-  for (const Team team : {Team::Player, Team::Enemy}) Toughen(team);
+  for (const Team team : {Team::Neutral, Team::Enemy}) Toughen(team);
 }
 
 int CountCharacters() {

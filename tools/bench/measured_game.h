@@ -26,8 +26,8 @@ class FreshSave {
   Drive::ScratchDirectory m_directory;
 };
 
-/// The game at its main menu, without a window but doing all else that it does in one: it has a GL context, decodes its
-/// pictures on loading, and mixes its sounds. The player has the last level, three skills and a full bag.
+/// The game at its main menu, without a window but doing all else that it does in one: it has a GL context, decodes
+/// pictures ahead, and mixes its sounds. The player has the last level, three skills and a full bag.
 class MeasuredGame {
  public:
   MeasuredGame();

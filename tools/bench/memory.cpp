@@ -18,7 +18,7 @@ constexpr int kFewStages = 5;
 constexpr int kManyStages = 100;
 constexpr double kSecondsPerStage = 10;
 constexpr double kResultSeconds = 3;
-/// Every picture is decoded when it is shown, drawn or not, so drawing now and then loads the same and is quicker.
+/// Drawing every frame of a hundred stages would take a quarter of an hour.
 constexpr int kStepsPerDrawing = 10;
 /// Shares no factor with the number of stages: all come in turn, and the first few already span the worlds.
 constexpr int kStageStride = 9;

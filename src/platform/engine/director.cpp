@@ -98,6 +98,7 @@ bool Director::draw() {
   }
   for (const DebugRect& debug : m_debugRects) canvas.strokeRect({{}, debug.color}, debug.rect, debug.lineWidth);
   m_renderer->end();
+  TextureCache::instance().keepToBudget();
   return true;
 }
 

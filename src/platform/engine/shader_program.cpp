@@ -41,9 +41,8 @@ void ShaderProgram::bindAttribLocation(std::string_view name, VertexAttribute lo
 }
 
 bool ShaderProgram::link() {
-  if (m_source.vertex.empty() || m_source.fragment.empty()) return false;
-  m_linkPutOff = !Director::instance().hasRenderer();
-  return m_linkPutOff || compile();
+  m_linkPutOff = !m_source.vertex.empty() && !m_source.fragment.empty();
+  return m_linkPutOff;
 }
 
 bool ShaderProgram::compile() {

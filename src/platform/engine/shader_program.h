@@ -32,7 +32,7 @@ class ShaderProgram : public Ref {
   void reset();
   bool initWithFilenames(std::string_view vertexFile, std::string_view fragmentFile);
   void bindAttribLocation(std::string_view name, VertexAttribute location);
-  /// A run that has drawn nothing yet puts compiling off until isLinked asks.
+  /// Compiling is put off until isLinked asks, so that a program that is never used costs nothing at start-up.
   bool link();
   /// Looks up the engine's uniforms.
   void updateUniforms();

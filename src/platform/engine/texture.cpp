@@ -42,8 +42,12 @@ Texture::Texture(Trimmed pixels, std::string path) : Texture(std::move(path), pi
   m_pixels = std::move(pixels);
 }
 
-Texture::~Texture() {
+Texture::~Texture() { evict(); }
+
+void Texture::evict() {
   if (const auto renderer = m_renderer.lock()) renderer->destroyTexture(m_resident.id);
+  m_renderer.reset();
+  m_resident = {};
 }
 
 void Texture::setFilter(TextureFilter filter) {
@@ -52,6 +56,7 @@ void Texture::setFilter(TextureFilter filter) {
 }
 
 const Texture::Resident& Texture::makeResident(const std::shared_ptr<Renderer>& renderer) {
+  m_framesUndrawn = 0;
   if (!m_renderer.expired()) return m_resident;
   m_renderer = renderer;
   m_resident = {};

@@ -11,8 +11,8 @@ namespace Engine {
 
 /// A picture that can be drawn. Those from files come from the TextureCache.
 ///
-/// Only the part inside its transparent margins reaches the renderer, and only when it is first needed, so that a run
-/// that draws nothing decodes nothing.
+/// Only the part inside its transparent margins reaches the renderer, and only when it is first drawn, so that a hidden
+/// popup, or a run that draws nothing, decodes nothing.
 class Texture : public Ref {
  public:
   /// An image without its transparent margins. Any thread may make one.
@@ -30,6 +30,8 @@ class Texture : public Ref {
     TextureId id = TextureId::None;
     Rect area;  ///< in pixels from the picture's top left
     bool opaque = false;
+
+    size_t bytes() const { return static_cast<size_t>(area.width * area.height) * sizeof(Color4); }
   };
 
   Texture(std::string path, Host::PixelSize size);
@@ -51,12 +53,18 @@ class Texture : public Ref {
   const Resident& makeResident(const std::shared_ptr<Renderer>& renderer);
 
  private:
+  friend class TextureCache;
+
+  /// Takes it from the renderer. One that has a file comes back when it is next drawn.
+  void evict();
+
   std::string m_path;
   Host::PixelSize m_size;
   TextureFilter m_filter = TextureFilter::Linear;
   std::optional<Trimmed> m_pixels;
   std::weak_ptr<Renderer> m_renderer;
   Resident m_resident;
+  int64_t m_framesUndrawn = 0;  ///< counted by the cache
 };
 
 }  // namespace Engine

@@ -34,10 +34,6 @@ Texture* TextureCache::load(std::string_view path) {
 }
 
 Texture* TextureCache::loadFile(const std::string& file) {
-  if (m_decoder) {
-    auto pixels = PictureDecoder::decode(file);
-    return pixels ? (m_byFile[file] = makeRef<Texture>(std::move(*pixels), file)).get() : nullptr;
-  }
   const auto size = Image::loadSize(file);
   return size ? (m_byFile[file] = makeRef<Texture>(file, *size)).get() : nullptr;
 }
@@ -100,6 +96,23 @@ void TextureCache::deliverFinishedLoads() {
 void TextureCache::removeUnusedTextures() {
   m_bySpelling.clear();
   std::erase_if(m_byFile, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::keepToBudget() {
+  size_t bytes = 0;
+  std::vector<Texture*> idle;
+  for (const auto& [file, texture] : m_byFile) {
+    if (texture->m_resident.id == TextureId::None) continue;
+    bytes += texture->m_resident.bytes();
+    if (++texture->m_framesUndrawn > kFramesOfGrace) idle.push_back(texture);
+  }
+  while (bytes > kBudgetBytes && !idle.empty()) {
+    const auto stalest = std::max_element(
+        idle.begin(), idle.end(), [](Texture* a, Texture* b) { return a->m_framesUndrawn < b->m_framesUndrawn; });
+    bytes -= (*stalest)->m_resident.bytes();
+    (*stalest)->evict();
+    idle.erase(stalest);
+  }
 }
 
 void TextureCache::setDecodesAhead(bool ahead) {

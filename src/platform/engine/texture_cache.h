@@ -14,15 +14,23 @@ namespace Engine {
 class PictureDecoder;
 
 /// Keeps one texture for each picture file, however its path is spelt.
+///
+/// It also holds the renderer's memory to a budget. Beyond that, the textures that have gone undrawn for longest give
+/// up their pixels, and decode them again if they are ever drawn; whoever holds one notices nothing.
 class TextureCache {
  public:
   using Callback = std::function<void(Texture*)>;
+
+  static constexpr size_t kBudgetBytes = 28 << 20;
+  /// What was drawn within this many frames stays whatever the budget, or a crowded scene would decode without end.
+  static constexpr int kFramesOfGrace = 60;
 
   static TextureCache& instance();
 
   /// The texture if it is cached.
   Texture* find(std::string_view path);
-  /// The cached texture, or the file loaded now. A failure is logged and gives null.
+  /// The cached texture, or a new one. Only the file's header is read now: a failure is logged and gives null, and
+  /// damage further in is logged when the picture is drawn.
   Texture* load(std::string_view path);
   /// Calls back once, on the main thread and never before returning, with null on failure.
   /// An owner that may die first passes its address, and cancels in its destructor.
@@ -34,10 +42,11 @@ class TextureCache {
   size_t size() const { return m_byFile.size(); }
 
   // For the director and the host
-  /// Whether pictures are decoded on loading, and on another thread for loadAsync. Otherwise only their sizes are read,
-  /// and every loadAsync is answered in the next run of the scheduler.
+  /// Whether loadAsync decodes, on another thread. Otherwise it does what load does, in the next run of the scheduler.
   void setDecodesAhead(bool ahead);
   void deliverFinishedLoads();
+  /// After each drawn frame.
+  void keepToBudget();
   void clear();
 
  private:

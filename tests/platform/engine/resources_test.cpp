@@ -36,11 +36,42 @@ TEST_F(Resources, APictureIsLoadedOnceHoweverItIsSpeltAndMeasuredWithoutDrawing)
 TEST_F(Resources, BadPicturesAreNamedAndGiveNull) {
   assets.write("text.png", "this is not a picture, though it is long enough");
   assets.write("cut.png", assets.read("art/red dot.png").substr(0, 40));
-  textures.setDecodesAhead(true);
-  for (const char* name : {"missing.png", "text.png", "cut.png", "ui:unresolved.png"}) {
+  for (const char* name : {"missing.png", "text.png", "ui:unresolved.png"}) {
     EXPECT_EQ(Sprite::create(name), nullptr);
     EXPECT_TRUE(log.contains(name)) << name;
   }
+  // Damage past the header shows only in decoding.
+  show(Sprite::create("cut.png"), {50, 50});
+  EXPECT_EQ(screen().at(50, 50), kBlack);
+  EXPECT_TRUE(log.contains("cut.png"));
+}
+
+TEST_F(Resources, OverTheBudgetAPictureLongUndrawnIsDecodedAgainAndOneOnShowIsNot) {
+  const auto paint = [&](const char* name, Color4 color) { Testing::writePicture(assets, name, {4, 4, color}); };
+  const auto drawPastTheGrace = [&] {
+    for (int frame = 0; frame <= TextureCache::kFramesOfGrace; ++frame) host.draw();
+  };
+  paint("idle.png", kRed);
+  paint("shown.png", kRed);
+  Sprite* idle = show(Sprite::create("idle.png"), {50, 50});
+  show(Sprite::create("shown.png"), {100, 50});
+  host.draw();
+  // A picture that is read again gives itself away by its new colour.
+  paint("idle.png", kWhite);
+  paint("shown.png", kWhite);
+  const auto idleColorAfterARest = [&] {
+    idle->setVisible(false);
+    drawPastTheGrace();
+    idle->setVisible(true);
+    return screen().at(50, 50);
+  };
+  EXPECT_EQ(idleColorAfterARest(), kRed);
+
+  constexpr int kWidth = 4096;
+  Testing::writePicture(assets, "huge.png", {kWidth, TextureCache::kBudgetBytes / sizeof(Color4) / kWidth, kWhite});
+  show(Sprite::create("huge.png"), {500, 500})->setScale(0.01f);
+  EXPECT_EQ(idleColorAfterARest(), kWhite);
+  EXPECT_EQ(screen().at(100, 50), kRed);
 }
 
 TEST_F(Resources, APurgeSparesWhatIsInUse) {
