@@ -35,6 +35,7 @@ TEST_F(FuzzFindings, KeysThatLeadNowhereDoNoHarm) {
       {R"("EqusipedItem":[)", "7"},
       {R"("EqusipedSkillSlot":[)", "31"},
       {R"("CurSpellIndex":)", "-2"},
+      {R"("SkillDataIndex":)", "1"},
   });
   EXPECT_EQ(Try(samples, Input::Cloud, text), std::nullopt);
   EXPECT_EQ(Try(samples, Input::Save, TextToSave(text).value()), std::nullopt);

@@ -30,6 +30,13 @@ void ClampEnum(Enum& value, Enum low, Enum high, Enum otherwise) {
   if (value < low || value > high) value = otherwise;
 }
 
+/// A skill that is not one of the hero's gives way to that of its slot.
+void MendSkill(int slotKey, qvInfoSkillSlot& slot) {
+  Clamp(slot.SkillLevel, 1, kMaxSkillLevel);
+  if (slot.SkillDataIndex >= kFirstHeroSkill && slot.SkillDataIndex <= kLastHeroSkill) return;
+  slot.SkillDataIndex = kFirstHeroSkill + std::clamp(slotKey, 0, kLastHeroSkill - kFirstHeroSkill);
+}
+
 /// A spell that the table does not have gives way to that of the step which was bought.
 void MendStat(qvInfoStat& stat) {
   Clamp(stat.CurStep, 0, qvDataStat::kStepCount);
@@ -83,7 +90,7 @@ void SavedProgress::ClampToValidRanges() {
     Clamp(achievement->CurLevel, 0, qvDataAchievement::kMostLevels - 1);
     Clamp(achievement->ProgressData, 0, kMaxBalance);
   }
-  for (const auto& [key, slot] : SkillSlots->SkillSlotList) Clamp(slot->SkillLevel, 1, kMaxSkillLevel);
+  for (const auto& [key, slot] : SkillSlots->SkillSlotList) MendSkill(key, *slot);
   for (const auto& [uid, item] : Items->ItemList) item->Uid = uid;
   for (const qvInfoStatList::Tracks* tracks : {&Stats->PumoList, &Stats->ZiziList}) {
     for (const auto& [type, stat] : *tracks) MendStat(*stat);
