@@ -7,6 +7,22 @@
 #include "platform/engine/texture.h"
 
 namespace Engine {
+namespace {
+
+bool isWhole(Vec2 pixels) {
+  constexpr float kUnseen = 1.0f / 512;
+  return std::abs(pixels.x - std::round(pixels.x)) < kUnseen && std::abs(pixels.y - std::round(pixels.y)) < kUnseen;
+}
+
+/// Whether each pixel of the source covers exactly one of the frame.
+bool liesOnPixels(const Rect& source, const Rect& quad, const Transform& toWorld, float pixelsPerPoint) {
+  const Vec2 across = toWorld.xAxis * (pixelsPerPoint * quad.width / source.width);
+  const Vec2 up = toWorld.yAxis * (pixelsPerPoint * quad.height / source.height);
+  return std::abs(across.x) == 1 && across.y == 0 && up.x == 0 && std::abs(up.y) == 1 && isWhole(source.origin()) &&
+         isWhole({source.width, source.height}) && isWhole(toWorld.apply(quad.origin()) * pixelsPerPoint);
+}
+
+}  // namespace
 
 Canvas::Canvas(std::shared_ptr<Renderer> renderer, Size area, float pixelsPerPoint)
     : m_renderer(std::move(renderer)), m_visible(area), m_pixelsPerPoint(pixelsPerPoint) {}
@@ -27,7 +43,10 @@ void Canvas::drawPicture(const DrawState& state, Texture& texture, const Rect& s
                   shown.width * stretch.x, shown.height * stretch.y);
   const Rect texCoords((shown.x - held.x) / held.width, (shown.maxY() - held.y) / held.height, shown.width / held.width,
                        -shown.height / held.height);
-  drawQuad(state, {resident.id, blend}, resident.opaque, quad, texCoords);
+  // Filtering is much of a software rasteriser's work, and changes nothing in a picture that lies on the pixels.
+  const bool exact = liesOnPixels(shown, quad, state.transform, m_pixelsPerPoint);
+  drawQuad(state, {resident.id, blend, exact ? TextureFilter::Nearest : texture.getFilter()}, resident.opaque, quad,
+           texCoords);
 }
 
 void Canvas::fillRect(const DrawState& state, const Rect& rect, BlendFunc blend) {

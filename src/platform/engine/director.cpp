@@ -7,6 +7,7 @@
 #include "platform/engine/shader_program.h"
 #include "platform/engine/sprite_frame.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/host/heap.h"
 #include "platform/host/main_thread.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ Director& Director::instance() {
 }
 
 bool Director::start(Application* application) {
+  Host::keepLargeBlocksOffTheHeap();
   Host::discardPostedCalls();
   m_application = application;
   return !m_application || m_application->onLaunch();

@@ -57,6 +57,13 @@ GLenum toGl(BlendFactor factor) {
 
 void setEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
+/// Of the bound texture.
+void setFilter(TextureFilter filter) {
+  const GLint mode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
 std::string infoLog(GLuint object, decltype(glGetShaderInfoLog) read) {
   char text[1024] = "";
   read(object, sizeof text, nullptr, text);
@@ -115,17 +122,8 @@ class GlRenderer final : public Renderer {
                  pixels ? pixels : blank.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    setFilter(TextureId{name}, TextureFilter::Linear);
+    setFilter(TextureFilter::Nearest);
     return TextureId{name};
-  }
-
-  void setFilter(TextureId texture, TextureFilter filter) override {
-    if (texture == TextureId::None) return;
-    if (texture == m_material.texture) flush();
-    const GLint mode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
-    glBindTexture(GL_TEXTURE_2D, nameOf(texture));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
   }
 
   void destroyTexture(TextureId texture) override {
@@ -173,8 +171,9 @@ class GlRenderer final : public Renderer {
   void setMask(MaskMode mode, int level) override {
     flush();
     Target& target = m_targets.back();
-    // Most frames never mask anything, and so never touch the stencil buffer.
-    if (!std::exchange(target.stencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT);
+    // Most frames never mask anything, and so never touch the stencil buffer. It shares its words with the unused
+    // depth buffer, and clearing both spares reading them.
+    if (!std::exchange(target.stencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     target.maskMode = mode;
     target.maskLevel = level;
     applyMask();
@@ -246,6 +245,7 @@ class GlRenderer final : public Renderer {
   void flush() {
     if (m_batch.empty()) return;
     glBindTexture(GL_TEXTURE_2D, nameOf(m_material.texture == TextureId::None ? m_white : m_material.texture));
+    setFilter(m_material.filter);
     setEnabled(GL_BLEND, m_material.blend != kBlendReplace);
     glBlendFunc(toGl(m_material.blend.source), toGl(m_material.blend.destination));
     pointAttribute(VertexAttribute::Position, 2, GL_FLOAT, &m_batch.front().position);

@@ -24,6 +24,7 @@ struct Vertex {
 struct Material {
   TextureId texture = TextureId::None;
   BlendFunc blend;
+  TextureFilter filter = TextureFilter::Nearest;
 
   bool operator==(const Material&) const = default;
 };
@@ -45,7 +46,6 @@ class Renderer {
 
   /// Without pixels the texture is transparent. None when the device cannot hold it.
   virtual TextureId createTexture(Host::PixelSize size, const Color4* pixels) = 0;
-  virtual void setFilter(TextureId texture, TextureFilter filter) = 0;
   virtual void destroyTexture(TextureId texture) = 0;
 
   /// Clears the window to black, and maps the design area onto the viewport, which is in pixels.

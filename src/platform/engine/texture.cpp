@@ -50,11 +50,6 @@ void Texture::evict() {
   m_resident = {};
 }
 
-void Texture::setFilter(TextureFilter filter) {
-  m_filter = filter;
-  if (const auto renderer = m_renderer.lock()) renderer->setFilter(m_resident.id, filter);
-}
-
 const Texture::Resident& Texture::makeResident(const std::shared_ptr<Renderer>& renderer) {
   m_framesUndrawn = 0;
   if (!m_renderer.expired()) return m_resident;
@@ -72,7 +67,6 @@ const Texture::Resident& Texture::makeResident(const std::shared_ptr<Renderer>& 
     }
     m_pixels.reset();
   }
-  renderer->setFilter(m_resident.id, m_filter);
   return m_resident;
 }
 

@@ -46,7 +46,7 @@ class Texture : public Ref {
   /// The absolute name of its file, if it has one.
   const std::string& getPath() const { return m_path; }
 
-  void setFilter(TextureFilter filter);
+  void setFilter(TextureFilter filter) { m_filter = filter; }
   TextureFilter getFilter() const { return m_filter; }
 
   /// Decodes and uploads if need be. The id is None when there is nothing to draw.

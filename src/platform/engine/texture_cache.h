@@ -21,7 +21,7 @@ class TextureCache {
  public:
   using Callback = std::function<void(Texture*)>;
 
-  static constexpr size_t kBudgetBytes = 28 << 20;
+  static constexpr size_t kBudgetBytes = 24 << 20;
   /// What was drawn within this many frames stays whatever the budget, or a crowded scene would decode without end.
   static constexpr int kFramesOfGrace = 60;
 
