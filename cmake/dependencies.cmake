@@ -7,6 +7,8 @@ pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(TinyXml2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Box2d REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# Only its headers: the game loads it when it first needs it.
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_LIBRARIES ${CMAKE_DL_LIBS})
 
 # Only the content compiler draws vector pictures.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)

@@ -1,5 +1,7 @@
 // How much memory the whole process has resident, with the GL driver and all libraries.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -22,18 +24,23 @@ constexpr double kResultSeconds = 3;
 constexpr int kStepsPerDrawing = 10;
 /// Shares no factor with the number of stages: all come in turn, and the first few already span the worlds.
 constexpr int kStageStride = 9;
+constexpr double kKilo = 1024;
 
 double Megabytes(std::string_view field) {
-  constexpr double kKilobytesPerMegabyte = 1024;
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / kKilobytesPerMegabyte;
+    if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / kKilo;
   }
   return 0;
 }
 
 double PeakMegabytes() { return Megabytes("VmHWM:"); }
 double ResidentMegabytes() { return Megabytes("VmRSS:"); }
+/// Grows with a leak, but not with holes in the heap.
+double AllocatedMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return (heap.uordblks + heap.hblkhd) / kKilo / kKilo;
+}
 
 void DrawEvery(int steps, MeasuredGame& game) {
   game.SetAfterEachStep([steps, &game] {
@@ -66,13 +73,15 @@ bool PlayBriefly(MeasuredGame& game, int number) {
          Drive::GoToScene(run, SceneName::kMain) && run.Wait(Drive::kSettleSeconds);
 }
 
-/// Both readings are taken at the main menu.
+/// Resident and allocated memory at the main menu, after a few stages and after many; and the peak.
 Readings PlayManyStages() {
   MeasuredGame game;
   DrawEvery(kStepsPerDrawing, game);
   Readings readings;
   for (int number = 1; number <= kManyStages && PlayBriefly(game, number); ++number) {
-    if (number == kFewStages || number == kManyStages) readings.push_back(ResidentMegabytes());
+    if (number == kFewStages || number == kManyStages) {
+      readings.insert(readings.end(), {ResidentMegabytes(), AllocatedMegabytes()});
+    }
   }
   readings.push_back(PeakMegabytes());
   return UnlessFailed(game, readings);
@@ -97,9 +106,10 @@ void MemoryGrowth(benchmark::State& state) {
     const Readings readings = kLongPlay.ReadInFreshProcess();
     if (readings.empty()) return state.SkipWithError("the stages could not be played");
     state.counters["after_5_MB"] = readings[0];
-    state.counters["after_100_MB"] = readings[1];
-    state.counters["growth_percent"] = (readings[1] / readings[0] - 1) * 100;
-    state.counters["peak_MB"] = readings[2];
+    state.counters["after_100_MB"] = readings[2];
+    state.counters["growth_percent"] = (readings[2] / readings[0] - 1) * 100;
+    state.counters["allocated_growth_MB"] = readings[3] - readings[1];
+    state.counters["peak_MB"] = readings[4];
   }
 }
 BENCHMARK(MemoryGrowth)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,6 +1,7 @@
 #include "qv_code/qv_game/managers/file_transfer.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,12 +51,40 @@ class PartialFile {
   std::FILE* m_file = nullptr;
 };
 
+/// The library is loaded at the first transfer, and most runs have none. Linked in, it and the thirty that it needs
+/// would cost every start 6 MB and a good part of its time.
+struct CurlLibrary {
+  template <class Function>
+  Function Find(const char* name) const {
+    return file ? reinterpret_cast<Function>(dlsym(file, name)) : nullptr;
+  }
+
+  void* file = dlopen("libcurl.so.4", RTLD_LAZY);
+
+#define PUMO_CURL_FUNCTION(member, name) decltype(&name) member = Find<decltype(&name)>(#name)
+  PUMO_CURL_FUNCTION(start, curl_global_init);
+  PUMO_CURL_FUNCTION(open, curl_easy_init);
+  PUMO_CURL_FUNCTION(close, curl_easy_cleanup);
+  PUMO_CURL_FUNCTION(setOption, curl_easy_setopt);
+  PUMO_CURL_FUNCTION(perform, curl_easy_perform);
+  PUMO_CURL_FUNCTION(getInfo, curl_easy_getinfo);
+  PUMO_CURL_FUNCTION(describe, curl_easy_strerror);
+  PUMO_CURL_FUNCTION(appendLine, curl_slist_append);
+  PUMO_CURL_FUNCTION(freeLines, curl_slist_free_all);
+#undef PUMO_CURL_FUNCTION
+
+  bool isReady = start && start(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+};
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary library;
+  return library;
+}
+
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-Handle MakeHandle() {
-  static const bool kLibraryIsReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return {kLibraryIsReady ? curl_easy_init() : nullptr, curl_easy_cleanup};
-}
+/// Null without the library, of which nothing else may be called then.
+Handle MakeHandle() { return {Curl().isReady ? Curl().open() : nullptr, Curl().close}; }
 
 /// Called at least once a second. Anything but 0 aborts the transfer.
 int DownloadProgressFunc(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -65,20 +94,20 @@ int DownloadProgressFunc(void* cancelled, curl_off_t, curl_off_t, curl_off_t, cu
 /// Performs a request, unless one of its own settings has failed, with the checks and time limits that all have.
 CURLcode Perform(CURL* curl, const std::string& url, std::initializer_list<CURLcode> ownSettings) {
   const std::initializer_list<CURLcode> commonSettings = {
-      curl_easy_setopt(curl, CURLOPT_URL, url.c_str()),
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L),
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, kCheckHostName),
-      curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L),
-      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds),
-      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond),
-      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds),
+      Curl().setOption(curl, CURLOPT_URL, url.c_str()),
+      Curl().setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L),
+      Curl().setOption(curl, CURLOPT_SSL_VERIFYHOST, kCheckHostName),
+      Curl().setOption(curl, CURLOPT_NOSIGNAL, 1L),
+      Curl().setOption(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds),
+      Curl().setOption(curl, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond),
+      Curl().setOption(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds),
   };
   for (const auto& settings : {ownSettings, commonSettings}) {
     for (const CURLcode result : settings) {
       if (result != CURLE_OK) return result;
     }
   }
-  return curl_easy_perform(curl);
+  return Curl().perform(curl);
 }
 
 size_t writefunc(char* data, size_t size, size_t count, void* text) {
@@ -88,23 +117,23 @@ size_t writefunc(char* data, size_t size, size_t count, void* text) {
 
 CURLcode Fetch(CURL* curl, const std::string& url, std::FILE* file, const std::atomic<bool>& cancelled) {
   const std::initializer_list<CURLcode> settings = {
-      curl_easy_setopt(curl, CURLOPT_WRITEDATA, file),
-      curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L),
-      curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L),
-      curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects),
-      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols),
-      curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols),
+      Curl().setOption(curl, CURLOPT_WRITEDATA, file),
+      Curl().setOption(curl, CURLOPT_FAILONERROR, 1L),
+      Curl().setOption(curl, CURLOPT_FOLLOWLOCATION, 1L),
+      Curl().setOption(curl, CURLOPT_MAXREDIRS, kMaxRedirects),
+      Curl().setOption(curl, CURLOPT_PROTOCOLS_STR, kProtocols),
+      Curl().setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols),
 
-      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L),
-      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownloadProgressFunc),
-      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled),
+      Curl().setOption(curl, CURLOPT_NOPROGRESS, 0L),
+      Curl().setOption(curl, CURLOPT_XFERINFOFUNCTION, DownloadProgressFunc),
+      Curl().setOption(curl, CURLOPT_XFERINFODATA, &cancelled),
   };
   const CURLcode result = Perform(curl, url, settings);
 
   // A redirect that leads nowhere is no error to the library, but its body is not the file.
   constexpr long kFirstRedirectStatus = 300;
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  Curl().getInfo(curl, CURLINFO_RESPONSE_CODE, &status);
   return result == CURLE_OK && status >= kFirstRedirectStatus ? CURLE_HTTP_RETURNED_ERROR : result;
 }
 
@@ -123,7 +152,7 @@ TransferResult TransferFile(const std::string& url, const std::string& path, con
   const CURLcode result = Fetch(curl.get(), url, file.Get(), cancelled);
   if (cancelled) return {};
   if (result != CURLE_OK) {
-    return Failure("Unable to download file: " + url + " - [curl error]" + curl_easy_strerror(result));
+    return Failure("Unable to download file: " + url + " - [curl error]" + Curl().describe(result));
   }
   if (!file.KeepAs(path)) return Failure("can not create file : " + path);
   return {true, {}};
@@ -134,19 +163,19 @@ PostResult PostSecurely(const std::string& url, const std::vector<std::string>& 
   const Handle curl = MakeHandle();
   if (!curl) return {CURLE_FAILED_INIT, {}};
   curl_slist* lines = nullptr;
-  for (const std::string& header : headers) lines = curl_slist_append(lines, header.c_str());
+  for (const std::string& header : headers) lines = Curl().appendLine(lines, header.c_str());
 
   PostResult result;
   const std::initializer_list<CURLcode> settings = {
-      curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "https"),
-      curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, lines),
-      curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str()),
-      curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writefunc),
-      curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.answer),
+      Curl().setOption(curl.get(), CURLOPT_PROTOCOLS_STR, "https"),
+      Curl().setOption(curl.get(), CURLOPT_HTTPHEADER, lines),
+      Curl().setOption(curl.get(), CURLOPT_POSTFIELDS, body.c_str()),
+      Curl().setOption(curl.get(), CURLOPT_WRITEFUNCTION, writefunc),
+      Curl().setOption(curl.get(), CURLOPT_WRITEDATA, &result.answer),
       trustedCertificates.empty() ? CURLE_OK
-                                  : curl_easy_setopt(curl.get(), CURLOPT_CAINFO, trustedCertificates.c_str()),
+                                  : Curl().setOption(curl.get(), CURLOPT_CAINFO, trustedCertificates.c_str()),
   };
   result.errorCode = Perform(curl.get(), url, settings);
-  curl_slist_free_all(lines);
+  Curl().freeLines(lines);
   return result;
 }
