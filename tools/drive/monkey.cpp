@@ -5,6 +5,7 @@
 
 #include "drive/fighter.h"
 #include "drive/screen_steps.h"
+#include "drive/values.h"
 #include "drive/way_out.h"
 #include "platform/ui/button.h"
 #include "qv_code/engine_game_application.h"
@@ -88,8 +89,9 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Whim kWhims[] = {
-      {520, &Monkey::TapButton},      {60, &Monkey::TapTwoButtons}, {120, &Monkey::TapAnywhere},  {80, &Monkey::Swipe},
-      {170, &Monkey::PressKey},       {15, &Monkey::Fight},         {10, &Monkey::Cheat},         {10, &Monkey::Look},
+      {520, &Monkey::TapButton},      {60, &Monkey::TapTwoButtons}, {120, &Monkey::TapAnywhere},
+      {50, &Monkey::Swipe},           {30, &Monkey::PullLever},     {170, &Monkey::PressKey},
+      {15, &Monkey::Fight},           {10, &Monkey::Cheat},         {10, &Monkey::Look},
       {10, &Monkey::VisitBackground}, {3, &Monkey::Leave},          {2, &Monkey::CloseAndReopen},
   };
   size_t roll = Roll(1000);
@@ -132,6 +134,12 @@ void Monkey::TapAnywhere() { m_run.Tap(SomePoint()); }
 void Monkey::Swipe() {
   const Engine::Vec2 from = SomePoint();
   m_run.Drag(from, SomePoint());
+}
+
+void Monkey::PullLever() {
+  const Engine::Node* top = FindVisibleNode(m_run.GetStage(), "NodeSlotBarStart");
+  const Engine::Node* bottom = FindVisibleNode(m_run.GetStage(), "NodeSlotBarEnd");
+  if (top && bottom) m_run.Drag(top->getWorldBoundingBox().center(), bottom->getWorldBoundingBox().center());
 }
 
 void Monkey::PressKey() {

@@ -41,6 +41,8 @@ class Monkey {
   void TapTwoButtons();
   void TapAnywhere();
   void Swipe();
+  /// Of the slot machine, which a swipe at random hardly ever works.
+  void PullLever();
   void PressKey();
   void Fight();
   void Cheat();

@@ -32,9 +32,9 @@ std::optional<int> FindWaitingAchievement() {
   return std::nullopt;
 }
 
-/// In the order of their tab.
-std::vector<const qvInfoItem*> ListItems(int equipmentSlot) {
-  std::vector<const qvInfoItem*> items;
+/// In the order of their tab. The list keeps them alive: in a crowded tab a tap can miss, and another item is sold.
+std::vector<SmartPtr<qvInfoItem>> ListItems(int equipmentSlot) {
+  std::vector<SmartPtr<qvInfoItem>> items;
   for (const auto& [uid, item] : PlayerRecord().Items->ItemList) {
     if (GetEquipmentSlot(*item) == equipmentSlot) items.push_back(item);
   }
@@ -127,8 +127,9 @@ bool Shopper::TidyBag() {
 bool Shopper::TidyTab(int equipmentSlot) {
   if (HasButton(m_run, "onSortItem", equipmentSlot) && !TapAndSettle(m_run, "onSortItem", equipmentSlot)) return false;
   const auto pick = [&](const qvInfoItem* item) {
-    const std::vector<const qvInfoItem*> items = ListItems(equipmentSlot);
-    return TapNode(m_run, "cell" + std::to_string(std::ranges::find(items, item) - items.begin()));
+    const auto items = ListItems(equipmentSlot);
+    const auto place = std::ranges::find(items, item, &SmartPtr<qvInfoItem>::Get);
+    return TapNode(m_run, "cell" + std::to_string(place - items.begin()));
   };
   const auto beatsWorn = [&](const qvInfoItem* item) {
     return !GetWornItem(equipmentSlot) || WorthOf(item) > WorthOf(GetWornItem(equipmentSlot));
@@ -139,7 +140,7 @@ bool Shopper::TidyTab(int equipmentSlot) {
     if (!pick(item) || !TapAndSettle(m_run, "onEquip")) return false;
   }
   for (const qvInfoItem* item : ListItems(equipmentSlot)) {
-    if (IsWorn(*item) || beatsWorn(item)) continue;
+    if (!CanSellItem(*item) || beatsWorn(item)) continue;
     if (!pick(item) || !TapAndSettle(m_run, "onSell") || !TapAndSettle(m_run, "onYes")) return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
+#include "qv_code/qv_game/rules/equipment.h"
 
 namespace Drive {
 namespace {
@@ -56,6 +57,7 @@ void MakeVeteran(int stagesCleared) {
   GameInfo().AddGoldToken(stages);
   GiveEquipment(stages / kStagesPerItem);
   Account().SaveAllData();
+  for (const auto& [uid, item] : player.Items->ItemList) WearItem(*item);
 }
 
 }  // namespace Drive
