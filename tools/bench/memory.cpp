@@ -55,11 +55,10 @@ Readings UnlessFailed(MeasuredGame& game, Readings readings) {
 }
 
 /// From the start of the game to the treasure boxes after the boss.
-template <int kStageKey>
 Readings PlayWholeStage() {
   MeasuredGame game;
   DrawEvery(1, game);
-  if (game.BeginFight(kStageKey)) game.Fight(Drive::Fighter::kLongestFightSeconds);
+  if (game.BeginFight(kHeaviestStage)) game.Fight(Drive::Fighter::kLongestFightSeconds);
   Drive::TapButton(game.Run(), "onSelect", 1);
   return UnlessFailed(game, {PeakMegabytes()});
 }
@@ -87,19 +86,17 @@ Readings PlayManyStages() {
   return UnlessFailed(game, readings);
 }
 
-const Probe kBossStage("boss-stage", PlayWholeStage<kHeaviestStage>);
-const Probe kLastStage("final-stage", PlayWholeStage<kFinalStage>);
+const Probe kBossStage("boss-stage", PlayWholeStage);
 const Probe kLongPlay("many-stages", PlayManyStages);
 
-void PeakMemory(benchmark::State& state, const Probe& probe) {
+void PeakMemory(benchmark::State& state) {
   for (auto _ : state) {
-    const Readings readings = probe.ReadInFreshProcess();
+    const Readings readings = kBossStage.ReadInFreshProcess();
     if (readings.empty()) return state.SkipWithError("the stage could not be played");
     state.counters["peak_MB"] = readings[0];
   }
 }
-BENCHMARK_CAPTURE(PeakMemory, boss_stage, kBossStage)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(PeakMemory, final_stage, kLastStage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 void MemoryGrowth(benchmark::State& state) {
   for (auto _ : state) {

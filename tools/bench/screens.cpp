@@ -1,5 +1,5 @@
 // How long it takes from asking for a screen to its first drawn frame, when none of its pictures is loaded yet. The
-// fade, whose length is a matter of taste, passes undrawn.
+// fade, and the time in which its parts slide in, pass undrawn: their length is a matter of taste.
 
 #include <functional>
 
@@ -23,7 +23,7 @@ void MeasureEntry(benchmark::State& state, const char* from, const std::function
       return game.ReportFailure(state);
     }
     const double start = Now();
-    if (!enter(run) || !game.Draw()) return game.ReportFailure(state);
+    if (!enter(run) || !run.Wait(Drive::kSettleSeconds) || !game.Draw()) return game.ReportFailure(state);
     state.SetIterationTime(Now() - start);
   }
 }
