@@ -6,12 +6,15 @@
 
 #include "pack/builder.h"
 #include "pack/checks/checks.h"
+#include "pack/files.h"
+#include "pack/manifest.h"
 #include "pack/rig/contact_sheet.h"
 
 namespace Pack {
 namespace {
 
 constexpr int kExitBadUsage = 2;
+constexpr const char* kLastPassFile = ".checked";
 
 void RunBuild(const Arguments& arguments, Diagnostics& diagnostics) {
   const BuildFolders folders{arguments.Option("content"), arguments.Option("out"), arguments.Option("cache")};
@@ -22,7 +25,14 @@ void RunBuild(const Arguments& arguments, Diagnostics& diagnostics) {
 
 void RunCheck(const Arguments& arguments, Diagnostics& diagnostics) {
   RunBuild(arguments, diagnostics);
-  if (!diagnostics.HasErrors()) CheckContent(arguments.Option("content"), arguments.Option("out"), diagnostics);
+  if (diagnostics.HasErrors()) return;
+
+  // The manifest stands for every source, and the program for the rules. What has passed once need not pass again.
+  const std::filesystem::path out = arguments.Option("out");
+  const std::string state = Fingerprint().AddProgram().AddFile(out / Manifest::kFileName).Hex();
+  if (ReadFile(out / kLastPassFile) == state) return;
+  CheckContent(arguments.Option("content"), out, diagnostics);
+  if (!diagnostics.HasErrors()) WriteFile(out / kLastPassFile, state);
 }
 
 constexpr Command kCommands[] = {

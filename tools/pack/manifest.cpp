@@ -5,12 +5,6 @@
 #include "pack/files.h"
 
 namespace Pack {
-namespace {
-
-// One line per file: the job's fingerprint, a blank, the path.
-constexpr const char* kFileName = ".manifest";
-
-}  // namespace
 
 Manifest Manifest::Load(const std::filesystem::path& out) {
   Manifest manifest;

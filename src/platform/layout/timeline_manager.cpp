@@ -58,6 +58,13 @@ void TimelineManager::stop() {
   ++m_runNumber;
 }
 
+void TimelineManager::showEndOf(std::string_view name) {
+  if (!run(name)) return;
+  const Timeline& timeline = m_running->second;
+  for (const auto& [node, track] : timeline.tracks) track.advance(node ? *node : *m_root, 0, timeline.length);
+  stop();
+}
+
 std::string_view TimelineManager::getRunningName() const {
   return m_running ? std::string_view(m_running->first) : std::string_view();
 }

@@ -43,6 +43,8 @@ class TimelineManager : public Ref {
   /// An unknown name is logged, changes nothing and gives false.
   bool run(std::string_view name);
   void stop();
+  /// Puts the nodes as a timeline leaves them, at once and without its calls.
+  void showEndOf(std::string_view name);
   bool isRunning() const { return m_running != nullptr; }
   /// Empty when none runs.
   std::string_view getRunningName() const;

@@ -29,6 +29,7 @@ Node* TreeBuilder::buildLayout(const std::string& path) {
   if (!buildTree(*layout, kDesignSize, [this](Attributes& root) { expectTimeline(root.take("autoplay")); })) {
     return nullptr;
   }
+  if (m_inspectsOnly) return m_root;
   if (auto* target = dynamic_cast<LayoutTarget*>(m_root)) target->bindings().reportMissingMembers();
   if (layout->find("autoplay")) m_manager->run(layout->text("autoplay"));
   for (auto loaded = m_loadedNodes.rbegin(); loaded != m_loadedNodes.rend(); ++loaded) {
@@ -36,6 +37,11 @@ Node* TreeBuilder::buildLayout(const std::string& path) {
     if (auto* target = dynamic_cast<LayoutTarget*>(node.get())) target->onNodeLoaded(node, loader);
   }
   return m_root;
+}
+
+Node* TreeBuilder::buildLayoutToInspect(const std::string& path) {
+  m_inspectsOnly = true;
+  return buildLayout(path);
 }
 
 Node* TreeBuilder::buildEffect(const Element& effect) {
@@ -106,9 +112,9 @@ Node* TreeBuilder::createWithLoader(const Element& element, const Attribute& nam
 Node* TreeBuilder::includeLayout(const Element& element, const NodeSource& source) {
   const std::string file = source.attributes.text("file");
   Errors errors;
-  Node* root = m_includeDepth < kMaxIncludeDepth
-                   ? TreeBuilder(errors, m_owner, m_includeDepth + 1).buildLayout(layoutPath(file))
-                   : nullptr;
+  TreeBuilder inner(errors, m_owner, m_includeDepth + 1);
+  inner.m_inspectsOnly = m_inspectsOnly;
+  Node* root = m_includeDepth < kMaxIncludeDepth ? inner.buildLayout(layoutPath(file)) : nullptr;
   if (!root) m_errors.report(element.place, "cannot include \"" + file + '"');
   return root;
 }

@@ -23,6 +23,8 @@ class TreeBuilder {
   explicit TreeBuilder(Errors& errors, Ref* owner = nullptr, int includeDepth = 0);
 
   Node* buildLayout(const std::string& path);
+  /// For tools: the nodes are built and bound, but no class hears that it is loaded, so no game has to run.
+  Node* buildLayoutToInspect(const std::string& path);
   Node* buildEffect(const Element& effect);
   TimelineManager* timelines() const { return m_manager; }
 
@@ -59,6 +61,7 @@ class TreeBuilder {
   Errors& m_errors;
   Ref* m_owner;
   int m_includeDepth;
+  bool m_inspectsOnly = false;
   Words m_words;
   Node* m_root = nullptr;
   RefPtr<TimelineManager> m_manager;

@@ -21,7 +21,6 @@ constexpr const char* kBossBanner = "ani_boss_start";
 constexpr const char* kClearBanner = "ani_gameclear";
 constexpr const char* kGameOverBanner = "ani_gameover";
 
-constexpr float kStartSeconds = 2;
 constexpr float kCheerSeconds = 1;
 /// Time for the last bones to be picked up.
 constexpr float kSecondsAfterClearBanner = 2;
@@ -35,7 +34,6 @@ void ReportStage(Analytics::Event event) { Analytics::Report(event, Levels().Cal
 
 }  // namespace
 
-PUMO_REGISTER(InGameState);
 PUMO_REGISTER(InGameState_Start);
 PUMO_REGISTER(InGameState_Play);
 PUMO_REGISTER(InGameState_PlayBoss);
@@ -65,7 +63,7 @@ void InGameState_Start::OnEnter() {
 }
 
 void InGameState_Start::OnUpdate(float) {
-  if (GetStateMachine()->GetStateTime() > kStartSeconds) ChangeTo<InGameState_Play>();
+  if (GetStateMachine()->GetStateTime() > kSeconds) ChangeTo<InGameState_Play>();
 }
 
 void InGameState_Play::OnEnter() { Levels().StagePlay(); }

@@ -15,8 +15,6 @@
 
 /// A phase of the in-game screen, which is its machine's parent.
 class InGameState : public MicroState {
-  PUMO_CLASS(InGameState, MicroState);
-
  protected:
   /// Null for a layer whose file did not load.
   template <class Layer>
@@ -34,6 +32,8 @@ class InGameState_Start : public InGameState {
   PUMO_CLASS(InGameState_Start, InGameState);
 
  public:
+  static constexpr float kSeconds = 2;
+
   void OnEnter() override;
   void OnUpdate(float dt) override;
 };

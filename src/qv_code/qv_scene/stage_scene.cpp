@@ -54,8 +54,6 @@ void StageSceneLayer::AddKeyListener() {
   addListener(listener);
 }
 
-PUMO_REGISTER(StageScene);
-
 bool StageScene::OpenStage() {
   if (!Levels().LoadStage()) return false;
   GetLayerBase()->CreateCCBLayer();
@@ -66,8 +64,6 @@ bool StageScene::OpenStage() {
 
 void StageScene::CloseStage() {
   Inputs().RemoveAllListener();
-  // A direction that is released on the next screen would still be held in the next stage.
-  for (const InputId direction : {InputId::Left, InputId::Right}) Inputs().SetTouchedEvnet(direction, false);
   if (ActionMap* map = Levels().GetMap()) map->ClearMap();
   BaseGameFeature::GameObjectManager::Instance()->Cleanup();
   Game::GameServer::Instance()->Stop();

@@ -19,8 +19,6 @@ class StageSceneLayer : public qvSceneLayerBase {
 
 /// What the screens on which a stage is played have in common.
 class StageScene : public qvSceneBase {
-  PUMO_CLASS(StageScene, qvSceneBase);
-
  protected:
   /// Loads the chosen stage, builds the layers and starts the game server. False when the stage cannot be played,
   /// which has been reported; the screen then stays empty.

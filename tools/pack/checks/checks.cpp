@@ -7,7 +7,7 @@ namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
     CheckCombat, CheckSkills,      CheckCharacters, CheckSprites, CheckStages,
-    CheckMaps,   CheckProgression, CheckTexts,      CheckStartUp, CheckFixedFiles,
+    CheckMaps,   CheckProgression, CheckTexts,      CheckStartUp, CheckLayouts, CheckFixedFiles,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "pack/property_xml.h"
 #include "pack/table_kinds.h"
 #include "platform/host/language.h"
+#include "platform/layout/document.h"
 
 namespace Pack {
 namespace {
@@ -30,6 +31,11 @@ const Core::RefCount* RowOf(const Util::Map<int, Util::Map<int, SmartPtr<Row>>>&
 }
 
 }  // namespace
+
+std::string PackagedLayoutPath(Util::String name) {
+  name.SubstituteString("ccb_data", kPictureSearchPaths[0]);
+  return Engine::Markup::withLayoutExtension(name);
+}
 
 ContentView::ContentView(const std::filesystem::path& content, const std::filesystem::path& out,
                          Diagnostics& diagnostics)
@@ -120,8 +126,8 @@ void Spot::RequireFile(std::string_view path) const {
 }
 
 void Spot::RequirePicture(std::string_view path) const {
-  for (const char* searchPath : {"ccb_data_opt/", "ccb_data_opt/resources-iphone/"}) {
-    if (m_content.HasFile(searchPath + std::string(path))) return;
+  for (const char* searchPath : kPictureSearchPaths) {
+    if (m_content.HasFile(searchPath + ("/" + std::string(path)))) return;
   }
   RequireFile(path);
 }

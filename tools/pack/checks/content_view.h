@@ -20,6 +20,12 @@ namespace Pack {
 
 class Spot;
 
+/// Where a picture is also looked for. The first is the layouts' folder.
+inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
+
+/// The file that the game reads for a layout that a table names.
+std::string PackagedLayoutPath(Util::String name);
+
 /// All of the content, loaded for the checks: the tables as the game holds them, each row with its place in its
 /// source, the sprite definitions, and the names of the packaged files.
 class ContentView {

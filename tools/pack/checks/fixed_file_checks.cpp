@@ -45,15 +45,14 @@ void CheckSounds(const ContentView& content) {
   }
 }
 
-void CheckLayouts(const ContentView& content) {
-  RequireEach(content.At({content.ContentFolder() / "layouts"}), "ccb_data_opt/",
-              "common_popup common_popup_item shop common_product common_connecting common_loading ingame_play ingame "
-              "ingame_select_reward ingame_result ingame_result_inf ingame_popup_pause common_tutorial main "
-              "common_achievement_popup common_achievement_list common_option_popup world select world_popup_enter "
-              "common_lv_up_popup common_starlist_popup common_starlist_list challenge common_challenge_list "
-              "slotmachine slotmachine_result slotmachine_payouts_popup gacha skill inven common_item_icon stat "
-              "common_statslot common_statslot_deru lobby common_rank_list",
-              ".ccbi");
+/// The game rewrites paths that hold certain words.
+void CheckFileNames(const ContentView& content) {
+  for (const std::string& file : content.Files()) {
+    const Spot spot = content.At({content.PackagedFolder() / file});
+    spot.Require(file.find("onlyname") == file.npos, "the word \"onlyname\" drops the folders from a path");
+    spot.Require(!file.starts_with("sprite_opt/") || file.find("sprite/") == file.npos,
+                 "the game renames every folder that ends in \"sprite\"");
+  }
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void CheckLayouts(const ContentView& content) {
 void CheckFixedFiles(const ContentView& content) {
   CheckPictures(content);
   CheckSounds(content);
-  CheckLayouts(content);
+  CheckFileNames(content);
 
   const Spot shaders = content.At({content.ContentFolder() / "shaders"});
   shaders.RequireFile("shader/PositionTextureColor.vsh");

@@ -138,9 +138,7 @@ void CheckCutScenes(const ContentView& content) {
   const qvDataCutSceneList& pages = content.Table<qvDataCutSceneList>();
   content.RequireRow<qvDataCutSceneList>(kIntroCutScene);
   for (const auto& [key, page] : pages.Rows) {
-    Util::String layout = page->FileName;
-    layout.SubstituteString("ccb_data", "ccb_data_opt");
-    content.At(*page, "FileName").RequirePicture(layout.View().ends_with(".ccbi") ? layout : layout + ".ccbi");
+    content.At(*page, "FileName").RequirePicture(PackagedLayoutPath(page->FileName));
 
     const Spot next = content.At(*page, "NextCutScene");
     const qvDataCutScene* later = next.OptionalRow<qvDataCutSceneList>(page->NextCutScene);

@@ -37,6 +37,8 @@ void CheckBlueprint(const ContentView& content, const std::filesystem::path& fil
       spot.Require(has(needed), std::string("a fighter needs ") + needed);
     }
   }
+  spot.Require(!IsAnyOf<std::string_view>(blueprint.Get("type"), {"projectile", "item"}) || has("CmpBox2DCollision"),
+               "it moves and lands only through CmpBox2DCollision");
 }
 
 void CheckBlueprints(const ContentView& content) {

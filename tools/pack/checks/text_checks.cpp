@@ -1,5 +1,6 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_layer/tutorial/qv_tutorial.h"
 
 namespace Pack {
 namespace {
@@ -86,7 +87,7 @@ void CheckTutorial(const ContentView& content) {
     next.Require(!later, "the chain never ends");
 
     const Math::float4& box = hint->InputRect;
-    const bool sendsInput = IsAnyOf(step, {Move, Attack, Throw, Evade, Counter, Skill});
+    const bool sendsInput = qvTutorial::InputTaughtBy(step).has_value();
     next.Require(!sendsInput || hint->NextTutorial == None,
                  "must be -1: only the last step of a chain waits for its control");
     content.At(*hint, "InputRect")

@@ -76,5 +76,6 @@ class qvCCBLayerAchievement : public qvCCBLayerBase {
 /// The banners of a stage's start, boss and end. Each is a timeline, which the scene's states run.
 class qvCCBLayerInGame : public qvCCBLayerBase {
  public:
+  void DeclareBindings(Engine::Bindings&) override {}
   void InitLayer() override { setVisible(true); }
 };

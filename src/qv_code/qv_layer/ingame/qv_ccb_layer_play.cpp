@@ -22,6 +22,10 @@ void SendInput(const Engine::Node& control, ENUM_INPUT_TOUCH_TYPE phase) {
   Inputs().ProcessInput(static_cast<InputId>(control.getTag()), phase);
 }
 
+void HideIfAtRest(qvCCBLayerBase& piece) {
+  if (!piece.GetAnimMgr()->isRunning()) piece.setVisible(false);
+}
+
 }  // namespace
 
 void qvCCBLayerPlay::DeclareBindings(Engine::Bindings& bind) {
@@ -60,18 +64,26 @@ void qvCCBLayerPlay::DeclareBindings(Engine::Bindings& bind) {
 
 template <class Function>
 void qvCCBLayerPlay::ForEachFloatingPiece(Function function) {
-  for (qvCCBLayerAniDamage* number : m_damageNumbers) function(*number);
-  function(*m_criticalMark);
-  function(*m_boneGain);
-  function(*m_timeGain);
+  for (qvCCBLayerAniDamage* number : m_damageNumbers) function(*number, &qvCCBLayerPlay::OnAniEndDamage);
+  function(*m_criticalMark, &qvCCBLayerPlay::OnAniEndCri);
+  function(*m_boneGain, &qvCCBLayerPlay::OnAniEndGetBone);
+  function(*m_timeGain, &qvCCBLayerPlay::OnAniEndNotify);
 }
+
+void qvCCBLayerPlay::OnAniEndDamage() {
+  for (qvCCBLayerAniDamage* number : m_damageNumbers) HideIfAtRest(*number);
+}
+
+void qvCCBLayerPlay::OnAniEndCri() { HideIfAtRest(*m_criticalMark); }
+void qvCCBLayerPlay::OnAniEndGetBone() { HideIfAtRest(*m_boneGain); }
+void qvCCBLayerPlay::OnAniEndNotify() { m_timeGain->setVisible(false); }
 
 void qvCCBLayerPlay::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
   m_userInfo->DisableButton();
   m_achievement->setVisible(false);
-  ForEachFloatingPiece([](qvCCBLayerBase& piece) {
+  ForEachFloatingPiece([this](qvCCBLayerBase& piece, auto onEnd) {
     piece.setVisible(false);
-    piece.GetAnimMgr()->setCompletionCallback([&piece] { piece.setVisible(false); });
+    piece.GetAnimMgr()->setCompletionCallback([this, onEnd] { (this->*onEnd)(); });
   });
 
   for (Engine::ControlButton* button : m_moveButtons) button->removeAllListeners();
@@ -120,7 +132,7 @@ void qvCCBLayerPlay::ArrangeFor(RoleType mode) {
 }
 
 void qvCCBLayerPlay::EndLayer() {
-  ForEachFloatingPiece([](qvCCBLayerBase& piece) { piece.GetAnimMgr()->setCompletionCallback(nullptr); });
+  ForEachFloatingPiece([](qvCCBLayerBase& piece, auto) { piece.GetAnimMgr()->setCompletionCallback(nullptr); });
 }
 
 void qvCCBLayerPlay::SetEnableCtrl(ControlGroup group, bool enabled) {

@@ -46,10 +46,16 @@ class qvCCBLayerPlay : public qvCCBLayerBase {
 
  private:
   // Setting up.
-  template <class Function>
-  void ForEachFloatingPiece(Function function);
   void ShowPlayItems();
   void ArrangeFor(RoleType mode);
+
+  // The pieces that float over the fight, each with the handler that hides it when its timeline ends.
+  template <class Function>
+  void ForEachFloatingPiece(Function function);
+  void OnAniEndDamage();
+  void OnAniEndCri();
+  void OnAniEndGetBone();
+  void OnAniEndNotify();
 
   // Controls.
   void onSkill(Engine::Ref* sender, Engine::ControlEvent event);
@@ -63,6 +69,7 @@ class qvCCBLayerPlay : public qvCCBLayerBase {
   // Notices, in qv_ccb_layer_play_messages.cpp. Those that answer say whether they consume the message.
   bool OnDamage(const ActionGame::UINotifyDamage& notice);
   void ShowHitOnEnemy(const ActionGame::UINotifyDamage& notice);
+  void ShowCompanionHealth(int health, int maxHealth);
   void OnLoadStage();
   void OnGetItem(const ActionGame::UINotifyGetItem& notice);
   void OnCombo(const ActionGame::UIShowCombo& notice);

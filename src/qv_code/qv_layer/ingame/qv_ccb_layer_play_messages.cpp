@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "action/runtime/components/cmp_status.h"
 #include "platform/engine/label.h"
 #include "qv_code/qv_game/data/tutorial_step.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
@@ -68,7 +69,7 @@ bool qvCCBLayerPlay::OnDamage(const UINotifyDamage& notice) {
     m_bossBar->PlayAnim("boss_damage");
   } else if (notice.uniqueId == Levels().GetCompanionId()) {
     CropBar(*m_companionBar, notice.hpRatio);
-    m_companionHealth->setString(Util::String::StaticFormat("%d/%d", notice.hp, notice.maxHp));
+    ShowCompanionHealth(notice.hp, notice.maxHp);
   } else {
     ShowHitOnEnemy(notice);
     return notice.hpRatio <= 0;
@@ -89,9 +90,18 @@ void qvCCBLayerPlay::ShowHitOnEnemy(const UINotifyDamage& notice) {
   m_enemyBars.Show(notice.uniqueId, notice.hpRatio);
 }
 
+void qvCCBLayerPlay::ShowCompanionHealth(int health, int maxHealth) {
+  m_companionHealth->setString(Util::String::StaticFormat("%d/%d", health, maxHealth));
+}
+
 void qvCCBLayerPlay::OnLoadStage() {
   m_track.SetMapLength(Levels().GetMap()->GetSizeX());
   m_bossBar->setVisible(false);
+
+  // Her first notice comes only with her first wound.
+  const Game::GameObject* companion = ActionWorld::FindObject(Levels().GetCompanionId());
+  if (const CmpStatus* status = companion ? companion->FindGameComponent<CmpStatus>() : nullptr)
+    ShowCompanionHealth(status->GetHealth(), status->GetMaxHealth());
 }
 
 void qvCCBLayerPlay::OnGetItem(const UINotifyGetItem& notice) {

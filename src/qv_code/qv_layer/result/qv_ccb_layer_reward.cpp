@@ -1,5 +1,7 @@
 #include "qv_code/qv_layer/result/qv_ccb_layer_reward.h"
 
+#include <utility>
+
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
@@ -25,7 +27,12 @@ void qvCCBLayerReward::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("labelDogTotal", m_totalBones);
   bind.Member("ccbItemCard", m_card);
   bind.Member("ccbUserInfo", m_userInfo);
-  bind.Member("btnNext", m_nextButton);
+  bind.Member("labelDogGame", m_bonesCaption);
+  bind.OptionalMember("sprSuccess", m_victoryPicture);
+  bind.OptionalMember("sprFailed", m_defeatPicture);
+  bind.OptionalMember("btnAgain", m_againButton);
+  bind.OptionalMember("btnNext", m_nextButton);
+  bind.OptionalMember("btnBack", m_backButton);
   bind.Selector("onNext", &qvCCBLayerReward::onNext);
 }
 
@@ -48,7 +55,7 @@ void qvCCBLayerReward::SetupReward() {
 
 void qvCCBLayerReward::onNext() {
   // A second tap would find the next world open, and lead to the stages after all.
-  m_nextButton->setEnabled(false);
+  if (std::exchange(m_isLeaving, true)) return;
 
   qvInfoUser& player = PlayerRecord();
   const bool hasOpenedWorld = StageOutcome::OpenNextWorld(*player.Worlds, player.SelectWorldIndex);

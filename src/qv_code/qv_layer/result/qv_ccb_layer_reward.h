@@ -33,5 +33,13 @@ class qvCCBLayerReward : public qvCCBLayerBase {
   Engine::Label* m_totalBones = nullptr;
   qvItemCard* m_card = nullptr;
   qvUserInfo* m_userInfo = nullptr;
+  bool m_isLeaving = false;
+
+  // These are left as the layout and its timelines have them.
+  Engine::Label* m_bonesCaption = nullptr;
+  Engine::Sprite* m_victoryPicture = nullptr;
+  Engine::Sprite* m_defeatPicture = nullptr;
+  Engine::MenuItemImage* m_againButton = nullptr;
   Engine::MenuItemImage* m_nextButton = nullptr;
+  Engine::MenuItemImage* m_backButton = nullptr;
 };

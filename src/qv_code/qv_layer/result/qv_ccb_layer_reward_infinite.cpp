@@ -1,6 +1,7 @@
 #include "qv_code/qv_layer/result/qv_ccb_layer_reward_infinite.h"
 
 #include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
@@ -17,6 +18,7 @@ const bool kRegistered = Engine::registerLoader<qvCCBLayerRewardInfinite>("CCBLa
 void qvCCBLayerRewardInfinite::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("labelDistance", m_outcome);
   bind.Member("labelItemCount", m_rewardCount);
+  bind.OptionalMember("spritemIcon", m_itemPicture);
   bind.Member("ccbReward", m_rewardIcon);
   bind.Selector("onOk", &qvCCBLayerRewardInfinite::onOk);
 }

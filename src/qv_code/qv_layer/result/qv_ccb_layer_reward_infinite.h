@@ -5,7 +5,8 @@
 class qvLevelUpRewardIcon;
 namespace Engine {
 class Label;
-}
+class Sprite;
+}  // namespace Engine
 
 /// The result of an endless run or a defence stage. Its button leads to the challenges.
 class qvCCBLayerRewardInfinite : public qvCCBLayerBase {
@@ -22,5 +23,6 @@ class qvCCBLayerRewardInfinite : public qvCCBLayerBase {
 
   Engine::Label* m_outcome = nullptr;
   Engine::Label* m_rewardCount = nullptr;
+  Engine::Sprite* m_itemPicture = nullptr;  ///< Left as the layout has it.
   qvLevelUpRewardIcon* m_rewardIcon = nullptr;
 };

@@ -8,6 +8,7 @@ class PausingPopup : public qvCCBLayerPopupBase {
  public:
   void setVisible(bool visible) override {
     qvCCBLayerPopupBase::setVisible(visible);
-    GameFeature().Pause(visible);
+    // The content checks build layouts without a game.
+    if (qvGameFeatureUnit* game = qvGameFeatureUnit::Instance()) game->Pause(visible);
   }
 };

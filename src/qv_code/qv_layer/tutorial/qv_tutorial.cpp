@@ -14,7 +14,9 @@ const bool kRegistered = Engine::registerLoader<qvTutorial>("qvCCBLayerTutorialL
 
 constexpr float kArrowFlipsFromX = 320;
 
-std::optional<InputId> InputTaughtBy(TutorialStep step) {
+}  // namespace
+
+std::optional<InputId> qvTutorial::InputTaughtBy(TutorialStep step) {
   switch (step) {
     case TutorialStep::Move: return InputId::Right;
     case TutorialStep::Attack:
@@ -26,12 +28,10 @@ std::optional<InputId> InputTaughtBy(TutorialStep step) {
   }
 }
 
-bool Contains(const Math::float4& area, Engine::Vec2 point) {
-  const auto [left, top, right, bottom] = area;
+bool qvTutorial::IsOnControl(const qvDataTutorial& hint, Engine::Vec2 point) {
+  const auto [left, top, right, bottom] = hint.InputRect;
   return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
 }
-
-}  // namespace
 
 void qvTutorial::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("LabelText", m_text);
@@ -61,7 +61,7 @@ void qvTutorial::SetTutorial(TutorialStep step) {
 }
 
 bool qvTutorial::onTouchBegan(Engine::Touch* touch, Engine::Event*) {
-  if (isVisible()) Answer(PointsAtControl() && Contains(FindRow()->InputRect, touch->getLocation()));
+  if (isVisible()) Answer(PointsAtControl() && IsOnControl(*FindRow(), touch->getLocation()));
   // A touch that has closed the hint goes on to the HUD, and so holds the button that it is on.
   return isVisible();
 }

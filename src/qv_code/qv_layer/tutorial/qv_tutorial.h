@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "action/data/input_id.h"
 #include "qv_code/qv_game/data/tutorial_step.h"
 #include "qv_code/qv_layer/tutorial/pausing_popup.h"
 
@@ -14,6 +17,10 @@ class Sprite;
 /// then makes the move for the player. Any other gives way to a touch anywhere, to Space or to Enter.
 class qvTutorial : public PausingPopup {
  public:
+  /// The move that the hint of a step makes for the player, if any.
+  static std::optional<InputId> InputTaughtBy(TutorialStep step);
+  static bool IsOnControl(const qvDataTutorial& hint, Engine::Vec2 point);
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   bool onTouchBegan(Engine::Touch* touch, Engine::Event* event) override;

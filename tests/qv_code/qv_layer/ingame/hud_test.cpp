@@ -1,3 +1,4 @@
+#include "action/runtime/components/cmp_status.h"
 #include "action/runtime/states/cmp_state_skill.h"
 #include "platform/engine/sprite.h"
 #include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
@@ -156,6 +157,13 @@ TEST_F(Hud, ADefenceStageMarksEachAttackerUntilHeDies) {
   StepSeconds(1.1);
   EXPECT_EQ(markers(), before);
   EXPECT_TRUE(layer->HandleMessage(death));
+}
+
+TEST_F(Hud, DerusHealthIsShownBeforeHerFirstWound) {
+  Start(ChallengeStageKey(1));
+  const auto* status = ActionWorld::FindObject(Levels().GetCompanionId())->FindGameComponent<CmpStatus>();
+  const std::string full = std::to_string(status->GetMaxHealth());
+  EXPECT_EQ(TextOf("labelDeruHP"), full + "/" + full);
 }
 
 TEST_F(Hud, TheTutorialsStepsSwitchTheControls) {

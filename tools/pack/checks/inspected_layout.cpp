@@ -1,0 +1,116 @@
+#include "pack/checks/inspected_layout.h"
+
+#include "platform/host/files.h"
+#include "platform/host/log.h"
+#include "platform/layout/tree_builder.h"
+
+namespace Pack {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Markup::Element;
+
+constexpr std::string_view kExtension = ".ccbi";
+
+Place SourcePlace(const ContentView& content, std::string_view packagedFile, int line) {
+  fs::path name = fs::path(packagedFile).lexically_relative(kPictureSearchPaths[0]);
+  return {content.ContentFolder() / "layouts" / name.replace_extension(".xml"), line};
+}
+
+/// The reader logs its complaints as "FILE.ccbi:LINE: problem", or without the line. Other lines only lead up to those.
+void ReportLogLine(const ContentView& content, std::string_view text) {
+  const size_t extension = text.find(std::string(kExtension) + ':');
+  const size_t problem = text.find(": ", extension);
+  if (problem == text.npos) return;
+  const size_t fileEnd = extension + kExtension.size();
+  const int line = Util::String(text.substr(fileEnd + 1)).AsInt();
+  content.Mistakes().Error(SourcePlace(content, text.substr(0, fileEnd), line), std::string(text.substr(problem + 2)));
+}
+
+bool Lists(std::string_view names, std::string_view name) { return Util::String(names).Tokenize(" ").Contains(name); }
+
+/// The first element, in the file's order, that passes the test.
+template <class Test>
+const Element* FindElement(const Element& element, const Test& test) {
+  if (test(element)) return &element;
+  for (const Element& child : element.children) {
+    if (const Element* found = FindElement(child, test)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LayoutStage::LayoutStage(const ContentView& content) {
+  Host::setAssetRoot(fs::absolute(content.PackagedFolder()).native());
+  for (const char* folder : kPictureSearchPaths) Host::addSearchPath(folder);
+  m_host.emplace();
+}
+
+LayoutStage::~LayoutStage() {
+  m_host.reset();
+  Host::clearSearchPaths();
+  Host::setAssetRoot({});
+}
+
+std::optional<InspectedLayout> InspectedLayout::Load(const ContentView& content, const std::string& name) {
+  const std::string path = Engine::Markup::layoutPath(name);
+  const Host::LogSink usualSink = Host::setLogSink(
+      [&content](Host::LogPriority, std::string_view, std::string_view text) { ReportLogLine(content, text); });
+  Engine::Markup::Errors errors;
+  Engine::Markup::TreeBuilder builder(errors);
+  InspectedLayout layout(content, name);
+  layout.m_root = builder.buildLayoutToInspect(path);
+  layout.m_timelines = builder.timelines();
+  Host::setLogSink(usualSink);
+
+  if (!layout.m_root) return std::nullopt;
+  layout.m_markup = *Engine::Markup::expandFile(path, "layout", errors);
+  return layout;
+}
+
+std::vector<Engine::Node*> InspectedLayout::AllNodes() const {
+  std::vector<Engine::Node*> nodes{m_root};
+  for (size_t next = 0; next < nodes.size(); ++next) {
+    for (Engine::Node* child : nodes[next]->getChildren()) nodes.push_back(child);
+  }
+  return nodes;
+}
+
+std::vector<Engine::Button*> InspectedLayout::ButtonsOf(std::string_view selector) const {
+  std::vector<Engine::Button*> buttons;
+  for (Engine::Node* node : AllNodes()) {
+    auto* button = dynamic_cast<Engine::Button*>(node);
+    if (button && button->getSelectorName() == selector) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+bool InspectedLayout::Binds(std::string_view member) const {
+  return FindElement(m_markup, [&](const Element& element) { return element.text("member") == member; });
+}
+
+bool InspectedLayout::Calls(std::string_view timeline, std::string_view handler) const {
+  const auto isTheCall = [&](const Element& element) { return element.text("on") == handler; };
+  return FindElement(m_markup, [&](const Element& element) {
+    return element.name == "timeline" && Lists(element.text("name"), timeline) && FindElement(element, isTheCall);
+  });
+}
+
+std::optional<InspectedLayout> InspectedLayout::After(std::string_view timeline) const {
+  std::optional<InspectedLayout> copy = m_timelines->hasTimeline(timeline) ? Load(*m_content, m_name) : std::nullopt;
+  if (copy) copy->m_timelines->showEndOf(timeline);
+  return copy;
+}
+
+Spot InspectedLayout::At() const {
+  return m_content->At(SourcePlace(*m_content, m_markup.place.file, m_markup.place.line));
+}
+
+Spot InspectedLayout::AtElementWith(std::string_view attribute, std::string_view word) const {
+  const Element* found = FindElement(m_markup, [&](const Element& each) { return Lists(each.text(attribute), word); });
+  const Engine::Markup::Place& place = found ? found->find(attribute)->place : m_markup.place;
+  return {*m_content, SourcePlace(*m_content, place.file, place.line), word};
+}
+
+}  // namespace Pack

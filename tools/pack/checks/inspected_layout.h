@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pack/checks/content_view.h"
+#include "platform/host/windowless.h"
+#include "platform/layout/document.h"
+#include "platform/layout/timeline_manager.h"
+#include "platform/ui/button.h"
+
+namespace Pack {
+
+/// Points the engine at the packaged folder, for as long as layouts are being inspected.
+class LayoutStage {
+ public:
+  explicit LayoutStage(const ContentView& content);
+  ~LayoutStage();
+
+ private:
+  std::optional<Host::Windowless> m_host;
+};
+
+/// A layout as the game's own reader builds it, with the way back from its nodes to the lines of its source.
+/// None of the game's code has touched the nodes, so they are as the file has them.
+class InspectedLayout {
+ public:
+  /// `name` is the path below "layouts/", without an extension. Nothing, after a report, for a file that the reader
+  /// refuses. Needs a `LayoutStage`.
+  static std::optional<InspectedLayout> Load(const ContentView& content, const std::string& name);
+
+  Engine::Node& Root() const { return *m_root; }
+  const Engine::TimelineManager& Timelines() const { return *m_timelines; }
+  /// An attribute of the root, such as "class".
+  std::string_view Get(std::string_view attribute) const { return m_markup.text(attribute); }
+  /// Null when there is none.
+  Engine::Node* Find(std::string_view member) const { return m_root->findDescendant(member); }
+  /// Whether this very file names the member.
+  bool Binds(std::string_view member) const;
+  /// At any depth, included files too.
+  std::vector<Engine::Node*> AllNodes() const;
+  std::vector<Engine::Button*> ButtonsOf(std::string_view selector) const;
+  bool Calls(std::string_view timeline, std::string_view handler) const;
+  /// A fresh copy, as that timeline leaves it. Nothing when there is no such timeline.
+  std::optional<InspectedLayout> After(std::string_view timeline) const;
+
+  // Where to report. What the file does not mention is reported at its root.
+  Spot At() const;
+  Spot AtMember(std::string_view member) const { return AtElementWith("member", member); }
+  Spot AtSelector(std::string_view selector) const { return AtElementWith("on", selector); }
+  Spot AtTimeline(std::string_view timeline) const { return AtElementWith("name", timeline); }
+
+ private:
+  InspectedLayout(const ContentView& content, std::string name) : m_content(&content), m_name(std::move(name)) {}
+
+  Spot AtElementWith(std::string_view attribute, std::string_view word) const;
+
+  const ContentView* m_content;
+  std::string m_name;
+  Engine::Markup::Element m_markup;
+  Engine::RefPtr<Engine::Node> m_root;
+  Engine::RefPtr<Engine::TimelineManager> m_timelines;
+};
+
+}  // namespace Pack

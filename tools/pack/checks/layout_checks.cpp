@@ -1,0 +1,145 @@
+#include "pack/checks/checks.h"
+#include "pack/checks/inspected_layout.h"
+#include "pack/checks/layout_rules.h"
+#include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+namespace Pack {
+namespace {
+
+using namespace LayoutRules;
+
+/// What the code expects of one file, or of every file with one class. Blanks separate the names of timelines.
+struct Expectation {
+  std::string_view file;    ///< Empty for a widget, whose files are named by other layouts.
+  std::string_view loader;  ///< Empty when any layer will do.
+  const char* timelines = "";
+  const char* awaitedTimelines = "";  ///< The code waits for their ends.
+  void (*rules)(const ContentView&, const InspectedLayout&) = nullptr;
+};
+
+constexpr std::string_view kStoryPageLoader = "qvCCBLayetCutsceneLoader";
+
+constexpr Expectation kExpectations[] = {
+    // On every screen.
+    {"common_popup", "CCBLayerCommonPopupLoader", "play_normal_ok play_normal_yesno play_edit_yesno play_edit_ok", "",
+     MessageBox},
+    {"common_popup_item", "qvCCBLayerRewardPopupLoader", "play", "", Shielded},
+    {"shop", "qvCCBLayerShopPopupLoader", "", "", Shop},
+    {"common_product", "qvCCBLayerProductLoader"},
+    {"common_connecting", "", "play"},
+    {"common_loading", ""},
+
+    // A stage.
+    {"ingame_play", "CCBLayerPlayLoader", "timeline_default timeline_defence timeline_infinite timeline_tutorial", "",
+     Hud},
+    {"ingame", "CCBLayerInGameLoader", "", "ani_gamestart ani_boss_start ani_gameclear ani_gameover", Banners},
+    {"ingame_select_reward", "CCBLayerSelectRewardLoader", "picked"},
+    {"ingame_result", "CCBLayerRewardLoader", "play_success play_fail", "", Shielded},
+    {"ingame_result_inf", "CCBLayerRewardInfiniteLoader", "play play_fail play_endless", "", ChallengeResult},
+    {"ingame_popup_pause", "", "play", "", Pause},
+    {"common_tutorial", "qvCCBLayerTutorialLoader", "", "", Hint},
+
+    // The menus.
+    {"main", "CCBLayerMainLoader", "", "puzzle_fx", MainMenu},
+    {"common_achievement_popup", "qvCCBLayerAchievementPopupLoader"},
+    {"common_achievement_list", "qvCCBLayerAchievementLoader"},
+    {"common_option_popup", "qvCCBLayerOptionLoader", "play"},
+    {"world", "CCBLayerWorldLoader", "", "", Worlds},
+    {"select", "CCBLayerSelectLoader", "play play_normal play_get_star_reward", "", Stages},
+    {"world_popup_enter", "CCBLayerStageEnterLoader", "play", "", StageStart},
+    {"common_lv_up_popup", "CCBLayerLevelUpLoader", "play", "", Shielded},
+    {"common_starlist_popup", "qvCCBLayerCollectStarPopupLoader", "play"},
+    {"common_starlist_list", "qvCCBLayerCollectStarLoader"},
+    {"skill", "CCBLayerSkillLoader", "play_skill_levelup"},
+    {"inven", "CCBLayerInvenLoader", "", "", Inventory},
+    {"common_item_icon", "CCBLayerItemIconLoader"},
+    {"stat", "CCBLayerStatLoader", "hero companion", "", Stats},
+    {"common_statslot", "StatSlotLayerLoader"},
+    {"common_statslot_deru", "StatSlotLayerLoader"},
+    {"challenge", "CCBLayerChallengeLoader", "", "", StageStart},
+    {"common_challenge_list", "qvCCBLayerChallengeItemLoader"},
+    {"slotmachine", "CCBLayerSlotLoader", "", "", SlotMachine},
+    {"slotmachine_result", "", "", "play"},
+    {"slotmachine_payouts_popup", "qvCCBLayerSlotHelpPopupLoader", "play"},
+    {"gacha", "CCBLayerRandomLoader", "start result", "", Draw},
+    {"lobby", "CCBLayerLobbyLoader", "", "", Lobby},
+    {"common_rank_list", "qvCCBLayerLobbyListLoader", "ani_friend ani_world"},
+
+    // Widgets.
+    {"", kStoryPageLoader, "", "", StoryPage},
+    {"", "CCBLayerUserInfoLoader", "", "", UserBar},
+    {"", "CCBLayerAniDamageLoader", "", "play"},
+    {"", "CCBLayerAniCriticalLoader", "", "play"},
+    {"", "CCBLayerAniGetBoneLoader", "", "play"},
+    {"", "CCBLayerAniComboLoader", "play"},
+    {"", "CCBLayerAchievementLoaderIngame", "", "play"},
+    {"", "CCBLayerBossBarLoader", "play boss_damage"},
+    {"", "CCBLayerTreasureBoxLoader", "box_00", "box_01"},
+    {"", "CCBLayerLevelUpRewardIconLoader", "bone ruby token potion skill puzzle goldtoken"},
+    {"", "SkillSlotLayerLoader", "normal open_fx lock open", "", SkillSlot},
+    {"", "qvCCBLayerGuideArrowLoader", "play play_flipx"},
+};
+
+std::string PackagedName(std::string_view layout) { return Engine::Markup::layoutPath(layout); }
+
+void CheckTimelines(const InspectedLayout& layout, const Expectation& expected) {
+  for (const char* names : {expected.timelines, expected.awaitedTimelines}) {
+    for (const Util::String& name : Util::String(names).Tokenize(" "))
+      layout.At().Require(layout.Timelines().hasTimeline(name), "the game runs a timeline " + Quoted(name));
+  }
+  for (const Util::String& name : Util::String(expected.awaitedTimelines).Tokenize(" "))
+    layout.AtTimeline(name).Require(!layout.Timelines().loops(name), "must not loop: the game waits for its end");
+}
+
+void CheckBindings(const InspectedLayout& layout) {
+  auto* target = dynamic_cast<Engine::LayoutTarget*>(&layout.Root());
+  if (!target) return;
+  for (const std::string& problem : target->bindings().problems()) layout.At().Require(false, problem);
+}
+
+/// A cut scene's rows must name story pages.
+void CheckUseAsStoryPage(const ContentView& content, const std::string& name, const InspectedLayout& layout) {
+  for (const auto& [key, page] : content.Table<qvDataCutSceneList>().Rows) {
+    content.At(*page, "FileName")
+        .Require(PackagedLayoutPath(page->FileName) != PackagedName(name) || layout.Get("class") == kStoryPageLoader,
+                 "that layout's class is not " + Quoted(kStoryPageLoader));
+  }
+}
+
+void CheckLayout(const ContentView& content, const std::string& name) {
+  const std::optional<InspectedLayout> layout = InspectedLayout::Load(content, name);
+  if (!layout) return;
+  CheckBindings(*layout);
+  CheckUseAsStoryPage(content, name, *layout);
+  Bars(*layout);
+
+  const std::string_view loader = layout->Get("class");
+  for (const Expectation& expected : kExpectations) {
+    if (expected.file.empty() ? expected.loader != loader : expected.file != name) continue;
+    if (expected.loader.empty()) {
+      layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()), "needs the class of one of the game's layers");
+    } else {
+      layout->At().Require(loader == expected.loader, "its class must be " + Quoted(expected.loader));
+    }
+    CheckTimelines(*layout, expected);
+    if (expected.rules) expected.rules(content, *layout);
+  }
+}
+
+}  // namespace
+
+void CheckLayouts(const ContentView& content) {
+  for (const Expectation& expected : kExpectations) {
+    if (!expected.file.empty()) content.At({content.ContentFolder() / "layouts"}).RequireFile(PackagedName(expected.file));
+  }
+
+  const LayoutStage stage(content);
+  for (const std::string& file : content.Files()) {
+    if (!file.ends_with(".ccbi")) continue;
+    std::filesystem::path name = std::filesystem::path(file).lexically_relative(kPictureSearchPaths[0]);
+    if (*name.begin() != "shared" && *name.begin() != "words") CheckLayout(content, name.replace_extension());
+    Engine::drainAutoreleasePool();
+  }
+}
+
+}  // namespace Pack

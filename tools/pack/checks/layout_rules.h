@@ -1,0 +1,43 @@
+#pragma once
+
+/// What the code of single screens takes for granted about their layouts, beyond names and timelines.
+
+namespace Pack {
+
+class ContentView;
+class InspectedLayout;
+
+namespace LayoutRules {
+
+// A stage.
+void Hud(const ContentView& content, const InspectedLayout& layout);
+void Banners(const ContentView& content, const InspectedLayout& layout);
+void Pause(const ContentView& content, const InspectedLayout& layout);
+void Hint(const ContentView& content, const InspectedLayout& layout);
+void ChallengeResult(const ContentView& content, const InspectedLayout& layout);
+
+// The menus.
+void MainMenu(const ContentView& content, const InspectedLayout& layout);
+void Worlds(const ContentView& content, const InspectedLayout& layout);
+void Stages(const ContentView& content, const InspectedLayout& layout);
+void StageStart(const ContentView& content, const InspectedLayout& layout);
+void Shop(const ContentView& content, const InspectedLayout& layout);
+void Inventory(const ContentView& content, const InspectedLayout& layout);
+void Stats(const ContentView& content, const InspectedLayout& layout);
+void SlotMachine(const ContentView& content, const InspectedLayout& layout);
+void Draw(const ContentView& content, const InspectedLayout& layout);
+void Lobby(const ContentView& content, const InspectedLayout& layout);
+
+// Popups and widgets.
+void MessageBox(const ContentView& content, const InspectedLayout& layout);
+void UserBar(const ContentView& content, const InspectedLayout& layout);
+void SkillSlot(const ContentView& content, const InspectedLayout& layout);
+void StoryPage(const ContentView& content, const InspectedLayout& layout);
+/// For a layer that covers the screen, but whose class lets touches through.
+void Shielded(const ContentView& content, const InspectedLayout& layout);
+
+// Every layout.
+void Bars(const InspectedLayout& layout);
+
+}  // namespace LayoutRules
+}  // namespace Pack
