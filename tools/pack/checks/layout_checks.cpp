@@ -117,7 +117,8 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   for (const Expectation& expected : kExpectations) {
     if (expected.file.empty() ? expected.loader != loader : expected.file != name) continue;
     if (expected.loader.empty()) {
-      layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()), "needs the class of one of the game's layers");
+      layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()),
+                           "needs the class of one of the game's layers");
     } else {
       layout->At().Require(loader == expected.loader, "its class must be " + Quoted(expected.loader));
     }
@@ -130,7 +131,8 @@ void CheckLayout(const ContentView& content, const std::string& name) {
 
 void CheckLayouts(const ContentView& content) {
   for (const Expectation& expected : kExpectations) {
-    if (!expected.file.empty()) content.At({content.ContentFolder() / "layouts"}).RequireFile(PackagedName(expected.file));
+    if (!expected.file.empty())
+      content.At({content.ContentFolder() / "layouts"}).RequireFile(PackagedName(expected.file));
   }
 
   const LayoutStage stage(content);

@@ -193,7 +193,8 @@ void Inventory(const ContentView& content, const InspectedLayout& layout) {
   for (const Engine::Button* button : layout.ButtonsOf("onHelpStat"))
     CheckHelpTopic(content, layout.AtSelector("onHelpStat"), button->getTag());
   for (const Node* node : layout.AllNodes()) {
-    if (node->getName().starts_with("txtName")) CheckHelpTopic(content, layout.AtMember(node->getName()), node->getTag());
+    if (node->getName().starts_with("txtName"))
+      CheckHelpTopic(content, layout.AtMember(node->getName()), node->getTag());
   }
 }
 
@@ -227,12 +228,14 @@ void MessageBox(const ContentView&, const InspectedLayout& layout) {
 void UserBar(const ContentView&, const InspectedLayout& layout) {
   for (const Engine::Button* button : layout.ButtonsOf("onShowShop")) {
     layout.AtSelector("onShowShop")
-        .Require(button->getTag() >= 0 && button->getTag() < kShopTabCount, "its tag must be a tab of the shop, 0 to 3");
+        .Require(button->getTag() >= 0 && button->getTag() < kShopTabCount,
+                 "its tag must be a tab of the shop, 0 to 3");
   }
 }
 
 void SkillSlot(const ContentView&, const InspectedLayout& layout) {
-  for (const auto& [timeline, member] : {std::pair{"normal", "btnSkill"}, {"open_fx", "btnSkill"}, {"open", "btnBuy"}}) {
+  for (const auto& [timeline, member] :
+       {std::pair{"normal", "btnSkill"}, {"open_fx", "btnSkill"}, {"open", "btnBuy"}}) {
     const std::optional<InspectedLayout> after = layout.After(timeline);
     const auto* button = after ? dynamic_cast<Engine::Button*>(after->Find(member)) : nullptr;
     layout.AtTimeline(timeline).Require(!button || button->acceptsTouchAt(button->getWorldBoundingBox().center()),
