@@ -65,19 +65,23 @@ void EngineGameApplication::SetupScenes() {
   m_configIsUnreadable = !UtilManager::ReadBinFromFile(qvDataConfig::kFileName, &config);
   if (m_configIsUnreadable) return g_error("EngineGameApplication::LoadDataConfig() : file open failed\n");
 
-  m_userConfig->LoadUserConfig();
-  Sounds().loadConfig();
-  ChooseLanguage();
+  LoadUserConfig(*m_userConfig);
   CreateScenes(config.SceneList);
   m_startScene = config.StartSceneName;
   GameApplication::SetupScenes();
 }
 
-void EngineGameApplication::ChooseLanguage() {
-  int& language = m_userConfig->Language;
+void EngineGameApplication::LoadUserConfig(qvUserConfig& config) {
+  config.LoadUserConfig();
+  Sounds().loadConfig();
+  ChooseLanguage(config);
+}
+
+void EngineGameApplication::ChooseLanguage(qvUserConfig& config) {
+  int& language = config.Language;
   if (language < 0 || language >= Host::kLanguageCount) {
     language = static_cast<int>(Host::deviceLanguage());
-    m_userConfig->SaveUserConfig();
+    config.SaveUserConfig();
   }
   ResourceManager::m_LangType = language;
   Engine::setLanguage(static_cast<Host::Language>(language));

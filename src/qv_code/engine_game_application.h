@@ -29,6 +29,8 @@ class EngineGameApplication : public App::GameApplication {
 
   /// Puts the device's settings back to their defaults, in memory and in their file.
   void DeleteUserConfig();
+  /// Reads the device's settings, as the start does, and puts their sound switches and language into effect.
+  static void LoadUserConfig(qvUserConfig& config);
 
  protected:
   void SetupScenes() override;
@@ -36,7 +38,7 @@ class EngineGameApplication : public App::GameApplication {
   void CleanupGameFeatures() override;
 
  private:
-  void ChooseLanguage();
+  static void ChooseLanguage(qvUserConfig& config);
   void CreateScenes(const Util::Array<Util::String>& classNames);
 
   SmartPtr<qvUserConfig> m_userConfig;

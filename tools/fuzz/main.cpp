@@ -1,11 +1,14 @@
 // The functions that libFuzzer calls. See docs/testing.md.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "fuzz/mutator.h"
+#include "fuzz/readers.h"
 #include "fuzz/trial.h"
 #include "platform/host/files.h"
 
@@ -21,13 +24,21 @@ constexpr unsigned kMutationsPerFreshStart = 7;
 /// Of so many, one is libFuzzer's own, which knows nothing of the form.
 constexpr unsigned kMutationsPerBlindOne = 3;
 
+/// Every input writes files, and the disk would set the pace.
+constexpr const char* kMemoryBackedDirectory = "/dev/shm";
+
 Fuzz::Input g_input;
 Fuzz::Samples g_samples;
+/// Only with `--fast`.
+std::unique_ptr<Fuzz::Readers> g_readers;
 
 std::string_view AsBytes(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 void UseScratchDirectory() {
-  static std::string scratch = (fs::temp_directory_path() / "pumo-fuzz-XXXXXX").string();
+  std::error_code ignored;
+  const fs::path parent =
+      fs::is_directory(kMemoryBackedDirectory, ignored) ? kMemoryBackedDirectory : fs::temp_directory_path();
+  static std::string scratch = (parent / "pumo-fuzz-XXXXXX").string();
   if (!mkdtemp(scratch.data())) std::abort();
   Host::setWritableDirectory(scratch + "/data");
   std::atexit([] { fs::remove_all(scratch); });
@@ -41,12 +52,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
       {"--save", Fuzz::Input::Save}, {"--cloud", Fuzz::Input::Cloud}, {"--settings", Fuzz::Input::Settings}};
   const auto chosen = inputs.find(*argc > 1 ? (*argv)[1] : "");
   if (chosen == inputs.end()) {
-    std::fputs("usage: pumo-fuzz --save|--cloud|--settings [libFuzzer's flags] [CORPUS or FILE...]\n", stderr);
+    std::fputs("usage: pumo-fuzz --save|--cloud|--settings [--fast] [libFuzzer's flags] [CORPUS or FILE...]\n", stderr);
     std::exit(kUsageExit);
   }
   g_input = chosen->second;
   UseScratchDirectory();
   g_samples = Fuzz::Samples::Make();
+  if (std::find(*argv, *argv + *argc, std::string_view("--fast")) != *argv + *argc) {
+    g_readers = std::make_unique<Fuzz::Readers>(g_samples.save);
+    // Before the scratch directory goes, which was registered earlier.
+    std::atexit([] { g_readers.reset(); });
+  }
   return 0;
 }
 
@@ -63,7 +79,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (const std::optional<std::string> fault = Fuzz::Try(g_samples, g_input, AsBytes(data, size))) {
+  const std::string_view bytes = AsBytes(data, size);
+  if (const std::optional<std::string> fault =
+          g_readers ? g_readers->Try(g_input, bytes) : Fuzz::Try(g_samples, g_input, bytes)) {
     std::fprintf(stderr, "pumo-fuzz: %s\n", fault->c_str());
     std::abort();
   }
