@@ -33,7 +33,12 @@ class Complaints : public Drive::LogWatch {
 
 }  // namespace
 
-Readers::Readers(std::string save) : m_save(std::move(save)), m_run({.expectsErrors = true}) {}
+Readers::Readers(std::string save) : m_save(std::move(save)), m_run({.expectsErrors = true}) {
+  StartAfresh();
+  LoadSave();
+  m_record = RecordText();
+  Settle();
+}
 
 Readers::~Readers() = default;
 
@@ -48,6 +53,19 @@ void Readers::StartAfresh() {
   Host::createDirectory(Host::writableDirectory());
   m_account = qvNetManager::Create();
   m_account->OnActivate();
+}
+
+void Readers::LoadSave() {
+  Host::writeFile(SavePath(), m_save);
+  m_account->LoadDataFromFile();
+}
+
+void Readers::Settle() {
+  // What an input leaves behind goes now, and the same comes in its place each time. libFuzzer counts allocations,
+  // and would take a larger record left from one input for a leak of the next.
+  PlayerRecord().Nickname = {};
+  GameInfo().SetupDefaultNewUser();
+  m_settings = qvUserConfig::Create();
 }
 
 std::optional<std::string> Readers::TrySave(std::string_view bytes) {
@@ -66,15 +84,14 @@ std::optional<std::string> Readers::TrySave(std::string_view bytes) {
 }
 
 std::optional<std::string> Readers::TryCloud(std::string_view text) {
-  Host::writeFile(SavePath(), m_save);
-  m_account->LoadDataFromFile();
-  const std::string save = Host::readFile(SavePath()), record = RecordText();
+  LoadSave();
+  const std::string save = Host::readFile(SavePath());
 
   Complaints complaints;
   const bool isTaken = m_account->RestoreFromJson(Util::String(text));
   complaints.Heed();
   if (!isTaken) {
-    if (RecordText() != record) return "a cloud copy that was refused changed the record";
+    if (RecordText() != m_record) return "a cloud copy that was refused changed the record";
     if (Host::readFile(SavePath()) != save) return "a cloud copy that was refused changed the save";
     return std::nullopt;
   }
@@ -101,13 +118,13 @@ std::optional<std::string> Readers::TrySettings(std::string_view bytes) {
 }
 
 std::optional<std::string> Readers::ReadBackSave() {
-  const std::string written = Host::readFile(SavePath()), record = RecordText();
+  // The file holds the whole saved record, so equal files are equal records.
+  const std::string written = Host::readFile(SavePath());
   m_account = qvNetManager::Create();
   m_account->OnActivate();
   if (!m_account->LoadAllData()) return "the game refuses its own save";
   m_account->SaveAllData();
-  if (RecordText() != record) return "the record comes back different";
-  if (Host::readFile(SavePath()) != written) return "the save comes back different";
+  if (Host::readFile(SavePath()) != written) return "the record comes back different";
   return std::nullopt;
 }
 

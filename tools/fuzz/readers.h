@@ -39,8 +39,13 @@ class Readers {
   /// The save file holds what was written from the record in memory. A fresh login must take it, and give it back.
   std::optional<std::string> ReadBackSave();
   void StartAfresh();
+  /// Into the record in memory.
+  void LoadSave();
+  void Settle();
 
   std::string m_save;
+  /// The record that the save gives, as a cloud copy.
+  std::string m_record;
   // Each is the game's own while it is the newest of its kind. They are declared first so as to outlive the game,
   // which may still ask for them on its way out.
   SmartPtr<qvNetManager> m_account;
