@@ -95,7 +95,7 @@ void qvCCBLayerPlay::ShowPlayItems() {
   const Util::Array<int>& bought = PlayerRecord().PlayItemList;
   for (int i = 0; i < qvDataPlaySpellList::kOfferedCount; ++i) {
     Engine::MenuItemImage& button = *m_playItemButtons[i];
-    const qvDataPlaySpell* item = i < bought.Size() ? DesignTable<qvDataPlaySpellList>().RowAt(bought[i]) : nullptr;
+    const qvDataPlaySpell* item = i < bought.Size() ? DesignTable<qvDataPlaySpellList>().Find(bought[i]) : nullptr;
     button.setVisible(item != nullptr);
     if (!item) continue;
     button.setNormalImage(Engine::Sprite::create(item->IconName));
@@ -190,7 +190,7 @@ void qvCCBLayerPlay::onSkill(Engine::Ref* sender, Engine::ControlEvent event) {
 
 void qvCCBLayerPlay::OnSelectPlayItem(Engine::Ref* sender) {
   auto* button = dynamic_cast<Engine::MenuItemImage*>(sender);
-  const qvDataPlaySpell* item = button ? DesignTable<qvDataPlaySpellList>().RowAt(button->getTag()) : nullptr;
+  const qvDataPlaySpell* item = button ? DesignTable<qvDataPlaySpellList>().Find(button->getTag()) : nullptr;
   if (item && CastOnHero(item->SpellIndex)) button->setVisible(false);
 }
 
