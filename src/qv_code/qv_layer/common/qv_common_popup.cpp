@@ -33,6 +33,8 @@ Util::String FillIn(std::string_view text, const qvCommonPopup::Arguments& argum
 Util::String MessageOf(const qvDataPopup& row, const qvCommonPopup::Arguments* arguments) {
   const Util::String& text = ResourceManager::GetLocalString(row.Message);
   if (!arguments) return text;
+  // A caller without arguments passes none at all; an empty list would show the text's "%s".
+  if (arguments->IsEmpty()) return {};
   if (arguments->Size() <= kMaxArguments) return FillIn(text, *arguments);
   g_error("qvCommonPopup::SetPopup - Too many argument");
   return {};
