@@ -60,7 +60,12 @@ bool WriteJson(Util::String& text, Write write) {
 
 bool UtilManager::ReadXmlFromFile(const Util::String& path, Core::RefCount* object) {
   IO::XmlReader reader(IO::MemoryStream::FromBytes(Host::readFile(path)));
-  return (reader.Open() && PropertyUtil::ReadObjectFromXML(object, reader)) || ReportFileFailure(path);
+  if (!reader.Open()) return ReportFileFailure(path);
+  if (PropertyUtil::ReadObjectFromXML(object, reader)) return true;
+  // The file is sound, so it is the wrong one: say so, or its author looks for a broken file.
+  g_error("UtilManager::ReadXmlFromFile - %s holds a <%s>, where a <%s> belongs\n", path.AsCharPtr(),
+          reader.GetCurrentNodeName().AsCharPtr(), object ? object->GetClassName().AsCharPtr() : "");
+  return false;
 }
 
 bool UtilManager::WriteXmlToFile(const Util::String& path, const Core::RefCount* object) {
