@@ -129,6 +129,9 @@ TEST_F(SaveFile, ADamagedOneIsKeptAsideAndANewPlayerStarts) {
     writable.write(qvNetManager::kSaveFileName, bytes);
     LaunchAndLogIn();
     EXPECT_THAT(log.text(), HasSubstr(aside));
+    if (bytes.size() < whole.size() && whole.starts_with(bytes)) {
+      EXPECT_THAT(log.text(), HasSubstr(" is cut off at byte " + std::to_string(bytes.size())));
+    }
     EXPECT_EQ(PlayerRecord().Bone, 0);
     EXPECT_TRUE(PlayerRecord().Puzzles.IsEmpty());
     EXPECT_TRUE(PlayerRecord().Worlds->Find(0)->IsOpen);
