@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 using Testing::Hex;
 
@@ -90,6 +91,28 @@ TEST(BinaryReader, TakesACountAsItIsAndFindsWhereTheDataEnds) {
   blobReader.Close();
   ASSERT_TRUE(blobReader.Open());
   EXPECT_EQ(blobReader.GetCutOffAt(), IO::BinaryReader::kNotCutOff);
+}
+
+TEST(BinaryReader, SeesTheEndOfAFileBeforeReadingIntoIt) {
+  const Testing::TempDir dir;
+  const std::string bytes = "\x02\0\0\0\x01\0a"s;
+  const SmartPtr<IO::Stream> streams[] = {IO::FileStream::ForFile(dir.write("list", bytes)),
+                                          IO::MemoryStream::FromBytes(bytes)};
+  for (const SmartPtr<IO::Stream>& stream : streams) {
+    IO::BinaryReader reader(stream);
+    ASSERT_TRUE(reader.Open());
+    EXPECT_EQ(reader.ReadCount(), 2);
+    EXPECT_TRUE(reader.HasNextEntry());
+    EXPECT_EQ(reader.ReadString(), "a");
+    EXPECT_FALSE(reader.HasNextEntry());
+    EXPECT_TRUE(reader.HasFailed());
+    EXPECT_TRUE(reader.EndedBetweenEntries());
+    EXPECT_EQ(reader.GetCutOffAt(), 7);
+
+    // Asking for more makes the data lack more than entries.
+    reader.ReadBool();
+    EXPECT_FALSE(reader.EndedBetweenEntries());
+  }
 }
 
 TEST(BinaryWriter, RefusesAStringThatItsLengthCannotDescribe) {
