@@ -74,13 +74,19 @@ bool UtilManager::WriteXmlToFile(const Util::String& path, const Core::RefCount*
 }
 
 bool UtilManager::ReadBinFromFile(const Util::String& path, Core::RefCount* object) {
+  return ReadBinFromFileAsFarAsItGoes(path, object) == BinRead::Whole;
+}
+
+UtilManager::BinRead UtilManager::ReadBinFromFileAsFarAsItGoes(const Util::String& path, Core::RefCount* object) {
   const std::string bytes = Host::readFile(path);
   const SmartPtr<IO::MemoryStream> stream = IO::MemoryStream::FromBytes(bytes, kScrambled);
   IO::BinaryReader reader(stream);
   // Fields have no names, so bytes that are left over mean that they were read out of step.
-  if (!bytes.empty() && reader.Open() && PropertyUtil::ReadObjectFromBin(object, reader) && stream->Eof()) return true;
+  if (!bytes.empty() && reader.Open() && PropertyUtil::ReadObjectFromBin(object, reader) && stream->Eof()) {
+    return BinRead::Whole;
+  }
   g_error("UtilManager::ReadBinFromFile - %s file open failed\n", path.AsCharPtr());
-  return false;
+  return reader.ReportCutOff(path) ? BinRead::CutOff : BinRead::Failed;
 }
 
 bool UtilManager::WriteBinToFile(const Util::String& path, const Core::RefCount* object) {
