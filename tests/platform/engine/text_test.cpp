@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,7 @@ using Letter = gunichar;
 
 bool IsKatakana(Letter letter) { return letter >= 0x30A1 && letter <= 0x30FC && letter != 0x30FB; }
 
-/// Whether a line may start at `start`, given the letters on either side.
+/// Whether a line may start between these two letters.
 using BreakRule = std::function<bool(Letter before, Letter after)>;
 
 const BreakRule kAtSpaces = [](Letter before, Letter) { return before == ' '; };
