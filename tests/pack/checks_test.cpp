@@ -21,6 +21,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kForms = {
     {"itemset", {"List", "qvDataItemSet"}},
     {"level", {"LevelList", "qvDataLevel"}},
     {"popup", {"PopupList", "qvDataPopup"}},
+    {"product", {"ProductList", "qvDataProduct"}},
     {"proj", {"ProjList", "qvDataProjectile"}},
     {"skill_base", {"SkillList", "qvDataSkill"}},
     {"skill_level", {"SkillLevelList", "qvDataSkillLevel"}},
@@ -149,6 +150,10 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
       {{"string", "key='1'", "<Text value_0='a' value_1=''/>"},
        "<Text value_0='a' value_1='b'/>",
        "Text: the text is missing in ko"},
+      {{"product", "key='100'", "<Title value_0='Mini'/>"},
+       "<Title value_0='M' value_1='M' value_2='M' value_3='M' value_4='M' value_5='M' value_6='M' value_7='M' "
+       "value_8='M' value_9='M'/>",
+       "Title: the text is missing in ko ja zh es pt ru de fr ar"},
       {{"popup", "key='2002'", "<Message value_0='Sell for %d?'/>"},
        "<Message value_0='Sell for %s?'/>",
        "Message: \"Sell for %"},
