@@ -232,6 +232,7 @@ TEST_F(ContentChecks, RowsAndFilesThatTheCodeAsksForMustExist) {
   EXPECT_TRUE(Mentions(errors, "tables/itemset.xml has no row 10223\n"));
   EXPECT_TRUE(Mentions(errors, "tables/reward_slot.xml has no row 27\n"));
   EXPECT_TRUE(Mentions(errors, "\"base/intro_pumo.png\""));
+  EXPECT_TRUE(Mentions(errors, "music: error: no source makes the file \"sound/bgm/bgm_boss.ogg\""));
   EXPECT_FALSE(Mentions(errors, "kelvologo"));
 }
 
