@@ -16,7 +16,7 @@ constexpr Engine::Size kMessageBox{700, 150};
 /// By `PopupType`. They decide which buttons are there.
 constexpr std::array kTimelines{"play_normal_ok", "play_normal_yesno", "play_edit_yesno", "play_edit_ok"};
 
-const bool kRegistered = Engine::registerLoader<qvCommonPopup>("CCBLayerCommonPopupLoader");
+const bool kRegistered = Engine::registerLoader<qvCommonPopup>("CCBLayerCommonPopupLoader", {.played = kTimelines});
 
 /// The text is a translator's, so it never goes to printf.
 Util::String FillIn(std::string_view text, const qvCommonPopup::Arguments& arguments) {
