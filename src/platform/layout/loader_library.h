@@ -14,8 +14,8 @@ enum class Timelines { HandedOver, Withheld };
 
 /// The timelines that a loader's nodes run by name, which every layout of that class must therefore have.
 struct TimelineNames {
-  std::span<const char* const> played = {};
-  std::span<const char* const> awaited = {};  ///< The node waits for their ends, so they must not loop.
+  std::span<const std::string_view> played = {};
+  std::span<const std::string_view> awaited = {};  ///< The node waits for their ends, so they must not loop.
 };
 
 /// Makes the nodes to which a layout gives a `class`.

@@ -80,7 +80,11 @@ Names Split(const char* names) {
   return split;
 }
 
-Names Listed(std::span<const char* const> names) { return {names.begin(), names.end()}; }
+Names Listed(std::span<const std::string_view> names) {
+  Names listed;
+  for (const std::string_view name : names) listed.emplace_back(name);
+  return listed;
+}
 
 void CheckTimelines(const InspectedLayout& layout, const Names& played, const Names& awaited) {
   for (const Names* names : {&played, &awaited}) {

@@ -15,8 +15,8 @@ constexpr const char* kGoldTokenTimeline = "goldtoken";
 constexpr const char* kPotionTimeline = "potion";
 constexpr const char* kSkillTimeline = "skill";
 constexpr const char* kPuzzleTimeline = "puzzle";
-constexpr const char* kTimelines[] = {kBoneTimeline,   kRubyTimeline,  kTokenTimeline, kGoldTokenTimeline,
-                                      kPotionTimeline, kSkillTimeline, kPuzzleTimeline};
+constexpr std::string_view kTimelines[] = {kBoneTimeline,   kRubyTimeline,  kTokenTimeline, kGoldTokenTimeline,
+                                           kPotionTimeline, kSkillTimeline, kPuzzleTimeline};
 
 const bool kRegistered =
     Engine::registerLoader<qvLevelUpRewardIcon>("CCBLayerLevelUpRewardIconLoader", {.played = kTimelines});

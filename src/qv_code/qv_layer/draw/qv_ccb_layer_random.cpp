@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kStartTimeline = "start";
 constexpr const char* kResultTimeline = "result";
-constexpr const char* kTimelines[] = {kStartTimeline, kResultTimeline};
+constexpr std::string_view kTimelines[] = {kStartTimeline, kResultTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerRandom>("CCBLayerRandomLoader", {.played = kTimelines});
 

@@ -21,7 +21,7 @@ constexpr const char* kDefaultLook = "timeline_default";
 constexpr const char* kDefenceLook = "timeline_defence";
 constexpr const char* kEndlessLook = "timeline_infinite";
 constexpr const char* kTutorialLook = "timeline_tutorial";
-constexpr const char* kLooks[] = {kDefaultLook, kDefenceLook, kEndlessLook, kTutorialLook};
+constexpr std::string_view kLooks[] = {kDefaultLook, kDefenceLook, kEndlessLook, kTutorialLook};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerPlay>("CCBLayerPlayLoader", {.played = kLooks});
 

@@ -14,7 +14,7 @@ namespace {
 // By list.
 constexpr const char* kFriendTimeline = "ani_friend";
 constexpr const char* kWorldTimeline = "ani_world";
-constexpr const char* kTimelines[] = {kFriendTimeline, kWorldTimeline};
+constexpr std::string_view kTimelines[] = {kFriendTimeline, kWorldTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvLobbyList>("qvCCBLayerLobbyListLoader", {.played = kTimelines});
 

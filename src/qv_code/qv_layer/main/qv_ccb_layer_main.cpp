@@ -18,7 +18,7 @@ namespace {
 constexpr Reward kPuzzleReward{AssetType::Ruby, 30};
 
 constexpr const char* kPuzzleTimeline = "puzzle_fx";
-constexpr const char* kAwaited[] = {kPuzzleTimeline};
+constexpr std::string_view kAwaited[] = {kPuzzleTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerMain>("CCBLayerMainLoader", {.awaited = kAwaited});
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kClearedTimeline = "play_success";
 constexpr const char* kFailedTimeline = "play_fail";
-constexpr const char* kTimelines[] = {kClearedTimeline, kFailedTimeline};
+constexpr std::string_view kTimelines[] = {kClearedTimeline, kFailedTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerReward>("CCBLayerRewardLoader", {.played = kTimelines});
 

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kClearedTimeline = "play";
 constexpr const char* kFailedTimeline = "play_fail";
 constexpr const char* kEndlessTimeline = "play_endless";
-constexpr const char* kTimelines[] = {kClearedTimeline, kFailedTimeline, kEndlessTimeline};
+constexpr std::string_view kTimelines[] = {kClearedTimeline, kFailedTimeline, kEndlessTimeline};
 
 const bool kRegistered =
     Engine::registerLoader<qvCCBLayerRewardInfinite>("CCBLayerRewardInfiniteLoader", {.played = kTimelines});

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr const char* kPickedTimeline = "picked";
-constexpr const char* kBoxLooks[] = {qvTreasureBox::kClosedTimeline};
-constexpr const char* kBoxOpening[] = {qvTreasureBox::kOpeningTimeline};
-constexpr const char* kPicked[] = {kPickedTimeline};
+constexpr std::string_view kBoxLooks[] = {qvTreasureBox::kClosedTimeline};
+constexpr std::string_view kBoxOpening[] = {qvTreasureBox::kOpeningTimeline};
+constexpr std::string_view kPicked[] = {kPickedTimeline};
 
 const bool kRegistered =
     Engine::registerLoader<qvTreasureBox>("CCBLayerTreasureBoxLoader", {.played = kBoxLooks, .awaited = kBoxOpening}) &&

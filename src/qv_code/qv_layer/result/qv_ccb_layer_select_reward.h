@@ -12,8 +12,8 @@ class MenuItemImage;
 /// A treasure box, out of which an item's card rises when it is opened.
 class qvTreasureBox : public qvCCBLayerBase {
  public:
-  static constexpr const char* kClosedTimeline = "box_00";
-  static constexpr const char* kOpeningTimeline = "box_01";
+  static constexpr std::string_view kClosedTimeline = "box_00";
+  static constexpr std::string_view kOpeningTimeline = "box_01";
 
   void DeclareBindings(Engine::Bindings& bind) override;
 

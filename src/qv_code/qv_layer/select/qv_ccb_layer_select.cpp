@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kRewardDueTimeline = "play_get_star_reward";
 constexpr const char* kNormalTimeline = "play_normal";
-constexpr const char* kTimelines[] = {kRewardDueTimeline, kNormalTimeline};
+constexpr std::string_view kTimelines[] = {kRewardDueTimeline, kNormalTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerSelect>("CCBLayerSelectLoader", {.played = kTimelines});
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float kBalanceShift = 20;
 
 constexpr const char* kLevelUpTimeline = "play_skill_levelup";
-constexpr const char* kTimelines[] = {kLevelUpTimeline};
+constexpr std::string_view kTimelines[] = {kLevelUpTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerSkill>("CCBLayerSkillLoader", {.played = kTimelines});
 

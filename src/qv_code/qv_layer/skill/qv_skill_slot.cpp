@@ -18,7 +18,7 @@ constexpr const char* kOwnedTimeline = "normal";
 constexpr const char* kJustBoughtTimeline = "open_fx";
 constexpr const char* kLockedTimeline = "lock";
 constexpr const char* kForSaleTimeline = "open";
-constexpr const char* kTimelines[] = {kOwnedTimeline, kJustBoughtTimeline, kLockedTimeline, kForSaleTimeline};
+constexpr std::string_view kTimelines[] = {kOwnedTimeline, kJustBoughtTimeline, kLockedTimeline, kForSaleTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvSkillSlot>("SkillSlotLayerLoader", {.played = kTimelines});
 

@@ -23,7 +23,7 @@ constexpr float kBalanceShift = 15;
 // By tab.
 constexpr const char* kHeroTimeline = "hero";
 constexpr const char* kCompanionTimeline = "companion";
-constexpr const char* kTimelines[] = {kHeroTimeline, kCompanionTimeline};
+constexpr std::string_view kTimelines[] = {kHeroTimeline, kCompanionTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerStat>("CCBLayerStatLoader", {.played = kTimelines});
 

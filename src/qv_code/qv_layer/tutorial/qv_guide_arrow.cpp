@@ -7,7 +7,7 @@ namespace {
 // Pointing right, and left.
 constexpr const char* kRightTimeline = "play";
 constexpr const char* kLeftTimeline = "play_flipx";
-constexpr const char* kTimelines[] = {kRightTimeline, kLeftTimeline};
+constexpr std::string_view kTimelines[] = {kRightTimeline, kLeftTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvGuideArrow>("qvCCBLayerGuideArrowLoader", {.played = kTimelines});
 
