@@ -87,6 +87,20 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
        "<BaseSkillKey value='7'/><PropName value='IsTargetToSameTeam'/><PropValue value='true'/>",
        "PropValue: is no value",
        {skill}},
+      {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='SkillRange'/><PropValue value='300'/>"},
+       "<BaseSkillKey value='7'/><PropName value='SkillRange'/><PropValue value='600'/>",
+       "PropValue: qvCmpSkillRangeAI sets SkillRange to",
+       {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillRangeAI'/>"}}},
+      {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='MaxAction'/><PropValue value='6'/>"},
+       "<BaseSkillKey value='7'/><PropName value='MaxAction'/><PropValue value='3'/>",
+       "PropValue: qvCmpSkillMeleeAction sets MaxAction to \"4\" itself",
+       {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillMeleeAction'/>"}}},
+      {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillMeleeAI'/><SkillStateName value='Poke'/>"},
+       "<SkillClassName value='qvCmpSkillMeleeAI'/><SkillStateName value='xjCmpSkillBaseAI'/>",
+       "SkillStateName: must be \"xjCmpSkillBaseAI\""},
+      {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillMelee'/>"},
+       "<SkillClassName value='qvCmpSkillDeru'/>",
+       "SkillClassName: this class needs an AnimName row"},
       {{"spell", "key='1'", "<SpellEffect value='spell/hael'/>"},
        "<SpellEffect value='spell/heal'/>",
        "SpellEffect: there is no effect"},
@@ -223,6 +237,7 @@ TEST_F(ContentChecks, RowsAndFilesThatTheCodeAsksForMustExist) {
   EXPECT_TRUE(Mentions(errors, "tables/itemset.xml has no row 10223\n"));
   EXPECT_TRUE(Mentions(errors, "tables/reward_slot.xml has no row 27\n"));
   EXPECT_TRUE(Mentions(errors, "\"base/intro_pumo.png\""));
+  EXPECT_TRUE(Mentions(errors, "music: error: no source makes the file \"sound/bgm/bgm_boss.ogg\""));
   EXPECT_FALSE(Mentions(errors, "kelvologo"));
 }
 

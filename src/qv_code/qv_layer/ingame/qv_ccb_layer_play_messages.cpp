@@ -66,7 +66,7 @@ bool qvCCBLayerPlay::OnDamage(const UINotifyDamage& notice) {
     m_userInfo->UpdateHp();
   } else if (notice.uniqueId == Levels().GetBossId()) {
     m_bossBar->SetBossHpRate(notice.hpRatio);
-    m_bossBar->PlayAnim("boss_damage");
+    m_bossBar->PlayAnim(qvCCBLayerBossBar::kHitTimeline);
   } else if (notice.uniqueId == Levels().GetCompanionId()) {
     CropBar(*m_companionBar, notice.hpRatio);
     ShowCompanionHealth(notice.hp, notice.maxHp);
