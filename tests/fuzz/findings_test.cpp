@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "drive/screen_steps.h"
 #include "drive/short_cuts.h"
 #include "fuzz/mutator.h"
+#include "fuzz/readers.h"
 #include "fuzz/trial.h"
 #include "qv_code/qv_game/data/scene_names.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "support/source_dir.h"
 #include "support/temp_dir.h"
 
 namespace Fuzz {
@@ -75,6 +79,35 @@ TEST_F(FuzzFindings, AChangedSaveCanStillBeRead) {
   const std::string changed = ChangeValues(Input::Save, samples.save, 1).value();
   EXPECT_NE(changed, samples.save);
   EXPECT_TRUE(SaveToText(changed));
+}
+
+/// The fast readers, against the record of a player who has cleared world 1. Each input is a folder of files under
+/// tests/fuzz/corpus and tests/fuzz/findings.
+class FastReaders : public testing::Test {
+ protected:
+  static constexpr std::pair<const char*, Input> kFolders[] = {
+      {"save", Input::Save}, {"cloud", Input::Cloud}, {"settings", Input::Settings}};
+
+  static std::string Fixture(const std::string& name) { return Host::readFile(Folder() + name); }
+  static std::string Folder() { return Testing::SourceDir() + "tests/fuzz/"; }
+
+  Testing::TempWritableDir writable;
+  Readers readers{Fixture("corpus/save/after_world_1.svr")};
+};
+
+TEST_F(FastReaders, TakeTheSeedsAndTheFindingsWithoutAFault) {
+  namespace fs = std::filesystem;
+  for (const auto& [folder, input] : kFolders) {
+    int seeds = 0;
+    for (const std::string set : {"corpus/", "findings/"}) {
+      std::error_code missing;
+      for (const fs::directory_entry& file : fs::directory_iterator(Folder() + set + folder, missing)) {
+        seeds += set == "corpus/";
+        EXPECT_EQ(readers.Try(input, Host::readFile(file.path().string())), std::nullopt) << file.path();
+      }
+    }
+    EXPECT_GT(seeds, 0) << folder;
+  }
 }
 
 }  // namespace

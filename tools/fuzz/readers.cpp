@@ -1,5 +1,8 @@
 #include "fuzz/readers.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "action/runtime/managers/util_manager.h"
@@ -13,14 +16,22 @@
 namespace Fuzz {
 namespace {
 
-std::string SavePath() { return Host::writableDirectory() + qvNetManager::kSaveFileName; }
-std::string SettingsPath() { return Host::writableDirectory() + qvUserConfig::kFileName; }
+namespace fs = std::filesystem;
 
-/// The whole record in memory, as the cloud copy has it.
-std::string RecordText() {
-  Util::String text;
-  UtilManager::WriteJsonToString(text, &PlayerRecord());
-  return text.Str();
+/// The whole saved record in memory.
+std::optional<std::string> Record() { return UtilManager::WriteBinToBytes(&PlayerRecord()); }
+
+/// Every file in the directory goes. A directory iterator would cost as much as reading a save.
+void EmptyDirectory(const std::string& path) {
+  DIR* const directory = ::opendir(path.c_str());
+  if (!directory) return;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::error_code ignored;
+    if (::unlinkat(::dirfd(directory), entry->d_name, 0) != 0) fs::remove_all(path + entry->d_name, ignored);
+  }
+  ::closedir(directory);
 }
 
 /// Hears the complaints of the readers in silence, and any after them.
@@ -33,10 +44,16 @@ class Complaints : public Drive::LogWatch {
 
 }  // namespace
 
-Readers::Readers(std::string save) : m_save(std::move(save)), m_run({.expectsErrors = true}) {
+Readers::Readers(std::string save)
+    : m_directory(Host::writableDirectory()),
+      m_savePath(m_directory + qvNetManager::kSaveFileName),
+      m_asidePath(m_savePath + ".damaged"),
+      m_settingsPath(m_directory + qvUserConfig::kFileName),
+      m_save(std::move(save)),
+      m_run({.expectsErrors = true}) {
   StartAfresh();
   LoadSave();
-  m_record = RecordText();
+  m_record = Record();
   Settle();
 }
 
@@ -44,19 +61,21 @@ Readers::~Readers() = default;
 
 std::optional<std::string> Readers::Try(Input input, std::string_view bytes) {
   StartAfresh();
-  return input == Input::Save ? TrySave(bytes) : input == Input::Cloud ? TryCloud(bytes) : TrySettings(bytes);
+  std::optional<std::string> fault = input == Input::Save    ? TrySave(bytes)
+                                     : input == Input::Cloud ? TryCloud(bytes)
+                                                             : TrySettings(bytes);
+  Settle();
+  return fault;
 }
 
 void Readers::StartAfresh() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Host::writableDirectory(), ignored);
-  Host::createDirectory(Host::writableDirectory());
+  EmptyDirectory(m_directory);
   m_account = qvNetManager::Create();
   m_account->OnActivate();
 }
 
 void Readers::LoadSave() {
-  Host::writeFile(SavePath(), m_save);
+  Host::writeFile(m_savePath, m_save);
   m_account->LoadDataFromFile();
 }
 
@@ -69,15 +88,15 @@ void Readers::Settle() {
 }
 
 std::optional<std::string> Readers::TrySave(std::string_view bytes) {
-  Host::writeFile(SavePath(), bytes);
+  Host::writeFile(m_savePath, bytes);
   Complaints complaints;
   m_account->LoadDataFromFile();
   complaints.Heed();
 
-  // A save that is refused is put aside when the new player is first saved, which the login does at once.
-  const std::string aside = SavePath() + ".damaged";
-  if (!Host::fileExists(aside) && !m_account->SaveAllData()) return "a save that was taken cannot be saved again";
-  if (Host::fileExists(aside) && Host::readFile(aside) != bytes) return "the damaged save was not kept as it was";
+  // A save that is refused, or cut off, is put aside when the record is first saved, which the login does at once.
+  const bool isPutAside = fs::exists(m_asidePath);
+  if (!isPutAside && !m_account->SaveAllData()) return "a save that was taken cannot be saved again";
+  if (isPutAside && Host::readFile(m_asidePath) != bytes) return "the damaged save was not kept as it was";
   if (const auto fault = ReadBackSave()) return fault;
   return complaints.HasErrors() ? std::optional<std::string>("the game complained of a save that it took")
                                 : std::nullopt;
@@ -85,14 +104,14 @@ std::optional<std::string> Readers::TrySave(std::string_view bytes) {
 
 std::optional<std::string> Readers::TryCloud(std::string_view text) {
   LoadSave();
-  const std::string save = Host::readFile(SavePath());
+  const std::string save = Host::readFile(m_savePath);
 
   Complaints complaints;
   const bool isTaken = m_account->RestoreFromJson(Util::String(text));
   complaints.Heed();
   if (!isTaken) {
-    if (RecordText() != m_record) return "a cloud copy that was refused changed the record";
-    if (Host::readFile(SavePath()) != save) return "a cloud copy that was refused changed the save";
+    if (Record() != m_record) return "a cloud copy that was refused changed the record";
+    if (Host::readFile(m_savePath) != save) return "a cloud copy that was refused changed the save";
     return std::nullopt;
   }
   if (const auto fault = ReadBackSave()) return fault;
@@ -101,30 +120,29 @@ std::optional<std::string> Readers::TryCloud(std::string_view text) {
 }
 
 std::optional<std::string> Readers::TrySettings(std::string_view bytes) {
-  Host::writeFile(SettingsPath(), bytes);
+  Host::writeFile(m_settingsPath, bytes);
   Complaints complaints;
   m_settings = qvUserConfig::Create();
   EngineGameApplication::LoadUserConfig(*m_settings);
   complaints.Heed();
   if (!m_settings->SaveUserConfig()) return "the settings that were read cannot be saved";
 
-  const std::string written = Host::readFile(SettingsPath());
+  const std::string written = Host::readFile(m_settingsPath);
   m_settings = qvUserConfig::Create();
   EngineGameApplication::LoadUserConfig(*m_settings);
   m_settings->SaveUserConfig();
-  if (Host::readFile(SettingsPath()) != written) return "the settings come back different";
+  if (Host::readFile(m_settingsPath) != written) return "the settings come back different";
   return complaints.HasErrors() ? std::optional<std::string>("the game complained of the settings that it wrote")
                                 : std::nullopt;
 }
 
 std::optional<std::string> Readers::ReadBackSave() {
-  // The file holds the whole saved record, so equal files are equal records.
-  const std::string written = Host::readFile(SavePath());
+  // The file holds the whole saved record, so a record that is read back whole is written the same, byte for byte.
+  const std::string written = Host::readFile(m_savePath);
   m_account = qvNetManager::Create();
   m_account->OnActivate();
   if (!m_account->LoadAllData()) return "the game refuses its own save";
-  m_account->SaveAllData();
-  if (Host::readFile(SavePath()) != written) return "the record comes back different";
+  if (UtilManager::WriteBinToBytes(&PlayerRecord()) != written) return "the record comes back different";
   return std::nullopt;
 }
 

@@ -43,9 +43,13 @@ class Readers {
   void LoadSave();
   void Settle();
 
+  const std::string m_directory;
+  const std::string m_savePath;
+  const std::string m_asidePath;
+  const std::string m_settingsPath;
   std::string m_save;
-  /// The record that the save gives, as a cloud copy.
-  std::string m_record;
+  /// The record that the save gives, as the game writes it.
+  std::optional<std::string> m_record;
   // Each is the game's own while it is the newest of its kind. They are declared first so as to outlive the game,
   // which may still ask for them on its way out.
   SmartPtr<qvNetManager> m_account;

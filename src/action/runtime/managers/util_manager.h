@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "action/data/item_type.h"
 #include "action/runtime/managers/creation_requests.h"
 #include "framework/core/singleton.h"
@@ -52,6 +56,9 @@ class UtilManager : public Game::Manager {
   /// The same, telling a file that was cut off from one that could not be read at all.
   static BinRead ReadBinFromFileAsFarAsItGoes(const Util::String& path, Core::RefCount* object);
   static bool WriteBinToFile(const Util::String& path, const Core::RefCount* object);
+  // The same in memory, without a report: true only for bytes that are read whole.
+  static bool ReadBinFromBytes(std::string_view bytes, Core::RefCount* object);
+  static std::optional<std::string> WriteBinToBytes(const Core::RefCount* object);
 
   // JSON texts, likewise. A failed write leaves the text as it was.
   static bool ReadJsonFromString(const Util::String& text, Core::RefCount* object);

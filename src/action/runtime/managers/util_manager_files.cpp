@@ -48,6 +48,12 @@ bool Save(const Util::String& path, const std::optional<std::string>& bytes) {
   return (bytes && Host::replaceFile(path.Str(), *bytes)) || ReportFileFailure(path);
 }
 
+bool ReadWholeBin(std::string_view bytes, const IO::MemoryStream& stream, IO::BinaryReader& reader,
+                  Core::RefCount* object) {
+  // Fields have no names, so bytes that are left over mean that they were read out of step.
+  return !bytes.empty() && reader.Open() && PropertyUtil::ReadObjectFromBin(object, reader) && stream.Eof();
+}
+
 template <class Write>
 bool WriteJson(Util::String& text, Write write) {
   const std::optional<std::string> json = Serialize<IO::JsonWriter>(write);
@@ -81,17 +87,24 @@ UtilManager::BinRead UtilManager::ReadBinFromFileAsFarAsItGoes(const Util::Strin
   const std::string bytes = Host::readFile(path);
   const SmartPtr<IO::MemoryStream> stream = IO::MemoryStream::FromBytes(bytes, kScrambled);
   IO::BinaryReader reader(stream);
-  // Fields have no names, so bytes that are left over mean that they were read out of step.
-  if (!bytes.empty() && reader.Open() && PropertyUtil::ReadObjectFromBin(object, reader) && stream->Eof()) {
-    return BinRead::Whole;
-  }
+  if (ReadWholeBin(bytes, *stream, reader, object)) return BinRead::Whole;
   g_error("UtilManager::ReadBinFromFile - %s file open failed\n", path.AsCharPtr());
   return reader.ReportCutOff(path) ? BinRead::CutOff : BinRead::Failed;
 }
 
 bool UtilManager::WriteBinToFile(const Util::String& path, const Core::RefCount* object) {
+  return Save(path, WriteBinToBytes(object));
+}
+
+bool UtilManager::ReadBinFromBytes(std::string_view bytes, Core::RefCount* object) {
+  const SmartPtr<IO::MemoryStream> stream = IO::MemoryStream::FromBytes(bytes, kScrambled);
+  IO::BinaryReader reader(stream);
+  return ReadWholeBin(bytes, *stream, reader, object);
+}
+
+std::optional<std::string> UtilManager::WriteBinToBytes(const Core::RefCount* object) {
   const auto write = [object](IO::BinaryWriter& writer) { return PropertyUtil::WriteObjectToBin(object, writer); };
-  return Save(path, Serialize<IO::BinaryWriter>(write, kScrambled));
+  return Serialize<IO::BinaryWriter>(write, kScrambled);
 }
 
 SmartPtr<IO::JsonReader> UtilManager::ReadJson(const Util::String& text) {
