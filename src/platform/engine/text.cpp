@@ -22,8 +22,16 @@ constexpr float kSmallestShare = 0.4f;
 constexpr float kLargestFontSize = 1024;
 constexpr float kLargestPicture = 4096;
 
+template <auto kFree>
+struct Freer {
+  template <class T>
+  void operator()(T* object) const {
+    kFree(object);
+  }
+};
+// A named deleter, since clang gives a lambda in an alias a new type at each use.
 template <class T, auto kFree>
-using Owned = std::unique_ptr<T, decltype([](T* object) { kFree(object); })>;
+using Owned = std::unique_ptr<T, Freer<kFree>>;
 
 int toUnits(float points) { return pango_units_from_double(points); }
 float toPoints(int units) { return static_cast<float>(pango_units_to_double(units)); }
