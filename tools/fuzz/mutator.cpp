@@ -23,19 +23,48 @@ constexpr int kSmallNumbers = 32;
 /// Up to 2, 4, 8 ... values change at once: each try is dear, and an innocent change does not hide a guilty one.
 constexpr int kMostDoublings = 6;
 
+/// Where a value lies in a text.
+struct Span {
+  size_t at;
+  size_t size;
+};
+
 /// The numbers and flags in a text, in order.
-std::vector<std::string_view> FindValues(std::string_view text) {
-  std::vector<std::string_view> values;
+std::vector<Span> FindValues(std::string_view text) {
+  std::vector<Span> values;
   for (size_t at = text.find_first_of("-0123456789tf"); at < text.size();
        at = text.find_first_of("-0123456789tf", at)) {
     const std::string_view rest = text.substr(at);
     size_t length = std::min(rest.find_first_not_of("-0123456789"), rest.size());
     for (const std::string_view flag : {"true", "false"}) length = rest.starts_with(flag) ? flag.size() : length;
-    if (length > 0) values.push_back(rest.substr(0, length));
+    if (length > 0) values.push_back({at, length});
     at += std::max<size_t>(length, 1);
   }
   return values;
 }
+
+/// What was found in the inputs of late, each under its bytes. libFuzzer comes back to the same inputs again and
+/// again, and changes what was made again, several times in a row.
+template <class Found>
+class Recent {
+ public:
+  static constexpr size_t kMostInputs = 4096;
+
+  /// Finds it with `find(bytes)` the first time.
+  template <class Find>
+  const Found& Of(std::string_view bytes, Find find) {
+    const std::string key(bytes);
+    if (const auto known = m_found.find(key); known != m_found.end()) return known->second;
+    return Remember(key, find(key));
+  }
+  const Found& Remember(const std::string& bytes, Found found) {
+    if (m_found.size() >= kMostInputs) m_found.clear();
+    return m_found.insert_or_assign(bytes, std::move(found)).first->second;
+  }
+
+ private:
+  std::unordered_map<std::string, Found> m_found;
+};
 
 int32_t ChangedNumber(int64_t number, int64_t another, std::mt19937& dice) {
   const int64_t choices[] = {kExtremes[dice() % std::size(kExtremes)], static_cast<int64_t>(dice() % kSmallNumbers),
@@ -55,24 +84,37 @@ int ChangeCount(std::mt19937& dice) {
 }
 
 std::optional<std::string> ChangeText(std::string_view text, uint32_t seed) {
-  // The text is searched once, since it is long and there may be dozens of changes.
-  const std::vector<std::string_view> values = FindValues(text);
+  static Recent<std::vector<Span>> texts;
+  // A copy, since remembering may forget it.
+  std::vector<Span> values = texts.Of(text, [](const std::string& key) { return FindValues(key); });
   if (values.empty()) return std::nullopt;
   std::mt19937 dice(seed);
   std::map<size_t, std::string> changes;  // By the index of the value, which is its order in the text.
   for (int count = ChangeCount(dice); count > 0; --count) {
-    const size_t chosen = dice() % values.size();
-    changes[chosen] = Changed(values[chosen], values[dice() % values.size()], dice);
+    const size_t chosen = dice() % values.size(), other = dice() % values.size();
+    changes[chosen] = Changed(text.substr(values[chosen].at, values[chosen].size),
+                              text.substr(values[other].at, values[other].size), dice);
   }
 
   std::string changed;
   size_t copied = 0;
-  for (const auto& [index, value] : changes) {
-    const size_t at = values[index].data() - text.data();
-    changed.append(text.substr(copied, at - copied)).append(value);
-    copied = at + values[index].size();
+  ptrdiff_t shift = 0;  // The values after a change move with it.
+  auto change = changes.begin();
+  for (size_t index = 0; index < values.size() && change != changes.end(); ++index) {
+    Span& span = values[index];
+    const size_t at = span.at;
+    span.at += shift;
+    if (change->first != index) continue;
+    changed.append(text.substr(copied, at - copied)).append(change->second);
+    copied = at + span.size;
+    shift += static_cast<ptrdiff_t>(change->second.size()) - static_cast<ptrdiff_t>(span.size);
+    span.size = change->second.size();
+    ++change;
   }
-  return changed.append(text.substr(copied));
+  for (size_t index = changes.rbegin()->first + 1; index < values.size(); ++index) values[index].at += shift;
+  changed.append(text.substr(copied));
+  texts.Remember(changed, std::move(values));
+  return changed;
 }
 
 /// While it lives, the readers' complaints are dropped.
@@ -113,41 +155,28 @@ std::optional<std::vector<ValueLog::Value>> LogValues(const std::string& save, s
   return std::move(log->values);
 }
 
-/// The values of the saves that were read or made lately. Reading a save costs as much as trying one, and libFuzzer
-/// comes back to the same inputs again and again.
-class SaveValues {
- public:
-  static constexpr size_t kMostSaves = 4096;
-  struct Known {
-    std::string plain;
-    std::vector<ValueLog::Value> values;
-  };
-
-  const std::optional<Known>& Of(const std::string& save) {
-    if (const auto known = m_saves.find(save); known != m_saves.end()) return known->second;
-    Known read;
-    std::optional<std::vector<ValueLog::Value>> values = LogValues(save, read.plain);
-    if (values) read.values = std::move(*values);
-    return Remember(save, values ? std::optional(std::move(read)) : std::nullopt);
-  }
-  const std::optional<Known>& Remember(const std::string& save, std::optional<Known> known) {
-    if (m_saves.size() >= kMostSaves) m_saves.clear();
-    return m_saves.insert_or_assign(save, std::move(known)).first->second;
-  }
-
- private:
-  std::unordered_map<std::string, std::optional<Known>> m_saves;
+/// A save that reads whole in memory, and where its values lie.
+struct KnownSave {
+  std::string plain;
+  std::vector<ValueLog::Value> values;
 };
+
+std::optional<KnownSave> ReadSave(const std::string& save) {
+  KnownSave known;
+  std::optional<std::vector<ValueLog::Value>> values = LogValues(save, known.plain);
+  if (!values) return std::nullopt;
+  known.values = std::move(*values);
+  return known;
+}
 
 /// Changes values where they lie, so that the save keeps its length. A count that changes leaves the values after it
 /// out of step with the log, which only makes later changes blinder.
 std::optional<std::string> ChangeSave(std::string_view bytes, uint32_t seed) {
-  static SaveValues saves;
-  const std::string save(bytes);
-  const std::optional<SaveValues::Known>& known = saves.Of(save);
+  static Recent<std::optional<KnownSave>> saves;
+  const std::optional<KnownSave> known = saves.Of(bytes, ReadSave);
   if (!known || known->values.empty()) return std::nullopt;
-  SaveValues::Known changed = *known;
-  std::string changedSave = save;
+  KnownSave changed = *known;
+  std::string changedSave(bytes);
   std::mt19937 dice(seed);
   const auto numberAt = [&](const ValueLog::Value& value) {
     int32_t number = 0;
@@ -160,10 +189,11 @@ std::optional<std::string> ChangeSave(std::string_view bytes, uint32_t seed) {
     const int32_t another = numberAt(known->values[dice() % known->values.size()]);
     const int32_t result = value.size == 1 ? !number : ChangedNumber(number, another, dice);
     std::memcpy(&changed.plain[value.at], &result, value.size);
-    for (int i = value.at; i < value.at + value.size; ++i)
-      changedSave[i] = changed.plain[i] ^ save[i] ^ known->plain[i];
+    // What the scrambling adds to each byte is the difference between the file and the plain save.
+    for (int i = value.at; i < value.at + value.size; ++i) {
+      changedSave[i] = static_cast<char>(changed.plain[i] ^ bytes[i] ^ known->plain[i]);
+    }
   }
-  // libFuzzer changes what was made again, several times in a row.
   saves.Remember(changedSave, std::move(changed));
   return changedSave;
 }
