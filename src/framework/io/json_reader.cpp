@@ -46,6 +46,7 @@ JsonValue JsonValue::Member(const char* name) const {
 std::vector<std::pair<Util::String, JsonValue>> JsonValue::Members() const {
   std::vector<std::pair<Util::String, JsonValue>> members;
   if (!ExpectObject()) return members;
+  members.reserve(Parsed(m_value).MemberCount());
   for (const auto& member : Parsed(m_value).GetObject()) {
     members.emplace_back(member.name.GetString(), JsonValue(&member.value, m_mistyped));
   }
@@ -55,6 +56,7 @@ std::vector<std::pair<Util::String, JsonValue>> JsonValue::Members() const {
 std::vector<JsonValue> JsonValue::Elements() const {
   std::vector<JsonValue> elements;
   if (!Expect(Parsed(m_value).IsArray())) return elements;
+  elements.reserve(Parsed(m_value).Size());
   for (const auto& element : Parsed(m_value).GetArray()) elements.push_back(JsonValue(&element, m_mistyped));
   return elements;
 }

@@ -128,16 +128,19 @@ void PropertyTypeScalar<T>::WriteJSON(const Core::RefCount* object, IO::JsonWrit
 
 template <class T>
 void PropertyTypeScalar<T>::ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool) const {
-  const IO::JsonValue member = reader.GetArray(GetName().AsCharPtr());
-  const std::vector<IO::JsonValue> stored = IsArray() ? member.Elements() : std::vector{member};
-  for (int i = 0; i < std::min(GetCount(), static_cast<int>(stored.size())); ++i) {
+  const auto read = [&](const IO::JsonValue& stored, int index) {
     T value{};
-    if (!stored[i].Get(value)) continue;
+    if (!stored.Get(value)) return;
     if constexpr (std::is_same_v<T, Util::String>) {
-      if (!Property::CheckJsonText(stored[i], GetName(), value, GetType())) continue;
+      if (!Property::CheckJsonText(stored, GetName(), value, GetType())) return;
     }
-    SetValue(object, value, i);
-  }
+    SetValue(object, value, index);
+  };
+  const IO::JsonValue member = reader.GetArray(GetName().AsCharPtr());
+  // Most are single values, and a cloud copy has hundreds of them.
+  if (!IsArray()) return read(member, 0);
+  const std::vector<IO::JsonValue> stored = member.Elements();
+  for (int i = 0; i < std::min(GetCount(), static_cast<int>(stored.size())); ++i) read(stored[i], i);
 }
 
 template <class T>
