@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 /// The whole saved record in memory.
 std::optional<std::string> Record() { return UtilManager::WriteBinToBytes(&PlayerRecord()); }
 
-/// Every file in the directory goes. A directory iterator would cost as much as reading a save.
+/// Every file in the directory goes, by plain calls: a directory iterator costs a good part of an input.
 void EmptyDirectory(const std::string& path) {
   DIR* const directory = ::opendir(path.c_str());
   if (!directory) return;

@@ -16,8 +16,8 @@ namespace Fuzz {
 /// The readers of the three inputs, and what the game does right after reading, in a game that is started once and
 /// never stepped: no scene sees the inputs, so a thousand of them take a second.
 ///
-/// Each input gets an empty writable directory, a fresh account manager and fresh settings, and the record of the
-/// given save, so that nothing carries over from one input to the next.
+/// Each input gets an empty writable directory and a fresh account manager, and leaves the record of a new player and
+/// fresh settings behind, so that nothing carries over from one input to the next.
 class Readers {
  public:
   /// `save` is the record in memory against which a cloud copy is restored. Uses the writable directory.
