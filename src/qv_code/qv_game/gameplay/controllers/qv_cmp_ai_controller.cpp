@@ -90,8 +90,10 @@ void qvCmpAIController::OnState(const ActionGame::NotifyState& message) {
   if (message.phase != ActionGame::StatePhase::Left) return;
   if (IsInvalidState(message.stateName)) {
     m_machine->ChangeState<AIStateIdle>();
-  } else if (auto* state = static_cast<AIState_Base*>(m_machine->GetCurrentState())) {
-    state->StateEnd(message.stateName);
+  } else if (MicroState* current = m_machine->GetCurrentState()) {
+    auto* state = Core::Downcast<AIState_Base>(current);
+    state ? state->StateEnd(message.stateName)
+          : g_error("qvCmpAIController::OnState - %s is no AI state\n", current->GetClassName().AsCharPtr());
   }
 }
 
