@@ -28,7 +28,9 @@ fail() {
 expect_message() { grep -qF "$1" "$log" || fail "the game does not say \"$1\""; }
 
 plays() {
-  "${player[@]}" "$program" >"$log" 2>&1 &
+  # Emptied before the start, so that the wait below cannot find the menu in the log of the game before.
+  : >"$log"
+  "${player[@]}" "$program" >>"$log" 2>&1 &
   game=$!
   until grep -q "change scene : qvSceneMain" "$log"; do
     kill -0 "$game" 2>/dev/null || fail "the main menu did not come"

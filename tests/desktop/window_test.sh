@@ -22,7 +22,9 @@ fail() {
 is_running() { kill -0 "$game" 2>/dev/null; }
 
 start_and_await_menu() {
-  "$programs/pumo" >"$log" 2>&1 &
+  # Emptied before the start, so that the wait below cannot find the menu in the log of the game before.
+  : >"$log"
+  "$programs/pumo" >>"$log" 2>&1 &
   game=$!
   for _ in {1..600}; do
     grep -q "change scene : qvSceneMain" "$log" && return

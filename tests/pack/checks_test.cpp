@@ -21,6 +21,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kForms = {
     {"itemset", {"List", "qvDataItemSet"}},
     {"level", {"LevelList", "qvDataLevel"}},
     {"popup", {"PopupList", "qvDataPopup"}},
+    {"product", {"ProductList", "qvDataProduct"}},
     {"proj", {"ProjList", "qvDataProjectile"}},
     {"skill_base", {"SkillList", "qvDataSkill"}},
     {"skill_level", {"SkillLevelList", "qvDataSkillLevel"}},
@@ -86,6 +87,20 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
        "<BaseSkillKey value='7'/><PropName value='IsTargetToSameTeam'/><PropValue value='true'/>",
        "PropValue: is no value",
        {skill}},
+      {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='SkillRange'/><PropValue value='300'/>"},
+       "<BaseSkillKey value='7'/><PropName value='SkillRange'/><PropValue value='600'/>",
+       "PropValue: qvCmpSkillRangeAI sets SkillRange to",
+       {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillRangeAI'/>"}}},
+      {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='MaxAction'/><PropValue value='6'/>"},
+       "<BaseSkillKey value='7'/><PropName value='MaxAction'/><PropValue value='3'/>",
+       "PropValue: qvCmpSkillMeleeAction sets MaxAction to \"4\" itself",
+       {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillMeleeAction'/>"}}},
+      {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillMeleeAI'/><SkillStateName value='Poke'/>"},
+       "<SkillClassName value='qvCmpSkillMeleeAI'/><SkillStateName value='xjCmpSkillBaseAI'/>",
+       "SkillStateName: must be \"xjCmpSkillBaseAI\""},
+      {{"skill_base", "key='7'", "<SkillClassName value='qvCmpSkillMelee'/>"},
+       "<SkillClassName value='qvCmpSkillDeru'/>",
+       "SkillClassName: this class needs an AnimName row"},
       {{"spell", "key='1'", "<SpellEffect value='spell/hael'/>"},
        "<SpellEffect value='spell/heal'/>",
        "SpellEffect: there is no effect"},
@@ -149,6 +164,10 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
       {{"string", "key='1'", "<Text value_0='a' value_1=''/>"},
        "<Text value_0='a' value_1='b'/>",
        "Text: the text is missing in ko"},
+      {{"product", "key='100'", "<Title value_0='Mini'/>"},
+       "<Title value_0='M' value_1='M' value_2='M' value_3='M' value_4='M' value_5='M' value_6='M' value_7='M' "
+       "value_8='M' value_9='M'/>",
+       "Title: the text is missing in ko ja zh es pt ru de fr ar"},
       {{"popup", "key='2002'", "<Message value_0='Sell for %d?'/>"},
        "<Message value_0='Sell for %s?'/>",
        "Message: \"Sell for %"},
@@ -218,6 +237,7 @@ TEST_F(ContentChecks, RowsAndFilesThatTheCodeAsksForMustExist) {
   EXPECT_TRUE(Mentions(errors, "tables/itemset.xml has no row 10223\n"));
   EXPECT_TRUE(Mentions(errors, "tables/reward_slot.xml has no row 27\n"));
   EXPECT_TRUE(Mentions(errors, "\"base/intro_pumo.png\""));
+  EXPECT_TRUE(Mentions(errors, "music: error: no source makes the file \"sound/bgm/bgm_boss.ogg\""));
   EXPECT_FALSE(Mentions(errors, "kelvologo"));
 }
 

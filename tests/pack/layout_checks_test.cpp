@@ -68,6 +68,9 @@ TEST_F(LayoutChecks, AMistakeThatWouldStrandThePlayerIsReportedWithFileAndLine) 
       {"main", "owner.onOption", "owner.onOptoin", "needs a button for \"owner.onOption\"", false},
       {"gacha", "CCBLayerRandomLoader", "CCBLayerBaseLoader", "its class must be \"CCBLayerRandomLoader\""},
       {"story/intro_kyle", "autoplay=\"play\"", "", "needs an autoplay timeline that ends"},
+      {"ingame_treasure_box", "name=\"box_01\"", "loop=\"true\" name=\"box_01\"", "box_01: must not loop"},
+      {"skill", "name=\"play_skill_levelup\"", "name=\"levelup\"", "the game runs a timeline \"play_skill_levelup\"",
+       false},
   };
   std::vector<std::string> expected;
   for (const auto& [layout, good, bad, report, isAtThatLine] : cases) {

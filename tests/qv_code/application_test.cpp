@@ -45,6 +45,9 @@ TEST_F(StartUp, NamesTheFileThatItCannotReadAndEnds) {
     const Host::Windowless run(&game);
     EXPECT_TRUE(run.hasEnded()) << file;
     EXPECT_TRUE(log.contains(file + ": missing or damaged")) << file;
+    if (file.ends_with(".bin")) {
+      EXPECT_TRUE(log.contains(file + " is cut off at byte " + std::to_string(whole.size() / 2))) << file;
+    }
     EXPECT_FALSE(log.contains("data_item.bin: missing"));
     EXPECT_FALSE(Host::fileExists(writable.path(qvNetManager::kSaveFileName)));
   }

@@ -20,6 +20,9 @@ enum class ItemType : int {
   GoldBone = 11,
 };
 
+/// The play time that a picked-up clock adds.
+inline constexpr int kClockSeconds = 12;
+
 /// How many bones a dropped item is worth when it is picked up.
 constexpr int DroppedBoneValue(ItemType type) {
   switch (type) {

@@ -1,6 +1,8 @@
 #include "action/data/random_mt.h"
 
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "action/data/random_draws.h"
@@ -10,6 +12,8 @@
 namespace {
 
 RandomMT::DrawSource drawSource;
+/// Renewed by `RandomMT::Init`, so that the next draw takes a new seed.
+std::optional<std::once_flag> seeding{std::in_place};
 
 std::uint64_t Next64Bits() {
   const std::uint64_t high = RandomMT::GetEngine()();
@@ -20,11 +24,12 @@ std::uint64_t Next64Bits() {
 
 std::mt19937& RandomMT::GetEngine() {
   static std::mt19937 engine;
-  if (!std::exchange(ms_seeded, true)) engine.seed(Host::entropy());
+  // Threads that come first together must all get the engine seeded, and seeded once.
+  std::call_once(*seeding, [] { engine.seed(Host::entropy()); });
   return engine;
 }
 
-void RandomMT::Init() { ms_seeded = false; }
+void RandomMT::Init() { seeding.emplace(); }
 
 int RandomMT::RandomNumberRange(int low, int high) {
   if (low >= high) return low;

@@ -19,10 +19,11 @@ class BinaryReader : public StreamReader {
   PUMO_CLASS(BinaryReader, StreamReader);
 
  public:
-  /// An empty string still has its length.
-  static constexpr int kShortestString = 2;
+  static constexpr int kNotCutOff = -1;
 
   using StreamReader::StreamReader;
+
+  bool Open() override;
 
   // Numbers.
   std::int8_t ReadChar() { return ReadPlain<std::int8_t>(); }
@@ -53,8 +54,22 @@ class BinaryReader : public StreamReader {
   /// A 32-bit size and the bytes.
   Util::Blob ReadBlob();
   void ReadRawData(void* buffer, int count);
-  /// The number of things that follow, each at least that large. A number that the stream cannot hold is a failure.
-  int ReadCount(int leastBytesEach);
+  /// The number of things that follow; 0 or less is none. It is not held against the size of the stream: a caller
+  /// reads the things until the stream runs out, and so keeps all that are whole.
+  int ReadCount();
+
+  /// Before each entry of a list: whether it can be read. A stream that ends here counts as cut off, but what was read
+  /// until then is whole.
+  bool HasNextEntry();
+
+  // Where the stream ran out.
+  /// The position of the value that the stream ended in, or kNotCutOff.
+  int GetCutOffAt() const { return m_cutOffAt; }
+  /// Whether the stream ended where an entry of a list would have begun, and nothing more was asked of it. Only a
+  /// count said more than the stream holds, and everything that was read is whole.
+  bool EndedBetweenEntries() const { return m_endedBetweenEntries; }
+  /// Logs where the stream ran out, if it did, naming it as the file `name`; gives whether it did.
+  bool ReportCutOff(const Util::String& name) const;
 
  private:
   template <class T>
@@ -63,6 +78,9 @@ class BinaryReader : public StreamReader {
     ReadRawData(&value, sizeof value);
     return value;
   }
+
+  int m_cutOffAt = kNotCutOff;
+  bool m_endedBetweenEntries = false;
 };
 
 }  // namespace IO

@@ -35,12 +35,12 @@ class JsonValue {
   bool Get(Math::float3& value) const;
   bool Get(Math::float4& value) const;
   bool Get(Math::matrix44& value) const;
+  /// For a value of the right type that says what it cannot: false makes it a mistake in the document too.
+  bool Expect(bool hasType) const;
 
  private:
   friend class JsonReader;
   JsonValue(const void* value, bool* mistyped) : m_value(value), m_mistyped(mistyped) {}
-
-  bool Expect(bool hasType) const;
 
   /// The parser's value, untyped to keep its templates out of this header.
   const void* m_value = nullptr;

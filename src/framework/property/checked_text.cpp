@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "framework/io/binary_writer.h"
+#include "framework/io/json_reader.h"
+#include "framework/io/log.h"
 #include "framework/io/xml_reader.h"
 
 namespace Property {
@@ -58,6 +60,13 @@ Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, Kind 
     reader.Reject("%s=\"%.40s\" should be %s", attribute, text.AsCharPtr(), Expectation(kind));
   }
   return text;
+}
+
+bool CheckJsonText(const IO::JsonValue& value, const Util::String& field, const Util::String& text, Kind kind) {
+  if (value.Expect(IsWellFormed(kind, text))) return true;
+  g_error("PropertyData::ReadJSON - %s: \"%.40s\" (%d bytes) should be %s", field.AsCharPtr(), text.AsCharPtr(),
+          text.Length(), Expectation(kind));
+  return false;
 }
 
 }  // namespace Property

@@ -3,8 +3,9 @@
 #include "framework/util/variant.h"
 
 namespace IO {
+class JsonValue;
 class XmlReader;
-}
+}  // namespace IO
 
 /// Reading a text as a value forgives anything. These tell a person who typed one that it is not what they meant.
 namespace Property {
@@ -14,5 +15,10 @@ bool IsWellFormed(Util::Variant::Type kind, const Util::String& text);
 
 /// An attribute of the current element, which is rejected if the text is not well formed.
 Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, Util::Variant::Type kind);
+
+/// Whether a text that the JSON value gave for the named field is well formed. If not, it says so, and the value
+/// counts as mistyped: a cloud copy is taken whole or not at all.
+bool CheckJsonText(const IO::JsonValue& value, const Util::String& field, const Util::String& text,
+                   Util::Variant::Type kind);
 
 }  // namespace Property

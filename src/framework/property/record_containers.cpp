@@ -19,9 +19,6 @@ using Propoerty::PropertyUtil;
 
 constexpr const char* kJsonKeyPrefix = "key_";
 
-/// Every entry of every container begins with a key or a class name.
-int ReadEntryCount(IO::BinaryReader& reader) { return reader.ReadCount(IO::BinaryReader::kShortestString); }
-
 }  // namespace
 
 bool RecordField::Store(Core::RefCount* object, const RecordEntry& entry) const {
@@ -50,7 +47,8 @@ void RecordField::WriteRecord(const RecordEntry& entry, IO::BinaryWriter& writer
 
 void RecordField::ReadRecord(Core::RefCount* object, RecordEntry entry, IO::BinaryReader& reader) const {
   entry.record = OrNew(entry.record);
-  if (PropertyUtil::ReadObjectFromBin(entry.record, reader)) Store(object, entry);
+  // A record that ends where a list would go on lacks nothing that the file holds.
+  if (PropertyUtil::ReadObjectFromBin(entry.record, reader) || reader.EndedBetweenEntries()) Store(object, entry);
 }
 
 void RecordField::WriteRecord(const Util::String& name, const RecordEntry& entry, IO::JsonWriter& writer) const {
@@ -159,8 +157,8 @@ void RecordArray::WriteBin(const Core::RefCount* object, IO::BinaryWriter& write
 }
 
 void RecordArray::ReadBin(Core::RefCount* object, IO::BinaryReader& reader) const {
-  const int count = ReadEntryCount(reader);
-  for (int i = 0; i < count; ++i) {
+  const int count = reader.ReadCount();
+  for (int i = 0; i < count && reader.HasNextEntry(); ++i) {
     const Util::String className = reader.ReadString();
     if (reader.HasFailed()) return;
     const SmartPtr<Core::RefCount> record = CreateByName(className);
@@ -199,7 +197,7 @@ void RecordMap::WriteBin(const Core::RefCount* object, IO::BinaryWriter& writer)
 }
 
 void RecordMap::ReadBin(Core::RefCount* object, IO::BinaryReader& reader) const {
-  for (int left = ReadEntryCount(reader); left > 0 && !reader.HasFailed(); --left) {
+  for (int left = reader.ReadCount(); left > 0 && reader.HasNextEntry(); --left) {
     ReadRecord(object, {.key = reader.ReadString()}, reader);
   }
 }
@@ -214,7 +212,10 @@ void RecordMap::ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool as
   const IO::JsonValue map = asRoot ? reader.GetCurObject() : reader.GetArray(GetName().AsCharPtr());
   for (auto [key, value] : map.Members()) {
     key.SubstituteString(kJsonKeyPrefix, "");
-    if (value.ExpectObject()) ReadRecord(object, {.key = key}, reader, value);
+    // A key that is not a number would be stored as 0, in the place of another record.
+    if (value.ExpectObject() && CheckJsonText(value, GetName(), key, GetType())) {
+      ReadRecord(object, {.key = key}, reader, value);
+    }
   }
 }
 
@@ -236,9 +237,9 @@ void RecordMultiMap::WriteBin(const Core::RefCount* object, IO::BinaryWriter& wr
 }
 
 void RecordMultiMap::ReadBin(Core::RefCount* object, IO::BinaryReader& reader) const {
-  for (int keysLeft = ReadEntryCount(reader); keysLeft > 0 && !reader.HasFailed(); --keysLeft) {
+  for (int keysLeft = reader.ReadCount(); keysLeft > 0 && reader.HasNextEntry(); --keysLeft) {
     const Util::String key = reader.ReadString();
-    for (int stepsLeft = ReadEntryCount(reader); stepsLeft > 0 && !reader.HasFailed(); --stepsLeft) {
+    for (int stepsLeft = reader.ReadCount(); stepsLeft > 0 && reader.HasNextEntry(); --stepsLeft) {
       ReadRecord(object, {.key = key, .step = reader.ReadString()}, reader);
     }
   }

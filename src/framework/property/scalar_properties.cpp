@@ -131,7 +131,12 @@ void PropertyTypeScalar<T>::ReadJSON(Core::RefCount* object, IO::JsonReader& rea
   const IO::JsonValue member = reader.GetArray(GetName().AsCharPtr());
   const std::vector<IO::JsonValue> stored = IsArray() ? member.Elements() : std::vector{member};
   for (int i = 0; i < std::min(GetCount(), static_cast<int>(stored.size())); ++i) {
-    if (T value{}; stored[i].Get(value)) SetValue(object, value, i);
+    T value{};
+    if (!stored[i].Get(value)) continue;
+    if constexpr (std::is_same_v<T, Util::String>) {
+      if (!Property::CheckJsonText(stored[i], GetName(), value, GetType())) continue;
+    }
+    SetValue(object, value, i);
   }
 }
 

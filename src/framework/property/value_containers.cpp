@@ -27,8 +27,8 @@ void ValueList::WriteBin(const Core::RefCount* object, IO::BinaryWriter& writer)
 }
 
 void ValueList::ReadBin(Core::RefCount* object, IO::BinaryReader& reader) const {
-  const int count = reader.ReadCount(IO::BinaryReader::kShortestString);
-  for (int i = 0; i < count; ++i) {
+  const int count = reader.ReadCount();
+  for (int i = 0; i < count && reader.HasNextEntry(); ++i) {
     const Util::String text = reader.ReadString();
     if (reader.HasFailed()) return;
     InsertText(object, i, text);
@@ -59,7 +59,9 @@ void ValueList::WriteJSON(const Core::RefCount* object, IO::JsonWriter& writer, 
 void ValueList::ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool) const {
   int index = 0;
   for (const IO::JsonValue& element : reader.GetArray(GetName().AsCharPtr()).Elements()) {
-    if (Util::String text; element.Get(text)) InsertText(object, index++, text);
+    // The texts of numbers are checked as well: "x" would be stored as 0.
+    Util::String text;
+    if (element.Get(text) && CheckJsonText(element, GetName(), text, GetType())) InsertText(object, index++, text);
   }
 }
 
@@ -97,7 +99,7 @@ void StringMap::WriteBin(const Core::RefCount* object, IO::BinaryWriter& writer)
 }
 
 void StringMap::ReadBin(Core::RefCount* object, IO::BinaryReader& reader) const {
-  for (int left = reader.ReadCount(2 * IO::BinaryReader::kShortestString); left > 0; --left) {
+  for (int left = reader.ReadCount(); left > 0 && reader.HasNextEntry(); --left) {
     const Util::String key = reader.ReadString();
     const Util::String value = reader.ReadString();
     if (reader.HasFailed()) return;
@@ -133,7 +135,9 @@ void StringMap::WriteJSON(const Core::RefCount* object, IO::JsonWriter& writer, 
 
 void StringMap::ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool) const {
   for (const auto& [key, member] : reader.GetArray(GetName().AsCharPtr()).Members()) {
-    if (Util::String value; member.Get(value)) SetValue(object, key, value);
+    Util::String value;
+    if (!member.Get(value) || !CheckJsonText(member, GetName(), key, GetType())) continue;
+    if (CheckJsonText(member, GetName() + "." + key, value, GetType())) SetValue(object, key, value);
   }
 }
 

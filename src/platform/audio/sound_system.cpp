@@ -150,15 +150,24 @@ bool SoundSystem::play(Sound* sound, ChannelGroup& group, bool loop) {
   if (!sound) return false;
   const int channel = sound->kind == SoundKind::Music ? kMusicChannel : effectChannel();
   stopChannel(channel);
-  m_channels[channel] = {sound, &group, ++m_startCount};
+  m_channels[channel] = {sound, &group, ++m_startCount, loop};
   if (!m_hasDevice) return true;
+  // A sound for a held group is not given to the mixer before the group lets go, so none of it is heard.
+  if (group.isHeld()) {
+    m_channels[channel].waiting = true;
+    return true;
+  }
+  return start(channel);
+}
 
-  // The volume must be right before the first samples are mixed, but starting clears the pause.
-  applyGroup(channel);
-  const int repeats = loop ? kForEver : 0;
-  const int result = channel == kMusicChannel ? Mix_PlayMusic(sound->stream.get(), repeats)
-                                              : Mix_PlayChannel(channel, sound->samples.get(), repeats);
-  applyGroup(channel);
+bool SoundSystem::start(int channel) {
+  Channel& use = m_channels[channel];
+  use.waiting = false;
+  // The volume must be right before the first samples are mixed.
+  applyVolume(channel);
+  const int repeats = use.loop ? kForEver : 0;
+  const int result = channel == kMusicChannel ? Mix_PlayMusic(use.sound->stream.get(), repeats)
+                                              : Mix_PlayChannel(channel, use.sound->samples.get(), repeats);
   return result >= 0;
 }
 
@@ -169,8 +178,9 @@ size_t SoundSystem::memoryInUse() const {
 }
 
 bool SoundSystem::isBusy(int channel) const {
-  if (!m_channels[channel].sound) return false;
-  return !m_hasDevice || (channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel));
+  const Channel& use = m_channels[channel];
+  if (!use.sound) return false;
+  return !m_hasDevice || use.waiting || (channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel));
 }
 
 int SoundSystem::effectChannel() const {
@@ -187,16 +197,34 @@ void SoundSystem::stopChannel(int channel) {
   m_channels[channel] = {};
 }
 
+void SoundSystem::applyVolume(int channel) {
+  const int volume = static_cast<int>(std::lround(m_channels[channel].group->audibleVolume() * MIX_MAX_VOLUME));
+  channel == kMusicChannel ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
+}
+
 void SoundSystem::applyGroup(int channel) {
-  const ChannelGroup* group = m_channels[channel].group;
-  if (!m_hasDevice || !group) return;
-  const int volume = static_cast<int>(std::lround(group->audibleVolume() * MIX_MAX_VOLUME));
-  if (channel == kMusicChannel) {
-    Mix_VolumeMusic(volume);
-    group->isHeld() ? Mix_PauseMusic() : Mix_ResumeMusic();
-  } else {
-    Mix_Volume(channel, volume);
-    group->isHeld() ? Mix_Pause(channel) : Mix_Resume(channel);
+  Channel& use = m_channels[channel];
+  if (!m_hasDevice || !use.group) return;
+  const bool music = channel == kMusicChannel;
+  if (!use.group->isHeld()) {
+    if (use.waiting) {
+      start(channel);
+      return;
+    }
+    applyVolume(channel);
+    music ? Mix_ResumeMusic() : Mix_Resume(channel);
+    return;
+  }
+  if (use.waiting) return;
+  applyVolume(channel);
+  music ? Mix_PauseMusic() : Mix_Pause(channel);
+  // The mixer keeps no pause made in the first millisecond of its clock. Nothing can have played for longer than
+  // that, so the sound leaves the mixer and starts afresh when its group lets go.
+  const bool playing = music ? Mix_PlayingMusic() : Mix_Playing(channel);
+  const bool paused = music ? Mix_PausedMusic() : Mix_Paused(channel);
+  if (playing && !paused) {
+    music ? Mix_HaltMusic() : Mix_HaltChannel(channel);
+    use.waiting = true;
   }
 }
 

@@ -99,6 +99,9 @@ class SoundSystem {
     Sound* sound = nullptr;
     ChannelGroup* group = nullptr;
     uint64_t startOrder = 0;
+    bool loop = false;
+    /// Held by its group before the mixer plays it: it starts when the group lets go.
+    bool waiting = false;
   };
   /// The last channel is the music's.
   static constexpr int kMusicChannel = kChannelCount - 1;
@@ -106,6 +109,8 @@ class SoundSystem {
   bool isBusy(int channel) const;
   int effectChannel() const;
   void stopChannel(int channel);
+  bool start(int channel);
+  void applyVolume(int channel);
   void applyGroup(int channel);
   void applyGroups();
 

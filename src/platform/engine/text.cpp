@@ -28,6 +28,50 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { kFree(object); })>;
 int toUnits(float points) { return pango_units_from_double(points); }
 float toPoints(int units) { return static_cast<float>(pango_units_to_double(units)); }
 
+bool isHangul(gunichar c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+// The middle dot and the double hyphen part katakana words, so a line may break after them.
+bool isKatakana(gunichar c) {
+  return (c >= 0x30A1 && c <= 0x30FF && c != 0x30FB) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+/// Unicode lets a line break between any two Hangul syllables or kana, but Korean is read in words, which spaces part,
+/// and a katakana word is one loan word however long it is. Chinese and the rest of Japanese break as usual.
+Owned<PangoAttrList, pango_attr_list_unref> wordsKeptWhole(const char* text) {
+  Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  const auto keep = [&](const char* start, const char* end) {
+    PangoAttribute* unbreakable = pango_attr_allow_breaks_new(false);
+    unbreakable->start_index = static_cast<guint>(start - text);
+    unbreakable->end_index = static_cast<guint>(end - text);
+    pango_attr_list_insert(attributes.get(), unbreakable);
+  };
+  const char* word = nullptr;  // where the run of letters that holds `at` began
+  const char* katakana = nullptr;
+  bool korean = false;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const gunichar letter = g_utf8_get_char(at);
+    if (katakana && !isKatakana(letter)) {
+      keep(katakana, at);
+      katakana = nullptr;
+    } else if (!katakana && isKatakana(letter)) {
+      katakana = at;
+    }
+    const bool parts = letter == 0 || g_unichar_isspace(letter);
+    if (word && parts) {
+      if (korean) keep(word, at);
+      word = nullptr;
+    } else if (!word && !parts) {
+      word = at;
+      korean = false;
+    }
+    korean = korean || isHangul(letter);
+    if (letter == 0) break;
+  }
+  return attributes;
+}
+
 /// Without hinting or rounding, text measures the same however large it is drawn.
 PangoContext* sharedContext() {
   static PangoContext* const context = [] {
@@ -62,6 +106,7 @@ class Paragraph {
   Paragraph(const std::string& text, const TextStyle& style) : m_style(style) {
     const Owned<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
     pango_layout_set_text(m_layout.get(), valid.get(), -1);
+    m_wordsKeptWhole = wordsKeptWhole(valid.get());
     fitToBox();
     placeLines();
     m_metrics.missingGlyphs = pango_layout_get_unknown_glyphs_count(m_layout.get());
@@ -98,11 +143,12 @@ class Paragraph {
     pango_font_description_set_weight(font.get(), m_style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
     pango_font_description_set_absolute_size(font.get(), toUnits(size));
     pango_layout_set_font_description(m_layout.get(), font.get());
-    if (m_style.kerning == 0) return;
 
-    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    const float kerning = std::max(m_style.kerning, kTightestKerning * size);
-    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(toUnits(kerning)));
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_copy(m_wordsKeptWhole.get()));
+    if (m_style.kerning != 0) {
+      const float kerning = std::max(m_style.kerning, kTightestKerning * size);
+      pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(toUnits(kerning)));
+    }
     pango_layout_set_attributes(m_layout.get(), attributes.get());
   }
 
@@ -124,6 +170,7 @@ class Paragraph {
            Rect(toPoints(ink.x), -toPoints(ink.y + ink.height), toPoints(ink.width), toPoints(ink.height)),
            {}});
       m_metrics.textArea.width = std::max(m_metrics.textArea.width, m_lines.back().width);
+      m_metrics.lineStarts.push_back(glyphs->start_index);
       ++m_metrics.lineCount;
     }
   }
@@ -152,6 +199,7 @@ class Paragraph {
 
   const TextStyle& m_style;
   Owned<PangoLayout, g_object_unref> m_layout{pango_layout_new(sharedContext())};
+  Owned<PangoAttrList, pango_attr_list_unref> m_wordsKeptWhole;
   std::vector<Line> m_lines;
   TextMetrics m_metrics;
 };

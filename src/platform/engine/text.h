@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/image.h"
@@ -39,6 +40,7 @@ struct TextMetrics {
   Rect textArea;       ///< where the lines lie in it, y up
   float fontSize = 0;  ///< after shrinking
   int lineCount = 0;
+  std::vector<int> lineStarts;  ///< in bytes of the text, once broken UTF-8 is mended
   int missingGlyphs = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,18 @@ namespace Engine {
 /// Whether a loader's nodes are given the timelines of their file (LayoutTarget::takeTimelines).
 enum class Timelines { HandedOver, Withheld };
 
+/// The timelines that a loader's nodes run by name, which every layout of that class must therefore have.
+struct TimelineNames {
+  std::span<const std::string_view> played = {};
+  std::span<const std::string_view> awaited = {};  ///< The node waits for their ends, so they must not loop.
+};
+
 /// Makes the nodes to which a layout gives a `class`.
 struct NodeLoader {
   /// An autoreleased node, or null when it could not be initialised.
   Node* (*createNode)() = nullptr;
   Timelines timelines = Timelines::HandedOver;
+  TimelineNames runs = {};
 };
 
 /// The loaders by name. It is made on demand, so static initialisers may register.
@@ -39,9 +47,13 @@ class LoaderLibrary : public Ref {
 
 /// Gives true, so that it can initialise a constant: `const bool kRegistered = registerLoader<Shop>("ShopLoader");`
 template <class T>
-bool registerLoader(std::string_view name, Timelines timelines = Timelines::HandedOver) {
-  LoaderLibrary::instance().add(name, {[]() -> Node* { return create<T>(); }, timelines});
+bool registerLoader(std::string_view name, Timelines timelines = Timelines::HandedOver, TimelineNames runs = {}) {
+  LoaderLibrary::instance().add(name, {[]() -> Node* { return create<T>(); }, timelines, runs});
   return true;
+}
+template <class T>
+bool registerLoader(std::string_view name, TimelineNames runs) {
+  return registerLoader<T>(name, Timelines::HandedOver, runs);
 }
 
 }  // namespace Engine

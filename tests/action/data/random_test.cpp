@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <latch>
 #include <limits>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "action/data/lagged_random.h"
@@ -62,6 +65,28 @@ TEST_F(Dice, TheHostsSeedDecidesEveryDraw) {
   };
   EXPECT_EQ(play(7), play(7));
   EXPECT_NE(play(7), play(8));
+}
+
+TEST_F(Dice, ThreadsThatAskFirstTogetherGetTheEngineSeededOnce) {
+  constexpr int kThreads = 8;
+  Host::seedEntropy(3);
+  const std::mt19937 seeded(Host::entropy());
+  const uint32_t unused = Host::entropy();
+  for (int round = 0; round < 200; ++round) {
+    Seed(3);
+    std::latch start(kThreads);
+    std::vector<std::mt19937> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (std::mt19937& engine : seen) {
+      threads.emplace_back([&] {
+        start.arrive_and_wait();
+        engine = RandomMT::GetEngine();
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_EQ(std::count(seen.begin(), seen.end(), seeded), kThreads) << "round " << round;
+    ASSERT_EQ(Host::entropy(), unused) << "round " << round;
+  }
 }
 
 TEST_F(Dice, ARangeIsEvenAndIncludesBothEnds) {

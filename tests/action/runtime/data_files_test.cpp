@@ -50,8 +50,13 @@ TEST_F(DataFiles, ComeBackAsTheyWereWrittenAndDamagedOnesAreRefused) {
       EXPECT_FALSE(format.read(folder.write("damaged", damaged), &copy));
       EXPECT_TRUE(log.contains(folder.path("damaged")));
     }
+    log.clear();
     DataSpell otherClass;
     EXPECT_FALSE(format.read(folder.path("good"), &otherClass));
+    if (format.isPlainText) {
+      EXPECT_TRUE(log.contains(folder.path("good")) && log.contains("<tAttackInfo>") && log.contains("<DataSpell>"));
+      EXPECT_FALSE(log.contains("file open failed"));
+    }
     EXPECT_FALSE(format.read(folder.path("missing"), &copy));
     EXPECT_FALSE(format.write(folder.path("good/below a file"), &attack));
   }

@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 using Testing::Hex;
 
@@ -62,6 +63,56 @@ TEST(BinaryReader, GivesNothingOnceItHasRunOut) {
   EXPECT_FALSE(reader.HasFailed());
   EXPECT_EQ(reader.ReadInt(), 0);
   EXPECT_TRUE(reader.HasFailed());
+}
+
+TEST(BinaryReader, TakesACountAsItIsAndFindsWhereTheDataEnds) {
+  // Counts of 0, -5 and the largest int, then a text that says 5 bytes and has 2.
+  IO::BinaryReader reader(IO::MemoryStream::FromBytes("\0\0\0\0\xFB\xFF\xFF\xFF\xFF\xFF\xFF\x7F\x05\0ab"sv));
+  ASSERT_TRUE(reader.Open());
+  EXPECT_EQ(reader.ReadCount(), 0);
+  EXPECT_EQ(reader.ReadCount(), 0);
+  EXPECT_EQ(reader.ReadCount(), INT32_MAX);
+  EXPECT_FALSE(reader.HasFailed());
+  EXPECT_EQ(reader.GetCutOffAt(), IO::BinaryReader::kNotCutOff);
+  EXPECT_EQ(reader.ReadString(), "");
+  EXPECT_TRUE(reader.HasFailed());
+  EXPECT_EQ(reader.GetCutOffAt(), 12);
+  EXPECT_EQ(reader.ReadInt(), 0);
+  EXPECT_EQ(reader.GetCutOffAt(), 12) << "the first end counts";
+
+  // A blob that is larger than the rest is not even allocated.
+  IO::BinaryReader blobReader(IO::MemoryStream::FromBytes("\x01\x02\xFF\xFF\xFF\x7F"sv));
+  ASSERT_TRUE(blobReader.Open());
+  EXPECT_EQ(blobReader.ReadShort(), 0x0201);
+  EXPECT_TRUE(blobReader.ReadBlob().IsEmpty());
+  EXPECT_EQ(blobReader.GetCutOffAt(), 2);
+
+  // Opening again starts afresh.
+  blobReader.Close();
+  ASSERT_TRUE(blobReader.Open());
+  EXPECT_EQ(blobReader.GetCutOffAt(), IO::BinaryReader::kNotCutOff);
+}
+
+TEST(BinaryReader, SeesTheEndOfAFileBeforeReadingIntoIt) {
+  const Testing::TempDir dir;
+  const std::string bytes = "\x02\0\0\0\x01\0a"s;
+  const SmartPtr<IO::Stream> streams[] = {IO::FileStream::ForFile(dir.write("list", bytes)),
+                                          IO::MemoryStream::FromBytes(bytes)};
+  for (const SmartPtr<IO::Stream>& stream : streams) {
+    IO::BinaryReader reader(stream);
+    ASSERT_TRUE(reader.Open());
+    EXPECT_EQ(reader.ReadCount(), 2);
+    EXPECT_TRUE(reader.HasNextEntry());
+    EXPECT_EQ(reader.ReadString(), "a");
+    EXPECT_FALSE(reader.HasNextEntry());
+    EXPECT_TRUE(reader.HasFailed());
+    EXPECT_TRUE(reader.EndedBetweenEntries());
+    EXPECT_EQ(reader.GetCutOffAt(), 7);
+
+    // Asking for more makes the data lack more than entries.
+    reader.ReadBool();
+    EXPECT_FALSE(reader.EndedBetweenEntries());
+  }
 }
 
 TEST(BinaryWriter, RefusesAStringThatItsLengthCannotDescribe) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "framework/io/binary_writer.h"
 #include "framework/io/json_reader.h"
 #include "framework/io/json_writer.h"
 #include "framework/io/memory_stream.h"
@@ -177,8 +178,34 @@ TEST(PropertyJson, SkipsWhatItCannotUseAndSaysSo) {
   EXPECT_THAT(all->ChallengeList, ElementsAre(2, 3, 12));
   ASSERT_EQ(all->Cues.Size(), 2);
   EXPECT_EQ(all->Cues[1]->Time, 2);
-  EXPECT_TRUE(all->SkillSlotList.Contains(0) && !all->SkillSlotList.Contains(12));
+  EXPECT_FALSE(all->SkillSlotList.Contains(0) || all->SkillSlotList.Contains(12)) << "key_ab is no number";
   EXPECT_FALSE(all->Best->IsBuy) << "a missing nested record is a new one";
+}
+
+TEST(PropertyJson, TakesNoTextThatTheBinaryFormCouldNotStore) {
+  const std::string longest(IO::BinaryWriter::kLongestString, 'x');
+  const std::string tooLong = longest + "x";
+  const std::pair<std::string, bool> cases[] = {
+      {R"({"Name":")" + longest + R"("})", true},
+      {R"({"Name":")" + tooLong + R"("})", false},
+      {R"({"Files":{")" + tooLong + R"(":"a"}})", false},
+      {R"({"Files":{"a":")" + tooLong + R"("}})", false},
+      {R"({"Named":{"key_)" + tooLong + R"(":{}}})", false},
+      {R"({"ChallengeList":["7"]})", true},
+      {R"({"ChallengeList":["x"]})", false},
+      {R"({"ChallengeList":["7.5"]})", false},
+      {R"({"Rates":["0.5"]})", true},
+      {R"({"Rates":["half"]})", false},
+  };
+  for (const auto& [json, isTaken] : cases) {
+    Testing::ConsoleCapture log;
+    Everything read;
+    EXPECT_EQ(Read(Form::Json, json, &read), isTaken) << json.substr(0, 40);
+    const bool tookSomething = read.Name.Length() > 0 || !read.Files.IsEmpty() || !read.Named.IsEmpty() ||
+                               !read.ChallengeList.IsEmpty() || !read.Rates.IsEmpty();
+    EXPECT_EQ(tookSomething, isTaken) << json.substr(0, 40);
+    EXPECT_EQ(log.contains("should be"), !isTaken) << json.substr(0, 40);
+  }
 }
 
 TEST(PropertyJson, AMapAloneIsTheRootObject) {

@@ -95,6 +95,21 @@ TEST_F(Mixing, AMutedSoundRunsOutWhileAPausedOneWaits) {
   EXPECT_TRUE(m_music->isPlaying(sound));
 }
 
+TEST_F(Mixing, PlayingSoundsPausedAtOnceWaitUntilResumed) {
+  Sound* effect = m_system->load("sound/long.wav", SoundKind::Effect);
+  ASSERT_TRUE(m_system->play(effect, *m_effects));
+  ASSERT_TRUE(m_system->play(m_system->load("sound/long.wav", SoundKind::Music), *m_music));
+  m_system->master().setPaused(true);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(mixedGain(), 0);
+  EXPECT_TRUE(m_effects->isPlaying(effect));
+
+  m_effects->setPaused(true);
+  m_system->master().setPaused(false);
+  EXPECT_NEAR(mixedGain(), 1, 0.02) << "only the music goes on";
+  m_effects->setPaused(false);
+  EXPECT_NEAR(mixedGain(), 2, 0.02);
+}
+
 TEST_F(Mixing, BadFilesAreNamedAndGiveNothing) {
   m_assets.write("sound/text.ogg", "words");
   m_assets.write("sound/cut.ogg", "OggS and no more");

@@ -24,11 +24,9 @@ void CheckStatus(const ContentView& content, const qvDataCharacter& character) {
 void CheckAiSkill(const Spot& spot, const qvDataSkill& skill, int slot) {
   const std::string name = Quoted(skill.SkillStateName);
   spot.Require(slot < kEquippedSkillCount || slot == kAttackSkillSlot, "the AI never uses the slot of " + name);
-  const bool hasPresets =
-      IsAnyOf<std::string_view>(skill.SkillClassName, {"qvCmpSkillMeleeAI", "qvCmpSkillRangeAI", "qvCmpSkillDeru"});
-  spot.Require(
-      hasPresets || (skill.GetProperty("SkillRange").AsFloat() > 0 && skill.GetProperty("CoolTime").AsFloat() > 0),
-      "the AI needs a SkillRange and a CoolTime above 0 for " + name);
+  const SmartPtr<CmpStateSkill> state = MakeSkill(skill);
+  spot.Require(!state || (state->SkillRange > 0 && state->CoolTime > 0),
+               "the AI needs a SkillRange and a CoolTime above 0 for " + name);
 }
 
 /// `lender` is the row whose skills the character has: its own, or its base's.

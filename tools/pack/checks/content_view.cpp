@@ -6,6 +6,7 @@
 #include "pack/table_kinds.h"
 #include "platform/host/language.h"
 #include "platform/layout/document.h"
+#include "qv_code/qv_game/managers/skill_rows.h"
 
 namespace Pack {
 namespace {
@@ -173,6 +174,16 @@ Util::Array<int> Spot::RequireNumbers(const Util::String& text) const {
     Require(piece == Util::String::FromInt(piece.AsInt()), Quoted(piece) + " is no whole number");
   }
   return SplitNumbers(text);
+}
+
+SmartPtr<CmpStateSkill> MakeSkill(const qvDataSkill& row, bool initialised) {
+  const Core::Rtti* record = Core::Factory::Instance()->GetClassRtti(row.SkillClassName);
+  if (!record || !record->IsDerivedFrom(CmpStateSkill::ms_Rtti)) return nullptr;
+  const SmartPtr<CmpStateSkill> skill = record->Create().Downcast<CmpStateSkill>();
+  if (!skill) return nullptr;
+  ApplySkillRow(*skill, row);
+  if (initialised) skill->InitState();
+  return skill;
 }
 
 }  // namespace Pack

@@ -11,6 +11,7 @@
 #include "action/data/attack_info.h"
 #include "action/data/data_spell.h"
 #include "action/data/sprite_info.h"
+#include "action/runtime/states/cmp_state_skill.h"
 #include "framework/io/assign_registry.h"
 #include "pack/diagnostics.h"
 #include "pack/xml_node.h"
@@ -172,6 +173,10 @@ void RequireKeysFrom(const ContentView& content, int first, int count = 1) {
   const int size = RowsOf(content.Table<T>()).Size();
   for (int key = first; key < first + std::max(count, size); ++key) content.RequireRow<T>(key);
 }
+
+/// The skill that an actor gets from a row, with `InitState` run when `initialised`; null when the row names no skill
+/// class.
+SmartPtr<CmpStateSkill> MakeSkill(const qvDataSkill& row, bool initialised = true);
 
 template <class T>
 bool IsAnyOf(T value, std::initializer_list<T> choices) {

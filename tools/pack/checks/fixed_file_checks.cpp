@@ -1,6 +1,7 @@
 #include "action/runtime/states/cmp_state_damage.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_game/data/music.h"
 
 namespace Pack {
 namespace {
@@ -35,8 +36,8 @@ void CheckPictures(const ContentView& content) {
 }
 
 void CheckSounds(const ContentView& content) {
-  RequireEach(content.At({content.ContentFolder() / "music"}), "sound/bgm/bgm_",
-              "main cutscene boss slot gacha result_success result_fail", ".ogg");
+  const Spot music = content.At({content.ContentFolder() / "music"});
+  for (const char* file : Music::kAll) music.RequireFile(file);
   for (const auto& [name, fx] : content.Table<qvDataFXList>().Rows)
     content.At(*fx, "Path").RequireFile(fx->GetFullPath());
   for (const std::string_view name :

@@ -8,7 +8,8 @@ namespace {
 
 using namespace LayoutRules;
 
-/// What the code expects of one file, or of every file with one class. Blanks separate the names of timelines.
+/// What the code expects of one file, or of every file with one class, beyond the timelines that the class itself
+/// runs, which its loader names. Blanks separate the names of timelines.
 struct Expectation {
   std::string_view file;    ///< Empty for a widget, whose files are named by other layouts.
   std::string_view loader;  ///< Empty when any layer will do.
@@ -21,8 +22,7 @@ constexpr std::string_view kStoryPageLoader = "qvCCBLayetCutsceneLoader";
 
 constexpr Expectation kExpectations[] = {
     // On every screen.
-    {"common_popup", "CCBLayerCommonPopupLoader", "play_normal_ok play_normal_yesno play_edit_yesno play_edit_ok", "",
-     MessageBox},
+    {"common_popup", "CCBLayerCommonPopupLoader", "", "", MessageBox},
     {"common_popup_item", "qvCCBLayerRewardPopupLoader", "play", "", Shielded},
     {"shop", "qvCCBLayerShopPopupLoader", "", "", Shop},
     {"common_product", "qvCCBLayerProductLoader"},
@@ -30,30 +30,29 @@ constexpr Expectation kExpectations[] = {
     {"common_loading", ""},
 
     // A stage.
-    {"ingame_play", "CCBLayerPlayLoader", "timeline_default timeline_defence timeline_infinite timeline_tutorial", "",
-     Hud},
+    {"ingame_play", "CCBLayerPlayLoader", "", "", Hud},
     {"ingame", "CCBLayerInGameLoader", "", "ani_gamestart ani_boss_start ani_gameclear ani_gameover", Banners},
-    {"ingame_select_reward", "CCBLayerSelectRewardLoader", "picked"},
-    {"ingame_result", "CCBLayerRewardLoader", "play_success play_fail", "", Shielded},
-    {"ingame_result_inf", "CCBLayerRewardInfiniteLoader", "play play_fail play_endless", "", ChallengeResult},
+    {"ingame_select_reward", "CCBLayerSelectRewardLoader"},
+    {"ingame_result", "CCBLayerRewardLoader", "", "", Shielded},
+    {"ingame_result_inf", "CCBLayerRewardInfiniteLoader", "", "", ChallengeResult},
     {"ingame_popup_pause", "", "play", "", Pause},
     {"common_tutorial", "qvCCBLayerTutorialLoader", "", "", Hint},
 
     // The menus.
-    {"main", "CCBLayerMainLoader", "", "puzzle_fx", MainMenu},
+    {"main", "CCBLayerMainLoader", "", "", MainMenu},
     {"common_achievement_popup", "qvCCBLayerAchievementPopupLoader"},
     {"common_achievement_list", "qvCCBLayerAchievementLoader"},
     {"common_option_popup", "qvCCBLayerOptionLoader", "play"},
     {"world", "CCBLayerWorldLoader", "", "", Worlds},
-    {"select", "CCBLayerSelectLoader", "play play_normal play_get_star_reward", "", Stages},
+    {"select", "CCBLayerSelectLoader", "play", "", Stages},
     {"world_popup_enter", "CCBLayerStageEnterLoader", "play", "", StageStart},
     {"common_lv_up_popup", "CCBLayerLevelUpLoader", "play", "", Shielded},
     {"common_starlist_popup", "qvCCBLayerCollectStarPopupLoader", "play"},
     {"common_starlist_list", "qvCCBLayerCollectStarLoader"},
-    {"skill", "CCBLayerSkillLoader", "play_skill_levelup"},
+    {"skill", "CCBLayerSkillLoader"},
     {"inven", "CCBLayerInvenLoader", "", "", Inventory},
     {"common_item_icon", "CCBLayerItemIconLoader"},
-    {"stat", "CCBLayerStatLoader", "hero companion", "", Stats},
+    {"stat", "CCBLayerStatLoader", "", "", Stats},
     {"common_statslot", "StatSlotLayerLoader"},
     {"common_statslot_deru", "StatSlotLayerLoader"},
     {"challenge", "CCBLayerChallengeLoader", "", "", StageStart},
@@ -61,33 +60,38 @@ constexpr Expectation kExpectations[] = {
     {"slotmachine", "CCBLayerSlotLoader", "", "", SlotMachine},
     {"slotmachine_result", "", "", "play"},
     {"slotmachine_payouts_popup", "qvCCBLayerSlotHelpPopupLoader", "play"},
-    {"gacha", "CCBLayerRandomLoader", "start result", "", Draw},
+    {"gacha", "CCBLayerRandomLoader", "", "", Draw},
     {"lobby", "CCBLayerLobbyLoader", "", "", Lobby},
-    {"common_rank_list", "qvCCBLayerLobbyListLoader", "ani_friend ani_world"},
+    {"common_rank_list", "qvCCBLayerLobbyListLoader"},
 
     // Widgets.
     {"", kStoryPageLoader, "", "", StoryPage},
     {"", "CCBLayerUserInfoLoader", "", "", UserBar},
-    {"", "CCBLayerAniDamageLoader", "", "play"},
-    {"", "CCBLayerAniCriticalLoader", "", "play"},
-    {"", "CCBLayerAniGetBoneLoader", "", "play"},
-    {"", "CCBLayerAniComboLoader", "play"},
-    {"", "CCBLayerAchievementLoaderIngame", "", "play"},
-    {"", "CCBLayerBossBarLoader", "play boss_damage"},
-    {"", "CCBLayerTreasureBoxLoader", "box_00", "box_01"},
-    {"", "CCBLayerLevelUpRewardIconLoader", "bone ruby token potion skill puzzle goldtoken"},
-    {"", "SkillSlotLayerLoader", "normal open_fx lock open", "", SkillSlot},
-    {"", "qvCCBLayerGuideArrowLoader", "play play_flipx"},
+    {"", "SkillSlotLayerLoader", "", "", SkillSlot},
 };
 
 std::string PackagedName(std::string_view layout) { return Engine::Markup::layoutPath(layout); }
 
-void CheckTimelines(const InspectedLayout& layout, const Expectation& expected) {
-  for (const char* names : {expected.timelines, expected.awaitedTimelines}) {
-    for (const Util::String& name : Util::String(names).Tokenize(" "))
+using Names = std::vector<Util::String>;
+
+Names Split(const char* names) {
+  Names split;
+  for (const Util::String& name : Util::String(names).Tokenize(" ")) split.push_back(name);
+  return split;
+}
+
+Names Listed(std::span<const std::string_view> names) {
+  Names listed;
+  for (const std::string_view name : names) listed.emplace_back(name);
+  return listed;
+}
+
+void CheckTimelines(const InspectedLayout& layout, const Names& played, const Names& awaited) {
+  for (const Names* names : {&played, &awaited}) {
+    for (const Util::String& name : *names)
       layout.At().Require(layout.Timelines().hasTimeline(name), "the game runs a timeline " + Quoted(name));
   }
-  for (const Util::String& name : Util::String(expected.awaitedTimelines).Tokenize(" "))
+  for (const Util::String& name : awaited)
     layout.AtTimeline(name).Require(!layout.Timelines().loops(name), "must not loop: the game waits for its end");
 }
 
@@ -122,9 +126,11 @@ void CheckLayout(const ContentView& content, const std::string& name) {
     } else {
       layout->At().Require(loader == expected.loader, "its class must be " + Quoted(expected.loader));
     }
-    CheckTimelines(*layout, expected);
+    CheckTimelines(*layout, Split(expected.timelines), Split(expected.awaitedTimelines));
     if (expected.rules) expected.rules(content, *layout);
   }
+  if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader))
+    CheckTimelines(*layout, Listed(registered->runs.played), Listed(registered->runs.awaited));
 }
 
 }  // namespace

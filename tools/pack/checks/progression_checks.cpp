@@ -206,6 +206,7 @@ void CheckSlotPayouts(const ContentView& content) {
 
 void CheckProducts(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataProductList>().Rows) {
+    content.At(*row, "Title").RequireAllLanguages(row->Title);
     content.At(*row, "StoreCategory")
         .Require(row->StoreCategory >= qvDataProduct::kNoCategory && row->StoreCategory < qvDataProduct::kCategoryCount,
                  "must be -1 to 4");

@@ -7,8 +7,6 @@
 namespace Pack {
 namespace {
 
-constexpr int kMostComboActions = 4;
-
 void CheckPropertyRow(const ContentView& content, const qvDataSkillProperty& row, const Core::Rtti& state) {
   const PropertyTypeBase* property = Propoerty::PropertyUtil::GetPropertyByName(state.Create(), row.PropName);
   if (!content.At(row, "PropName").Require(property, state.GetName().Str() + " has no " + Quoted(row.PropName))) return;
@@ -16,22 +14,40 @@ void CheckPropertyRow(const ContentView& content, const qvDataSkillProperty& row
       .Require(Property::IsWellFormed(property->GetType(), row.PropValue), "is no value of that property's type");
 }
 
+/// A class may fix in `InitState` what its row would set, and then the row only misleads.
+void CheckWhatTheClassFixes(const ContentView& content, const qvDataSkill& skill) {
+  const SmartPtr<CmpStateSkill> state = MakeSkill(skill, /*initialised=*/false);
+  if (!state) return;
+  struct Setting {
+    const qvDataSkillProperty* row;
+    const PropertyTypeBase* property;
+    Util::String value;
+  };
+  std::vector<Setting> settings;
+  for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) {
+    if (const PropertyTypeBase* property = Propoerty::PropertyUtil::GetPropertyByName(state, row->PropName))
+      settings.push_back({row, property, property->GetValueWithString(state)});
+  }
+  state->InitState();
+
+  for (const auto& [row, property, value] : settings) {
+    const Util::String fixed = property->GetValueWithString(state);
+    content.At(*row, "PropValue")
+        .Require(fixed == value, skill.SkillClassName.Str() + " sets " + row->PropName.Str() + " to " + Quoted(fixed) +
+                                     " itself, so the row does nothing");
+  }
+  content.At(skill, "SkillStateName")
+      .Require(state->SkillName == skill.SkillStateName, "must be " + Quoted(state->SkillName));
+  content.At(skill, "SkillClassName")
+      .Require(!state->GetPlayedAnims(Team::Player).IsEmpty(), "this class needs an AnimName row");
+}
+
 void CheckSkill(const ContentView& content, const qvDataSkill& skill) {
   content.At(skill, "SkillStateName").Require(!skill.SkillStateName.IsEmpty(), "must not be empty");
   if (const Core::Rtti* state =
           content.At(skill, "SkillClassName").RequireClass(skill.SkillClassName, "CmpStateSkill")) {
     for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) CheckPropertyRow(content, *row, *state);
-  }
-  if (skill.SkillClassName == "qvCmpSkillMeleeAction") {
-    const int actions = skill.GetProperty("MaxAction").AsInt();
-    content.At(skill).Require(actions >= 1 && actions <= kMostComboActions, "a combo needs a MaxAction row of 1 to 4");
-  }
-  if (skill.SkillClassName == "qvCmpSkillMelee") {
-    content.At(skill).Require(!skill.GetProperty("AnimName").IsEmpty(), "this class needs an AnimName row");
-  }
-  if (skill.SkillClassName == "qvCmpSkillMeleeAI") {
-    content.At(skill, "SkillStateName")
-        .Require(skill.SkillStateName == "xjCmpSkillBaseAI", "must be \"xjCmpSkillBaseAI\"");
+    CheckWhatTheClassFixes(content, skill);
   }
   if (!skill.SkillIcon.IsEmpty()) {
     content.At(skill, "SkillIcon").RequirePicture(skill.GetIconPath());

@@ -7,35 +7,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-/// The animations that a skill's class plays. One that is missing leaves the actor in the skill for ever.
-Names AnimationsOf(const qvDataSkill& skill, bool onPlayersSide) {
-  static const std::map<std::string, Names, std::less<>> kOfClass = {
-      {"qvCmpSkillGrandSaver", {"skill_grandsaver_start", "skill_grandsaver_fly", "skill_grandsaver_hit"}},
-      {"qvCmpSkillNasunkick", {"skill_nasunkick_start", "skill_nasunkick_rotate", "skill_nasunkick_land"}},
-      {"qvCmpSkillUppercut", {"skill_uppercut_start", "skill_uppercut_attack"}},
-      {"qvCmpSkillJump", {"jump_start", "jump_fly", "jump_fly_attack", "jump_land"}},
-      {"qvCmpSkillJumpAtk", {"skill_jumpatk_start", "skill_jumpatk_fly", "skill_jumpatk_land"}},
-      {"qvCmpSkillPowerhand", {"skill_powerhand_start", "skill_powerhand_fly2", "skill_powerhand_attack"}},
-      {"qvCmpSkillDodge", {"dodge", "counter"}},
-      {"qvCmpSkillLightBall", {"skill_lightball_start", "skill_lightball_fly", "skill_lightball_land"}},
-      {"qvCmpSkillRangeAI", {"attack_range"}},
-      {"qvCmpSkillDeru", {"skill3"}},
-      {"qvCmpSkillBossPunch", {"skill_punch_move", "skill_punch_hit", "skill_punch_last"}},
-      {"qvCmpSkillBossBall", {"skill_beam_ready", "skill_beam_fire"}}};
-  if (const auto fixed = kOfClass.find(skill.SkillClassName.Str()); fixed != kOfClass.end()) return fixed->second;
-  if (skill.SkillClassName == "qvCmpSkillMeleeAI") {
-    return onPlayersSide ? Names{"attack1", "attack2", "attack3"} : Names{"attack1"};
-  }
-
-  const std::string name = skill.GetProperty("AnimName").Str();
-  if (skill.SkillClassName != "qvCmpSkillMeleeAction") return {name};
-  Names combo;
-  for (int action = 1; action <= skill.GetProperty("MaxAction").AsInt(); ++action) {
-    combo.push_back((name.empty() ? "attack" : name) + std::to_string(action));
-  }
-  return combo;
-}
-
 Names AnimationsOf(const ContentView& content, int key, const qvDataCharacter& character) {
   const bool isHero = character.CtrlClass == "qvCmpPlayerController";
   const bool isEnemy = character.CtrlClass == "qvCmpAIController";
@@ -44,8 +15,10 @@ Names AnimationsOf(const ContentView& content, int key, const qvDataCharacter& c
   if (isEnemy) names = {"pain_grab", "pain_grab_up", "spawn"};
 
   const auto addSkill = [&](int skillKey) {
-    if (const qvDataSkill* skill = content.Table<qvDataSkillList>().Find(skillKey)) {
-      for (std::string& name : AnimationsOf(*skill, !isEnemy)) names.push_back(std::move(name));
+    const qvDataSkill* row = content.Table<qvDataSkillList>().Find(skillKey);
+    if (const SmartPtr<CmpStateSkill> skill = row ? MakeSkill(*row) : nullptr) {
+      for (const Util::String& name : skill->GetPlayedAnims(isEnemy ? Team::Enemy : Team::Player))
+        names.push_back(name.Str());
     }
   };
   const qvDataCharacter* base = content.Table<qvDataCharacterList>().Find(character.BaseStatusChar);

@@ -44,6 +44,13 @@ class UtilManager : public Game::Manager {
   static bool ReadXmlFromFile(const Util::String& path, Core::RefCount* object);
   static bool WriteXmlToFile(const Util::String& path, const Core::RefCount* object);
   static bool ReadBinFromFile(const Util::String& path, Core::RefCount* object);
+  enum class BinRead {
+    Whole,
+    CutOff,  ///< The file ends too soon. The object has every entry that is whole before the end, and no other.
+    Failed,
+  };
+  /// The same, telling a file that was cut off from one that could not be read at all.
+  static BinRead ReadBinFromFileAsFarAsItGoes(const Util::String& path, Core::RefCount* object);
   static bool WriteBinToFile(const Util::String& path, const Core::RefCount* object);
 
   // JSON texts, likewise. A failed write leaves the text as it was.

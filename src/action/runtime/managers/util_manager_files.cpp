@@ -60,7 +60,12 @@ bool WriteJson(Util::String& text, Write write) {
 
 bool UtilManager::ReadXmlFromFile(const Util::String& path, Core::RefCount* object) {
   IO::XmlReader reader(IO::MemoryStream::FromBytes(Host::readFile(path)));
-  return (reader.Open() && PropertyUtil::ReadObjectFromXML(object, reader)) || ReportFileFailure(path);
+  if (!reader.Open()) return ReportFileFailure(path);
+  if (PropertyUtil::ReadObjectFromXML(object, reader)) return true;
+  // The file is sound, so it is the wrong one: say so, or its author looks for a broken file.
+  g_error("UtilManager::ReadXmlFromFile - %s holds a <%s>, where a <%s> belongs\n", path.AsCharPtr(),
+          reader.GetCurrentNodeName().AsCharPtr(), object ? object->GetClassName().AsCharPtr() : "");
+  return false;
 }
 
 bool UtilManager::WriteXmlToFile(const Util::String& path, const Core::RefCount* object) {
@@ -69,13 +74,19 @@ bool UtilManager::WriteXmlToFile(const Util::String& path, const Core::RefCount*
 }
 
 bool UtilManager::ReadBinFromFile(const Util::String& path, Core::RefCount* object) {
+  return ReadBinFromFileAsFarAsItGoes(path, object) == BinRead::Whole;
+}
+
+UtilManager::BinRead UtilManager::ReadBinFromFileAsFarAsItGoes(const Util::String& path, Core::RefCount* object) {
   const std::string bytes = Host::readFile(path);
   const SmartPtr<IO::MemoryStream> stream = IO::MemoryStream::FromBytes(bytes, kScrambled);
   IO::BinaryReader reader(stream);
   // Fields have no names, so bytes that are left over mean that they were read out of step.
-  if (!bytes.empty() && reader.Open() && PropertyUtil::ReadObjectFromBin(object, reader) && stream->Eof()) return true;
+  if (!bytes.empty() && reader.Open() && PropertyUtil::ReadObjectFromBin(object, reader) && stream->Eof()) {
+    return BinRead::Whole;
+  }
   g_error("UtilManager::ReadBinFromFile - %s file open failed\n", path.AsCharPtr());
-  return false;
+  return reader.ReportCutOff(path) ? BinRead::CutOff : BinRead::Failed;
 }
 
 bool UtilManager::WriteBinToFile(const Util::String& path, const Core::RefCount* object) {

@@ -27,6 +27,12 @@ void CmpStateBase::OnDeactivate() {
 
 void CmpStateBase::InitState() { m_returnsToDefault = false; }
 
+Util::Array<Util::String> CmpStateBase::GetPlayedAnims(Team) const {
+  Util::Array<Util::String> names;
+  if (!AnimName.IsEmpty()) names.Append(AnimName);
+  return names;
+}
+
 void CmpStateBase::OnEnter() {
   if (m_hasActions) {
     EnterAction(StateMgr().GetCurrentAction());

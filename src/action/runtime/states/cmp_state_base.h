@@ -4,6 +4,8 @@
 #include "action/data/input_id.h"
 #include "action/runtime/components/cmp_base.h"
 #include "action/runtime/states/state_names.h"
+#include "framework/game/object_kind.h"
+#include "framework/util/array.h"
 #include "framework/util/string.h"
 
 class CmpStateManager;
@@ -42,6 +44,10 @@ class CmpStateBase : public CmpBase {
   // What the manager passes on to the current state.
   virtual void MsgAnimEnd(const Util::String& animName);
   virtual void MsgProcessInput(InputId /*input*/, ENUM_INPUT_TOUCH_TYPE /*touch*/, Math::float3 /*pos*/) {}
+
+  /// The animations that it plays by name on an actor of that team, as `InitState` leaves it: a rig that lacks one
+  /// leaves the actor in the state for ever. By default the `AnimName`, if any.
+  virtual Util::Array<Util::String> GetPlayedAnims(Team team) const;
 
   const Util::String& GetStateName() const { return m_stateName; }
   /// The key under which the status keeps this state's skill rates.

@@ -11,4 +11,7 @@ inline constexpr char kDraw[] = "sound/bgm/bgm_gacha.ogg";
 inline constexpr char kSuccess[] = "sound/bgm/bgm_result_success.ogg";
 inline constexpr char kFailure[] = "sound/bgm/bgm_result_fail.ogg";
 
+/// All of the above, which the content must have.
+inline constexpr const char* kAll[] = {kMenu, kCutScene, kBoss, kSlotMachine, kDraw, kSuccess, kFailure};
+
 }  // namespace Music

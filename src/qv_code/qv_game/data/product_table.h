@@ -14,8 +14,8 @@ class qvDataProduct : public Core::RefCount {
   static constexpr int kCategoryCount = 5;
 
   int StoreCategory = kNoCategory;  ///< The shop list that shows it.
-  Util::String Title;               ///< One text for all languages.
-  Util::String Desc;                ///< For designers only, as is `SKU`.
+  LocalizedText Title;
+  Util::String Desc;  ///< For designers only, as is `SKU`.
   AssetType PayType = AssetType::None;
   float Price = 0;  ///< Compared with the balance as it is, but shown and charged without its fraction.
   bool EnableSell = false;

@@ -14,14 +14,13 @@
 #include "framework/game/factory_manager.h"
 #include "framework/game/game_object_manager.h"
 #include "framework/io/log.h"
-#include "framework/property/property_type_base.h"
-#include "framework/property/property_util.h"
 #include "qv_code/qv_game/data/character_table.h"
 #include "qv_code/qv_game/data/projectile_table.h"
 #include "qv_code/qv_game/data/skill_tables.h"
 #include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
+#include "qv_code/qv_game/managers/skill_rows.h"
 
 namespace {
 
@@ -85,28 +84,14 @@ void SetUpStatus(CmpStatus& status, const qvDataCreateCharacter& request, const 
   status.SetCharIndex(request.CharIndex);
 }
 
-void SetSkillProperty(CmpStateSkill& skill, const qvDataSkillProperty& row) {
-  using Type = Util::Variant::Type;
-  const PropertyTypeBase* property = Propoerty::PropertyUtil::GetPropertyByName(&skill, row.PropName);
-  if (!property) return;
-  const Type type = property->GetType();
-  if (type == Type::Int || type == Type::Float || type == Type::Bool || type == Type::String) {
-    property->SetValueWithString(&skill, row.PropValue);
-  } else {
-    g_error("NOT MACHTED PROPERTY TYPE\n");
-  }
-}
-
 void AttachSkill(GameObject& object, int slotKey, const qvInfoSkillSlot& slot) {
   const qvDataSkill* row = DesignTable<qvDataSkillList>().Find(slot.SkillDataIndex);
   if (!row) return;
   const SmartPtr<CmpStateSkill> skill = Blueprints().CreateGameComponent(row->SkillClassName).Downcast<CmpStateSkill>();
   if (!skill) return;
 
-  skill->SkillName = row->SkillStateName;
-  skill->SkillIconName = row->SkillIcon;
+  ApplySkillRow(*skill, *row);
   skill->SkillSlot = slotKey;
-  for (const qvDataSkillProperty* property : row->properties) SetSkillProperty(*skill, *property);
   skill->SetStateId(slot.SkillDataIndex);
   if (const qvDataSkillLevel* level = row->FindLevel(slot.SkillLevel)) {
     skill->SetSkillLevel(slot.SkillLevel);

@@ -13,6 +13,7 @@
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
+#include "qv_code/qv_game/rules/rewards.h"
 
 namespace {
 
@@ -101,7 +102,10 @@ void qvGameInfoManager::AddExp(int exp) {
 }
 
 void qvGameInfoManager::UpdateLevelUp() {
+  const int previousLevel = m_user->UserLevel;
   m_user->CalcCurLevel();
+  // Paid before anything saves, so that no save holds the new level without its rewards.
+  GrantLevelRewards(previousLevel, m_user->UserLevel);
   m_user->MaxPotion();
 
   const int heroId = LevelManager::Instance()->GetPlayerId();

@@ -21,7 +21,8 @@ class qvGameInfoManager : public GameInfoManager {
 
   // Experience and achievements. Both tell the current scene.
   void AddExp(int exp);
-  /// Brings level and health up to date, refills the potions, tells the hero, and saves.
+  /// Brings level and health up to date, grants the rewards of each level gained, refills the potions, tells the hero,
+  /// and saves.
   void UpdateLevelUp();
   void ProcessAchievement(AchievementType kind, int amount);
 

@@ -109,6 +109,8 @@ void qvNetManager::LoadDataFromFile() {
     SaveAllData();
   } else if (LoadAllData()) {
     Recompute(PlayerRecord());
+    // What was kept of a save that was cut off replaces it at once, so that the damaged one is put aside now.
+    if (m_saveState == SaveState::Behind) WriteRecord();
   } else {
     m_damagedSaveIsInTheWay = Host::fileExists(m_savePath);
     MakeNewUser();
@@ -116,10 +118,19 @@ void qvNetManager::LoadDataFromFile() {
 }
 
 bool qvNetManager::LoadAllData() {
+  using BinRead = UtilManager::BinRead;
   qvInfoUser scratch;
-  if (!Host::fileExists(m_savePath) || !UtilManager::ReadBinFromFile(m_savePath, &scratch)) return false;
-  if (!AdoptIfComplete(scratch)) return false;
+  if (!Host::fileExists(m_savePath)) return false;
+  const BinRead read = UtilManager::ReadBinFromFileAsFarAsItGoes(m_savePath, &scratch);
+  if (read == BinRead::Failed || !AdoptIfComplete(scratch)) return false;
   m_saveState = SaveState::InStep;
+  if (read == BinRead::CutOff) {
+    // The file may hold more than could be read, so it is kept, and the record goes into a new one.
+    g_error("%s is cut off, but has all that a player needs, and the player goes on with what it holds",
+            m_savePath.AsCharPtr());
+    m_damagedSaveIsInTheWay = true;
+    m_saveState = SaveState::Behind;
+  }
   return true;
 }
 
@@ -129,13 +140,22 @@ bool qvNetManager::RestoreFromJson(const Util::String& json) {
   qvInfoUser scratch;
   scratch.SetProgress(PlayerRecord());
   scratch.Puzzles.Clear();
+  // Reading makes new nested records, so those that `before` shares stay as they are.
+  const SavedProgress before = PlayerRecord();
+  const SaveState stateBefore = m_saveState;
   if (!UtilManager::ReadJsonFromString(json, &scratch) || !AdoptIfComplete(scratch)) {
-    g_error("The cloud copy is not a player record, and was left alone");
+    g_error("The cloud copy is not a player record that can be saved, and was left alone");
     return false;
   }
   m_saveState = SaveState::Behind;
-  SaveAllData();
-  return true;
+  if (SaveAllData()) return true;
+
+  // A copy that is taken but not saved would be gone at the next start, and every save after it might fail too.
+  g_error("The cloud copy could not be saved to %s, so the record stays as it was", m_savePath.AsCharPtr());
+  PlayerRecord().SetProgress(before);
+  m_saveState = stateBefore;
+  Recompute(PlayerRecord());
+  return false;
 }
 
 void qvNetManager::MakeNewUser() {
@@ -153,6 +173,6 @@ void qvNetManager::PutDamagedSaveAside() {
             std::strerror(errno));
     return;
   }
-  g_error("%s is damaged. It is kept as %s, and a new player starts", m_savePath.AsCharPtr(), aside.AsCharPtr());
+  g_error("%s is damaged. It is kept as %s", m_savePath.AsCharPtr(), aside.AsCharPtr());
   m_damagedSaveIsInTheWay = false;
 }

@@ -47,9 +47,11 @@ class qvNetManager : public Game::Manager {
   // Replacing the record.
   /// From the save file, with all that follows from it. Without a good one, a new player starts.
   void LoadDataFromFile();
-  /// The saved progress alone. Without a good file, nothing changes and the result is false.
+  /// The saved progress alone. Without a good file, nothing changes and the result is false. A file that is cut off
+  /// but still has all that a player needs is taken, and put aside at the next write.
   bool LoadAllData();
-  /// From the text of a cloud copy, and saves. With any fault in the text, nothing changes and the result is false.
+  /// From the text of a cloud copy, and saves. With any fault in the text, a text longer than a save holds, or a save
+  /// that fails, nothing changes and the result is false.
   bool RestoreFromJson(const Util::String& json);
   void MakeNewUser();
   void DeleteAllData();

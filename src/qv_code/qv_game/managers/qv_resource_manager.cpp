@@ -1,6 +1,7 @@
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "action/data/action_ids.h"
 #include "action/data/data_spell.h"
@@ -58,6 +59,7 @@ bool ReadPackaged(const String& path, bool isScrambled, Core::RefCount* object,
   if (!reader.HasStream()) return false;
   if (reader.Open() && read(object, reader)) return true;
   g_error("ResourceManager::ReadScriptFromAsset : file open failed\n%s is damaged", path.AsCharPtr());
+  if constexpr (std::is_same_v<Reader, IO::BinaryReader>) reader.ReportCutOff(path);
   return false;
 }
 

@@ -27,6 +27,12 @@ void GrantLevelRewards(const qvDataLevel& level) {
   }
 }
 
+void GrantLevelRewards(int previous, int reached) {
+  for (const auto& [key, level] : DesignTable<qvDataLevelList>().Rows) {
+    if (key > previous && key <= reached) GrantLevelRewards(*level);
+  }
+}
+
 Reward GetAchievementReward(const qvInfoAchievement& progress, const qvDataAchievement& row) {
   const bool hasStep = progress.CurLevel >= 0 && progress.CurLevel < row.rewards.Size();
   return {row.RewardType, hasStep ? row.rewards[progress.CurLevel] : Reward::kNoValue};

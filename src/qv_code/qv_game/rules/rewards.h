@@ -27,6 +27,8 @@ struct Reward {
 void GrantReward(Reward reward);
 /// Bones, rubies and silver tokens are added, and potions refilled. A level's other rewards are only for show.
 void GrantLevelRewards(const qvDataLevel& level);
+/// Those of every level above `previous` up to `reached`, lowest first: a big gain may pass more than one.
+void GrantLevelRewards(int previous, int reached);
 
 // Achievements.
 /// That of the step that the player is at.

@@ -128,6 +128,7 @@ void qvCCBLayerChallenge::ShowPrize(int index, bool locked) {
 }
 
 void qvCCBLayerChallenge::onGameStart() {
+  // Nothing is chosen while the list is empty, and a start then would spend an entry on a stage that is not there.
   if (m_selectedStage == kNoKey || !TrySpendDailyEntry(m_selectedStage)) return;
   m_userBar->ShowRedPotions(PlayerRecord().InfStamina);
   SetInputEnabled(false);

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr std::string_view kDefaultTimeline = "play";
-
 const bool kLayerRegistered = Engine::registerLoader<qvCCBLayerBase>("CCBLayerBaseLoader");
 const bool kPopupRegistered = Engine::registerLoader<qvCCBLayerPopupBase>("CCBLayerPopupBaseLoader");
 

@@ -14,9 +14,9 @@ constexpr int kMaxEditLength = 8;
 constexpr float kEditFontSize = 18;
 constexpr Engine::Size kMessageBox{700, 150};
 /// By `PopupType`. They decide which buttons are there.
-constexpr std::array kTimelines{"play_normal_ok", "play_normal_yesno", "play_edit_yesno", "play_edit_ok"};
+constexpr std::string_view kTimelines[] = {"play_normal_ok", "play_normal_yesno", "play_edit_yesno", "play_edit_ok"};
 
-const bool kRegistered = Engine::registerLoader<qvCommonPopup>("CCBLayerCommonPopupLoader");
+const bool kRegistered = Engine::registerLoader<qvCommonPopup>("CCBLayerCommonPopupLoader", {.played = kTimelines});
 
 /// The text is a translator's, so it never goes to printf.
 Util::String FillIn(std::string_view text, const qvCommonPopup::Arguments& arguments) {
@@ -33,6 +33,8 @@ Util::String FillIn(std::string_view text, const qvCommonPopup::Arguments& argum
 Util::String MessageOf(const qvDataPopup& row, const qvCommonPopup::Arguments* arguments) {
   const Util::String& text = ResourceManager::GetLocalString(row.Message);
   if (!arguments) return text;
+  // A caller without arguments passes none at all; an empty list would show the text's "%s".
+  if (arguments->IsEmpty()) return {};
   if (arguments->Size() <= kMaxArguments) return FillIn(text, *arguments);
   g_error("qvCommonPopup::SetPopup - Too many argument");
   return {};
@@ -83,7 +85,7 @@ void qvCommonPopup::SetPopupWithCallBack(Popup id, const Callback& onYes, const 
 
 void qvCommonPopup::SetPopupType(PopupType type) {
   const auto index = static_cast<size_t>(type);
-  if (index < kTimelines.size()) PlayAnim(kTimelines[index]);
+  if (index < std::size(kTimelines)) PlayAnim(kTimelines[index]);
   if (m_editBox) m_editBox->setVisible(type == PopupType::EditYesNo || type == PopupType::EditOk);
 }
 

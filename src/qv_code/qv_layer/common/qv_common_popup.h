@@ -25,8 +25,8 @@ class qvCommonPopup : public qvCCBLayerPopupBase, private Engine::EditBoxDelegat
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
 
-  // Showing a row, in place of the one on show. Up to two arguments take the places of the text's "%s".
-  // An id without a row is reported and changes nothing.
+  // Showing a row, in place of the one on show. Up to two arguments take the places of the text's "%s"; an empty
+  // list, or one of more than two, shows no text. An id without a row is reported and changes nothing.
   void SetPopup(Popup id, const Arguments* arguments = nullptr) { SetPopupWithCallBack(id, nullptr, arguments); }
   void SetPopupWithCallBack(Popup id, const Callback& onYes, const Arguments* arguments = nullptr);
   /// That of the row that was shown last.

@@ -7,7 +7,19 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvLevelUpRewardIcon>("CCBLayerLevelUpRewardIconLoader");
+// By the kind of reward.
+constexpr const char* kBoneTimeline = "bone";
+constexpr const char* kRubyTimeline = "ruby";
+constexpr const char* kTokenTimeline = "token";
+constexpr const char* kGoldTokenTimeline = "goldtoken";
+constexpr const char* kPotionTimeline = "potion";
+constexpr const char* kSkillTimeline = "skill";
+constexpr const char* kPuzzleTimeline = "puzzle";
+constexpr std::string_view kTimelines[] = {kBoneTimeline,   kRubyTimeline,  kTokenTimeline, kGoldTokenTimeline,
+                                           kPotionTimeline, kSkillTimeline, kPuzzleTimeline};
+
+const bool kRegistered =
+    Engine::registerLoader<qvLevelUpRewardIcon>("CCBLayerLevelUpRewardIconLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -19,22 +31,22 @@ void qvLevelUpRewardIcon::DeclareBindings(Engine::Bindings& bind) {
 
 void qvLevelUpRewardIcon::SetReward(AssetType kind, int value) {
   switch (kind) {
-    case AssetType::Bone: ShowAmount("bone", value); break;
-    case AssetType::Ruby: ShowAmount("ruby", value); break;
-    case AssetType::SilverToken: ShowAmount("token", value); break;
-    case AssetType::GoldToken: ShowAmount("goldtoken", value); break;
+    case AssetType::Bone: ShowAmount(kBoneTimeline, value); break;
+    case AssetType::Ruby: ShowAmount(kRubyTimeline, value); break;
+    case AssetType::SilverToken: ShowAmount(kTokenTimeline, value); break;
+    case AssetType::GoldToken: ShowAmount(kGoldTokenTimeline, value); break;
     case AssetType::Potion:
-      ShowAmount("potion", value);
+      ShowAmount(kPotionTimeline, value);
       if (value == kFullRefill) m_count->setString("MAX");
       break;
     case AssetType::Skill:
       if (const qvDataSkill* skill = DesignTable<qvDataSkillList>().Find(value))
         m_skillPicture->setPicture("icon_skill/" + skill->SkillIcon + ".png");
-      PlayAnim("skill");
+      PlayAnim(kSkillTimeline);
       break;
     case AssetType::Puzzle:
       m_puzzlePicture->setPicture(Util::String::StaticFormat("ui_main/main_pumo_img_%02d.png", value));
-      PlayAnim("puzzle");
+      PlayAnim(kPuzzleTimeline);
       break;
     default: break;
   }

@@ -13,7 +13,11 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerRandom>("CCBLayerRandomLoader");
+constexpr const char* kStartTimeline = "start";
+constexpr const char* kResultTimeline = "result";
+constexpr std::string_view kTimelines[] = {kStartTimeline, kResultTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerRandom>("CCBLayerRandomLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -79,12 +83,12 @@ void qvCCBLayerRandom::Reveal(int itemKey) {
   Account().SyncItems();
   Screen::RefreshAssets();
   m_card->SetDataItemIndex(itemKey);
-  PlayAnim("result");
+  PlayAnim(kResultTimeline);
   m_showsResult = true;
 }
 
 void qvCCBLayerRandom::onRetry() {
-  PlayAnim("start");
+  PlayAnim(kStartTimeline);
   m_showsResult = false;
 }
 

@@ -25,6 +25,9 @@ Engine::Size FullSize(const Engine::Sprite& bar) {
   return bar.getTexture() ? bar.getTexture()->getContentSize() : Engine::Size();
 }
 
+/// Half the bar in whole points, so that a bar of an odd width stands on a whole point too.
+float HalfWidth(const Engine::Sprite& bar) { return static_cast<float>(static_cast<int>(FullSize(bar).width) / 2); }
+
 }  // namespace
 
 void CropBar(Engine::Sprite& bar, float share) {
@@ -76,7 +79,7 @@ void EnemyHealthBars::Bar::FollowEnemy() const {
   const Game::GameObject* enemy = ActionWorld::FindObject(enemyId);
   if (!enemy) return;
   const Math::float3 feet = ActionWorld::Camera()->WorldToScreen(enemy->GetState().position);
-  const Engine::Vec2 corner(feet.x - FullSize(*fill).width / 2, feet.y + feet.z + kHeightAboveFeet);
+  const Engine::Vec2 corner(feet.x - HalfWidth(*fill), feet.y + feet.z + kHeightAboveFeet);
   trough->setPosition(corner);
   fill->setPosition(corner);
 }

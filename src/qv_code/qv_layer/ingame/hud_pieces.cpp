@@ -12,12 +12,16 @@ namespace {
 
 using Engine::registerLoader;
 
-const bool kRegistered = registerLoader<qvCCBLayerAniDamage>("CCBLayerAniDamageLoader") &&
-                         registerLoader<qvCCBLayerAniGetBone>("CCBLayerAniGetBoneLoader") &&
-                         registerLoader<qvCCBLayerAniCombo>("CCBLayerAniComboLoader") &&
-                         registerLoader<qvCCBLayerAniCritical>("CCBLayerAniCriticalLoader") &&
-                         registerLoader<qvCCBLayerBossBar>("CCBLayerBossBarLoader") &&
-                         registerLoader<qvCCBLayerAchievement>("CCBLayerAchievementLoaderIngame") &&
+// Each piece shows itself with "play". A number that pops up, and the achievement, go when it ends.
+constexpr std::string_view kShow[] = {qvCCBLayerBase::kDefaultTimeline};
+constexpr std::string_view kBossBarTimelines[] = {qvCCBLayerBase::kDefaultTimeline, qvCCBLayerBossBar::kHitTimeline};
+
+const bool kRegistered = registerLoader<qvCCBLayerAniDamage>("CCBLayerAniDamageLoader", {.awaited = kShow}) &&
+                         registerLoader<qvCCBLayerAniGetBone>("CCBLayerAniGetBoneLoader", {.awaited = kShow}) &&
+                         registerLoader<qvCCBLayerAniCombo>("CCBLayerAniComboLoader", {.played = kShow}) &&
+                         registerLoader<qvCCBLayerAniCritical>("CCBLayerAniCriticalLoader", {.awaited = kShow}) &&
+                         registerLoader<qvCCBLayerBossBar>("CCBLayerBossBarLoader", {.played = kBossBarTimelines}) &&
+                         registerLoader<qvCCBLayerAchievement>("CCBLayerAchievementLoaderIngame", {.awaited = kShow}) &&
                          registerLoader<qvCCBLayerInGame>("CCBLayerInGameLoader", Engine::Timelines::Withheld);
 
 constexpr float kBoneCountOutline = 3;

@@ -47,6 +47,9 @@ class qvCCBLayerAniCritical : public qvCCBLayerBase {};
 /// The boss's face and health.
 class qvCCBLayerBossBar : public qvCCBLayerBase {
  public:
+  /// Its owner runs it when the boss is hit.
+  static constexpr const char* kHitTimeline = "boss_damage";
+
   void DeclareBindings(Engine::Bindings& bind) override;
 
   /// A key without a row changes nothing.

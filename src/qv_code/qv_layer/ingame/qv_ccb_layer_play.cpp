@@ -16,7 +16,14 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerPlay>("CCBLayerPlayLoader");
+// By mode.
+constexpr const char* kDefaultLook = "timeline_default";
+constexpr const char* kDefenceLook = "timeline_defence";
+constexpr const char* kEndlessLook = "timeline_infinite";
+constexpr const char* kTutorialLook = "timeline_tutorial";
+constexpr std::string_view kLooks[] = {kDefaultLook, kDefenceLook, kEndlessLook, kTutorialLook};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerPlay>("CCBLayerPlayLoader", {.played = kLooks});
 
 void SendInput(const Engine::Node& control, ENUM_INPUT_TOUCH_TYPE phase) {
   Inputs().ProcessInput(static_cast<InputId>(control.getTag()), phase);
@@ -95,7 +102,7 @@ void qvCCBLayerPlay::ShowPlayItems() {
   const Util::Array<int>& bought = PlayerRecord().PlayItemList;
   for (int i = 0; i < qvDataPlaySpellList::kOfferedCount; ++i) {
     Engine::MenuItemImage& button = *m_playItemButtons[i];
-    const qvDataPlaySpell* item = i < bought.Size() ? DesignTable<qvDataPlaySpellList>().RowAt(bought[i]) : nullptr;
+    const qvDataPlaySpell* item = i < bought.Size() ? DesignTable<qvDataPlaySpellList>().Find(bought[i]) : nullptr;
     button.setVisible(item != nullptr);
     if (!item) continue;
     button.setNormalImage(Engine::Sprite::create(item->IconName));
@@ -118,11 +125,11 @@ void qvCCBLayerPlay::ArrangeFor(RoleType mode) {
   m_track.Init(mode == RoleType::Defence);
   m_companionHealthGroup->setVisible(mode == RoleType::Defence);
   switch (mode) {
-    case RoleType::AllKill: PlayAnim("timeline_default"); break;
-    case RoleType::Defence: PlayAnim("timeline_defence"); break;
-    case RoleType::Infinite: PlayAnim("timeline_infinite"); break;
+    case RoleType::AllKill: PlayAnim(kDefaultLook); break;
+    case RoleType::Defence: PlayAnim(kDefenceLook); break;
+    case RoleType::Infinite: PlayAnim(kEndlessLook); break;
     case RoleType::Tutorial:
-      PlayAnim("timeline_tutorial");
+      PlayAnim(kTutorialLook);
       m_userInfo->setVisible(false);
       for (const ControlGroup untaught : {ControlGroup::Attack, ControlGroup::Evade, ControlGroup::Skills})
         SetEnableCtrl(untaught, false);
@@ -190,7 +197,7 @@ void qvCCBLayerPlay::onSkill(Engine::Ref* sender, Engine::ControlEvent event) {
 
 void qvCCBLayerPlay::OnSelectPlayItem(Engine::Ref* sender) {
   auto* button = dynamic_cast<Engine::MenuItemImage*>(sender);
-  const qvDataPlaySpell* item = button ? DesignTable<qvDataPlaySpellList>().RowAt(button->getTag()) : nullptr;
+  const qvDataPlaySpell* item = button ? DesignTable<qvDataPlaySpellList>().Find(button->getTag()) : nullptr;
   if (item && CastOnHero(item->SpellIndex)) button->setVisible(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "action/data/item_type.h"
 #include "action/runtime/components/cmp_status.h"
 #include "platform/engine/label.h"
 #include "qv_code/qv_game/data/tutorial_step.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float kCriticalMarkLift = 100;
 constexpr float kBoneGainLift = 15;
-constexpr const char* kSecondsPerClock = "10";
 
 /// What a tutorial step does to each control group, in the order of `ControlGroup`.
 struct Gating {
@@ -66,7 +66,7 @@ bool qvCCBLayerPlay::OnDamage(const UINotifyDamage& notice) {
     m_userInfo->UpdateHp();
   } else if (notice.uniqueId == Levels().GetBossId()) {
     m_bossBar->SetBossHpRate(notice.hpRatio);
-    m_bossBar->PlayAnim("boss_damage");
+    m_bossBar->PlayAnim(qvCCBLayerBossBar::kHitTimeline);
   } else if (notice.uniqueId == Levels().GetCompanionId()) {
     CropBar(*m_companionBar, notice.hpRatio);
     ShowCompanionHealth(notice.hp, notice.maxHp);
@@ -111,7 +111,7 @@ void qvCCBLayerPlay::OnGetItem(const UINotifyGetItem& notice) {
     m_boneGain->ShowText(Util::String::StaticFormat("+%d", bones));
   } else if (notice.itemType == ItemType::Clock) {
     PlaceOver(*m_timeGain, notice.pos);
-    m_timeGain->ShowText(kSecondsPerClock);
+    m_timeGain->ShowText(Util::String::FromInt(kClockSeconds));
   }
 }
 

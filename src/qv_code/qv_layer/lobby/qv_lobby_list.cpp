@@ -11,7 +11,12 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvLobbyList>("qvCCBLayerLobbyListLoader");
+// By list.
+constexpr const char* kFriendTimeline = "ani_friend";
+constexpr const char* kWorldTimeline = "ani_world";
+constexpr std::string_view kTimelines[] = {kFriendTimeline, kWorldTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvLobbyList>("qvCCBLayerLobbyListLoader", {.played = kTimelines});
 
 /// The world ranking begins this many places above the player's own.
 constexpr int kPlacesAbovePlayer = 25;
@@ -40,7 +45,7 @@ void qvLobbyList::DeclareBindings(Engine::Bindings& bind) {
 
 void qvLobbyList::SetFriendInfo(const qvInfoFriend* entry, int place) {
   if (!entry) return;
-  PlayAnim("ani_friend");
+  PlayAnim(kFriendTimeline);
   ShowPicture(entry->FBId);
   m_friendTexts.Show(*entry, "%.1fm");
   ShowPlace(place);
@@ -50,7 +55,7 @@ void qvLobbyList::SetFriendInfo(const qvInfoFriend* entry, int place) {
 
 void qvLobbyList::SetUserInfo(const qvInfoFriend* entry, int place) {
   if (!entry) return;
-  PlayAnim("ani_world");
+  PlayAnim(kWorldTimeline);
   m_worldTexts.Show(*entry, "%.2fm");
   ShowPlace(place);
   m_sendPotionButton->setVisible(false);

@@ -17,7 +17,10 @@ namespace {
 
 constexpr Reward kPuzzleReward{AssetType::Ruby, 30};
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerMain>("CCBLayerMainLoader");
+constexpr const char* kPuzzleTimeline = "puzzle_fx";
+constexpr std::string_view kAwaited[] = {kPuzzleTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerMain>("CCBLayerMainLoader", {.awaited = kAwaited});
 
 void AskForReviewOnce() {
   if (!AreChallengesOpen() || UserConfig().IsReviewed) return;
@@ -95,7 +98,7 @@ void qvCCBLayerMain::CheckPuzzle() {
   if (UserConfig().CheekPuzzleComplete || m_hasCelebrated) return;
 
   m_hasCelebrated = true;
-  PlayAnim("puzzle_fx");
+  PlayAnim(kPuzzleTimeline);
   GetAnimMgr()->setCompletionCallback([this] { OnFinishPuzzleFx(); });
 }
 

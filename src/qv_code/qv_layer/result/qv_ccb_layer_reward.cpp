@@ -15,7 +15,11 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerReward>("CCBLayerRewardLoader");
+constexpr const char* kClearedTimeline = "play_success";
+constexpr const char* kFailedTimeline = "play_fail";
+constexpr std::string_view kTimelines[] = {kClearedTimeline, kFailedTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerReward>("CCBLayerRewardLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -41,7 +45,7 @@ void qvCCBLayerReward::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) { m_user
 void qvCCBLayerReward::SetupReward() {
   const qvInfoResult& result = StageResult();
   for (int i = 0; i < kMaxStarsPerStage; ++i) m_stars[i]->setVisible(i < result.Stars);
-  PlayAnim(result.IsClear ? "play_success" : "play_fail");
+  PlayAnim(result.IsClear ? kClearedTimeline : kFailedTimeline);
 
   m_clearTime->setString(qvUtilManager::TimeToString(static_cast<int>(result.ClearSec)));
   m_collectedBones->setString(Util::String::FromInt(result.CollectBone));

@@ -11,7 +11,13 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerRewardInfinite>("CCBLayerRewardInfiniteLoader");
+constexpr const char* kClearedTimeline = "play";
+constexpr const char* kFailedTimeline = "play_fail";
+constexpr const char* kEndlessTimeline = "play_endless";
+constexpr std::string_view kTimelines[] = {kClearedTimeline, kFailedTimeline, kEndlessTimeline};
+
+const bool kRegistered =
+    Engine::registerLoader<qvCCBLayerRewardInfinite>("CCBLayerRewardInfiniteLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -31,11 +37,11 @@ void qvCCBLayerRewardInfinite::SetupReward() {
 
   if (Levels().GetRollType() == RoleType::Defence) {
     m_outcome->setString(result.IsClear ? "SUCCEED" : "FAILED");
-    PlayAnim(result.IsClear ? "play" : "play_fail");
+    PlayAnim(result.IsClear ? kClearedTimeline : kFailedTimeline);
   } else {
     m_outcome->setString(Util::String::StaticFormat("%.2fm", result.Distance / kDistanceUnitsPerMetre));
     m_rewardIcon->SetReward(AssetType::SilverToken, result.RewardCount);
-    PlayAnim("play_endless");
+    PlayAnim(kEndlessTimeline);
   }
 }
 

@@ -11,8 +11,14 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvTreasureBox>("CCBLayerTreasureBoxLoader") &&
-                         Engine::registerLoader<qvCCBLayerSelectReward>("CCBLayerSelectRewardLoader");
+constexpr const char* kPickedTimeline = "picked";
+constexpr std::string_view kBoxLooks[] = {qvTreasureBox::kClosedTimeline};
+constexpr std::string_view kBoxOpening[] = {qvTreasureBox::kOpeningTimeline};
+constexpr std::string_view kPicked[] = {kPickedTimeline};
+
+const bool kRegistered =
+    Engine::registerLoader<qvTreasureBox>("CCBLayerTreasureBoxLoader", {.played = kBoxLooks, .awaited = kBoxOpening}) &&
+    Engine::registerLoader<qvCCBLayerSelectReward>("CCBLayerSelectRewardLoader", {.played = kPicked});
 
 }  // namespace
 
@@ -52,6 +58,6 @@ void qvCCBLayerSelectReward::onSelect(qvTreasureBox& box) {
 
   for (qvTreasureBox* other : m_boxes) other->GetButton().setEnabled(false);
   box.Open(itemKey);
-  PlayAnim("picked");
+  PlayAnim(kPickedTimeline);
   Sounds().PlayDataFX(kFxBoxOpen);
 }

@@ -16,7 +16,11 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerSelect>("CCBLayerSelectLoader");
+constexpr const char* kRewardDueTimeline = "play_get_star_reward";
+constexpr const char* kNormalTimeline = "play_normal";
+constexpr std::string_view kTimelines[] = {kRewardDueTimeline, kNormalTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerSelect>("CCBLayerSelectLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -71,13 +75,13 @@ void qvCCBLayerSelect::ShowCollectStar() {
   m_starProgress->setString(Util::String::StaticFormat("%d/%d", stars, step->TotalStar));
   m_rewardIcon->SetIconType(step->RewardType);
   m_rewardCount->setString(Util::String::FromInt(GetStarReward(*step).GetCount()));
-  if (isDue) PlayAnim("play_get_star_reward");
+  if (isDue) PlayAnim(kRewardDueTimeline);
 }
 
 void qvCCBLayerSelect::onRevRewardStar() {
   const std::optional<Reward> reward = ClaimStarReward();
   if (!reward) return;
-  PlayAnim("play_normal");
+  PlayAnim(kNormalTimeline);
   qvRewardPopup::Show(*reward);
   ShowCollectStar();
   Screen::RefreshLayer(qvCCBLayerCollectStarPopup::kLayerId);

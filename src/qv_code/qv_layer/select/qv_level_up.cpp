@@ -1,11 +1,10 @@
 #include "qv_code/qv_layer/select/qv_level_up.h"
 
+#include <algorithm>
+
 #include "platform/engine/label.h"
-#include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
-#include "qv_code/qv_game/rules/rewards.h"
 #include "qv_code/qv_layer/common/qv_level_up_reward_icon.h"
-#include "qv_code/qv_layer/common/screen.h"
 
 namespace {
 
@@ -23,12 +22,7 @@ void qvLevelUp::DeclareBindings(Engine::Bindings& bind) {
 
 void qvLevelUp::SetLevel(int level) {
   m_level->setString(Util::String::FromInt(level));
-  const qvDataLevel* row = DesignTable<qvDataLevelList>().Find(level);
-  if (!row) return;
-  ShowRewards(*row);
-  GrantLevelRewards(*row);
-  Account().SyncAssets();
-  Screen::RefreshAssets();
+  if (const qvDataLevel* row = DesignTable<qvDataLevelList>().Find(level)) ShowRewards(*row);
 }
 
 void qvLevelUp::ShowRewards(const qvDataLevel& level) {

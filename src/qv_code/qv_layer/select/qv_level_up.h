@@ -16,7 +16,7 @@ class qvLevelUp : public qvCCBLayerBase {
   void DeclareBindings(Engine::Bindings& bind) override;
   void InitLayer() override { setVisible(false); }
 
-  /// Also grants the rewards, and saves. A level without a row has none.
+  /// Only shows the rewards: they were granted with the level. A level without a row has none.
   void SetLevel(int level);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
+#include "qv_code/qv_game/managers/game_text.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/rules/shop.h"
@@ -61,7 +62,7 @@ void qvProduct::DeclareBindings(Engine::Bindings& bind) {
 
 void qvProduct::SetInfoProduct(const qvDataProduct* product) {
   m_product = product;
-  m_title->setString(product->Title);
+  m_title->setString(GameText(product->Title));
   m_newMark->setVisible(false);
   m_freeMark->setVisible(product->PayType == AssetType::Advertisement);
 

@@ -18,7 +18,10 @@ namespace {
 /// Clears the plus signs of the shop's buttons.
 constexpr float kBalanceShift = 20;
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerSkill>("CCBLayerSkillLoader");
+constexpr const char* kLevelUpTimeline = "play_skill_levelup";
+constexpr std::string_view kTimelines[] = {kLevelUpTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerSkill>("CCBLayerSkillLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -138,7 +141,7 @@ void qvCCBLayerSkill::BuySkill() {
 
 void qvCCBLayerSkill::RaiseShownSkill() {
   if (!ReportTraining(RaiseSkill(m_shownSlot))) return;
-  PlayAnim("play_skill_levelup");
+  PlayAnim(kLevelUpTimeline);
   UpdateSkillTree();
   UpdateSkillInfo(m_shownSlot);
 }

@@ -13,7 +13,14 @@ using Util::String;
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvSkillSlot>("SkillSlotLayerLoader");
+// By the state of the slot.
+constexpr const char* kOwnedTimeline = "normal";
+constexpr const char* kJustBoughtTimeline = "open_fx";
+constexpr const char* kLockedTimeline = "lock";
+constexpr const char* kForSaleTimeline = "open";
+constexpr std::string_view kTimelines[] = {kOwnedTimeline, kJustBoughtTimeline, kLockedTimeline, kForSaleTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvSkillSlot>("SkillSlotLayerLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -51,13 +58,13 @@ void qvSkillSlot::UpdateSlotInfo(const qvInfoSkillSlot* record, bool selected) {
 
 void qvSkillSlot::SetSlotState(const qvInfoSkillSlot* record, int openLevel, int price) {
   if (record->IsBuy) {
-    PlayAnim(std::exchange(m_playsOpenEffect, false) ? "open_fx" : "normal");
+    PlayAnim(std::exchange(m_playsOpenEffect, false) ? kJustBoughtTimeline : kOwnedTimeline);
     m_caption->setString(String::StaticFormat("LV.%d", record->SkillLevel));
   } else if (PlayerRecord().UserLevel < openLevel) {
-    PlayAnim("lock");
+    PlayAnim(kLockedTimeline);
     m_caption->setString(String::StaticFormat("LV.%d", openLevel));
   } else {
-    PlayAnim("open");
+    PlayAnim(kForSaleTimeline);
     m_caption->setString(String::FromInt(price));
   }
 }

@@ -20,7 +20,12 @@ constexpr Engine::Size kRowSize{810, 158};
 constexpr float kRowMargin = 2;
 constexpr float kBalanceShift = 15;
 
-const bool kRegistered = Engine::registerLoader<qvCCBLayerStat>("CCBLayerStatLoader");
+// By tab.
+constexpr const char* kHeroTimeline = "hero";
+constexpr const char* kCompanionTimeline = "companion";
+constexpr std::string_view kTimelines[] = {kHeroTimeline, kCompanionTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvCCBLayerStat>("CCBLayerStatLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -74,7 +79,7 @@ void qvCCBLayerStat::ShowTab(int tab) {
   m_tabs.Select(tab);
   m_heroList->setVisible(tab == kHeroTab);
   m_companionList->setVisible(tab != kHeroTab);
-  PlayAnim(tab == kHeroTab ? "hero" : "companion");
+  PlayAnim(tab == kHeroTab ? kHeroTimeline : kCompanionTimeline);
 }
 
 void qvCCBLayerStat::onBack() { Screen::ChangeTo(SceneName::kMain); }

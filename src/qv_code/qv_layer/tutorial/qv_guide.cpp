@@ -10,6 +10,10 @@ namespace {
 
 const bool kRegistered = Engine::registerLoader<qvGuide>("qvCCBLayerGuideLoader");
 
+// The pages of the presets, by key in the guide table. The options show both, one after the other.
+const Util::Array<int> kFirstPages = {0, 1, 3, 2};
+const Util::Array<int> kSecondPages = {4};
+
 }  // namespace
 
 void qvGuide::DeclareBindings(Engine::Bindings& bind) {
@@ -32,15 +36,19 @@ void qvGuide::onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) {
 
 void qvGuide::ShowPresetGuideFirst() {
   m_closesOnlyAtEnd = true;
-  Open({0, 1, 3, 2});
+  Open(kFirstPages);
 }
 
 void qvGuide::ShowPresetGuideSecond() {
   m_closesOnlyAtEnd = true;
-  Open({4});
+  Open(kSecondPages);
 }
 
-void qvGuide::ShowPresetGuideOption() { Open({0, 1, 3, 2, 4}); }
+void qvGuide::ShowPresetGuideOption() {
+  Util::Array<int> pages = kFirstPages;
+  for (const int page : kSecondPages) pages.Append(page);
+  Open(std::move(pages));
+}
 
 void qvGuide::Open(Util::Array<int> pages) {
   m_pages = std::move(pages);

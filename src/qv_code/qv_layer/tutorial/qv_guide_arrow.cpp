@@ -4,7 +4,12 @@
 
 namespace {
 
-const bool kRegistered = Engine::registerLoader<qvGuideArrow>("qvCCBLayerGuideArrowLoader");
+// Pointing right, and left.
+constexpr const char* kRightTimeline = "play";
+constexpr const char* kLeftTimeline = "play_flipx";
+constexpr std::string_view kTimelines[] = {kRightTimeline, kLeftTimeline};
+
+const bool kRegistered = Engine::registerLoader<qvGuideArrow>("qvCCBLayerGuideArrowLoader", {.played = kTimelines});
 
 }  // namespace
 
@@ -12,5 +17,5 @@ void qvGuideArrow::DeclareBindings(Engine::Bindings& bind) { bind.Member("SprArr
 
 void qvGuideArrow::SetFlipX(bool flip) {
   m_arrow->setFlippedX(flip);
-  PlayAnim(flip ? "play_flipx" : "play");
+  PlayAnim(flip ? kLeftTimeline : kRightTimeline);
 }

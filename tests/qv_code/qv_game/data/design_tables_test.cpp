@@ -1,15 +1,93 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "action/runtime/managers/resource_manager.h"
+#include "framework/io/binary_reader.h"
+#include "framework/io/binary_writer.h"
+#include "framework/io/memory_stream.h"
+#include "framework/property/property_util.h"
 #include "qv_code/qv_game/data/all_tables.h"
 
 namespace {
 
 using Numbers = Util::Array<int>;
+using Propoerty::PropertyUtil;
 
 template <class Table>
 auto& AddRow(Table& table, typename Table::Key key) {
   return *table.Rows.Add(key, Table::Row::Create());
+}
+
+/// The binary form, without scrambling.
+std::string PlainBytes(const Core::RefCount& table) {
+  const auto stream = IO::MemoryStream::Create();
+  IO::BinaryWriter writer(stream);
+  EXPECT_TRUE(writer.Open() && PropertyUtil::WriteObjectToBin(&table, writer));
+  writer.Close();
+  return std::string(stream->GetBytes());
+}
+
+/// `addRows(table, n)` gives the table n rows.
+template <class Table, class AddRows>
+void ExpectTheWholeRowsToBeKept(AddRows addRows) {
+  Table one;
+  addRows(one, 1);
+  const std::string oneRow = PlainBytes(one);
+  Table two;
+  addRows(two, 2);
+  const std::string twoRows = PlainBytes(two);
+
+  struct Case {
+    int count;
+    std::string_view bytes;
+    int rowsKept;
+    int cutOffAt;
+  };
+  const int end = static_cast<int>(oneRow.size());
+  const std::string_view secondRowCut(twoRows.data(), twoRows.size() - 1);
+  constexpr int kNotCut = IO::BinaryReader::kNotCutOff;
+  // The count is the file's first four bytes; a cut in the middle of the second row is somewhere after the first.
+  const Case cases[] = {
+      {INT32_MAX, secondRowCut, 1, end}, {2, secondRowCut, 1, end},
+      {1, secondRowCut, 1, kNotCut},     {0, secondRowCut, 0, kNotCut},
+      {-1, secondRowCut, 0, kNotCut},    {INT32_MIN, secondRowCut, 0, kNotCut},
+      {INT32_MAX, oneRow, 1, end},       {2, oneRow, 1, end},
+      {1, oneRow, 1, kNotCut},
+  };
+  for (const auto& [count, bytes, kept, cutOffAt] : cases) {
+    SCOPED_TRACE(testing::Message() << count << " in " << bytes.size() << " bytes");
+    std::string damaged(bytes);
+    std::memcpy(damaged.data(), &count, sizeof count);
+    const SmartPtr<Table> read = Table::Create();
+    IO::BinaryReader reader(IO::MemoryStream::FromBytes(damaged));
+    ASSERT_TRUE(reader.Open());
+    EXPECT_EQ(PropertyUtil::ReadObjectFromBin(read, reader), cutOffAt == kNotCut);
+    EXPECT_EQ(read->Rows.Size(), kept);
+    if (cutOffAt == kNotCut) {
+      EXPECT_EQ(reader.GetCutOffAt(), kNotCut);
+    } else {
+      EXPECT_GE(reader.GetCutOffAt(), cutOffAt);
+      EXPECT_EQ(reader.EndedBetweenEntries(), bytes.size() == oneRow.size());
+    }
+  }
+}
+
+TEST(DesignTable, AFileThatEndsTooSoonKeepsTheWholeRowsBeforeTheEnd) {
+  ExpectTheWholeRowsToBeKept<qvDataStatList>([](qvDataStatList& table, int rows) {
+    for (int key = 1; key <= rows; ++key) AddRow(table, key).Icon = "stat.png";
+  });
+  ExpectTheWholeRowsToBeKept<qvDataFXList>([](qvDataFXList& table, int rows) {
+    for (const char* key : {"bark", "mew"}) {
+      if (table.Size() < rows) AddRow(table, key);
+    }
+  });
+  ExpectTheWholeRowsToBeKept<qvDataSkillLevelList>([](qvDataSkillLevelList& table, int rows) {
+    for (int row = 0; row < rows; ++row) table.Rows.Append(qvDataSkillLevel::Create());
+  });
+  ExpectTheWholeRowsToBeKept<qvDataDefenceList>([](qvDataDefenceList& table, int rows) {
+    for (int key = 1; key <= rows; ++key) table.Rows.Add(key, {}).Add(1, qvDataDefence::Create());
+  });
 }
 
 TEST(DesignTable, FindsRowsByKeyAndByPositionAndNothingElse) {

@@ -9,6 +9,9 @@
 #include <random>
 
 #include "action/messages/system_messages.h"
+#include "framework/io/binary_writer.h"
+#include "framework/io/memory_stream.h"
+#include "framework/property/property_util.h"
 #include "qv_code/support/game_fixture.h"
 
 namespace {
@@ -36,6 +39,15 @@ class FullDisk {
   void (*m_handler)(int);
 };
 
+/// The binary form, without scrambling.
+std::string PlainBytesOf(const Core::RefCount& record) {
+  const auto stream = IO::MemoryStream::Create();
+  IO::BinaryWriter writer(stream);
+  EXPECT_TRUE(writer.Open() && Propoerty::PropertyUtil::WriteObjectToBin(&record, writer));
+  writer.Close();
+  return std::string(stream->GetBytes());
+}
+
 /// A player who has played before.
 class SaveFile : public Testing::GameTest {
  protected:
@@ -59,6 +71,10 @@ class SaveFile : public Testing::GameTest {
     Account().Login();
   }
   std::string Bytes() const { return writable.read(qvNetManager::kSaveFileName); }
+  /// Scrambling and unscrambling are the same step.
+  static std::string Scrambled(std::string_view bytes) {
+    return std::string(IO::MemoryStream::FromBytes(bytes, true)->GetBytes());
+  }
   static Util::String CloudCopy() {
     Util::String json;
     EXPECT_TRUE(UtilManager::WriteJsonToString(json, &PlayerRecord()));
@@ -113,11 +129,45 @@ TEST_F(SaveFile, ADamagedOneIsKeptAsideAndANewPlayerStarts) {
     writable.write(qvNetManager::kSaveFileName, bytes);
     LaunchAndLogIn();
     EXPECT_THAT(log.text(), HasSubstr(aside));
+    if (bytes.size() < whole.size() && whole.starts_with(bytes)) {
+      EXPECT_THAT(log.text(), HasSubstr(" is cut off at byte " + std::to_string(bytes.size())));
+    }
     EXPECT_EQ(PlayerRecord().Bone, 0);
     EXPECT_TRUE(PlayerRecord().Puzzles.IsEmpty());
     EXPECT_TRUE(PlayerRecord().Worlds->Find(0)->IsOpen);
   }
   for (const auto& [bytes, aside] : cases) EXPECT_EQ(writable.read(aside), bytes);
+}
+
+TEST_F(SaveFile, OneThatEndsBeforeItsLastCountIsUpKeepsAllItHoldsAndIsPutAside) {
+  // The worlds come last in the file, and their map of stages last in them: its count is the one to raise.
+  const std::string plain = Scrambled(Bytes());
+  const std::string worlds = PlainBytesOf(*PlayerRecord().Worlds);
+  qvInfoWorld noStages;
+  noStages.ChallengeList = PlayerRecord().Worlds->ChallengeList;
+  int stages = 0;
+  const size_t count = plain.size() - worlds.size() + PlainBytesOf(noStages).size() - sizeof stages;
+  std::memcpy(&stages, &plain[count], sizeof stages);
+  ASSERT_EQ(stages, kWorldCount);
+  std::string damaged = plain;
+  stages = INT32_MAX;
+  std::memcpy(&damaged[count], &stages, sizeof stages);
+  damaged = Scrambled(damaged);
+  writable.write(qvNetManager::kSaveFileName, damaged);
+
+  LaunchAndLogIn();
+  EXPECT_THAT(log.text(), HasSubstr(writable.path(qvNetManager::kSaveFileName) + " is cut off at byte " +
+                                    std::to_string(plain.size())));
+  EXPECT_EQ(PlayerRecord().Bone, kSavedBones);
+  EXPECT_THAT(PlayerRecord().Puzzles, ElementsAre(4, 2));
+  EXPECT_EQ(PlayerRecord().Worlds->Find(0)->StarCount[3], 2);
+  EXPECT_EQ(writable.read("info_user.svr.damaged"), damaged);
+
+  // What was kept was saved at once, and whole.
+  LaunchAndLogIn();
+  EXPECT_THAT(log.text(), testing::Not(HasSubstr("cut off")));
+  EXPECT_EQ(PlayerRecord().Bone, kSavedBones);
+  EXPECT_FALSE(Host::fileExists(writable.path("info_user.svr.damaged2")));
 }
 
 TEST_F(SaveFile, SurvivesAFullDisk) {
@@ -222,8 +272,11 @@ TEST_F(SaveFile, AFaultyCloudCopyChangesNothing) {
                                  "[1]",
                                  "{}",
                                  good.ExtractRange(0, good.Length() / 2),
+                                 good.ExtractRange(0, good.Length() - 1),
                                  with("\"Bone\":1234", "\"Bone\":\"many\""),
                                  with("[\"4\",\"2\"]", "[4,2]"),
+                                 with("[\"4\",\"2\"]", "[\"4\",\"two\"]"),
+                                 with("\"key_0\"", "\"key_zero\""),
                                  with("\"IsOpen\":true", "\"IsOpen\":1"),
                                  with("\"Worlds\"", "\"Words\"")};
   for (const Util::String& text : faulty) {
@@ -231,6 +284,56 @@ TEST_F(SaveFile, AFaultyCloudCopyChangesNothing) {
     EXPECT_EQ(CloudCopy(), good);
     EXPECT_EQ(Bytes(), save);
   }
+}
+
+TEST_F(SaveFile, ACloudCopyWithATextThatNoSaveCanHoldIsRefusedAndSavingGoesOn) {
+  const Util::String good = CloudCopy();
+  const std::string save = Bytes();
+  const auto withNickname = [&good](int length) {
+    return Util::String("{\"Nickname\":\"" + std::string(length, 'n') + "\"," + good.Str().substr(1));
+  };
+  for (const int length : {70'000, IO::BinaryWriter::kLongestString + 1}) {
+    log.clear();
+    EXPECT_FALSE(Account().RestoreFromJson(withNickname(length)));
+    EXPECT_THAT(log.text(), HasSubstr("Nickname"));
+    EXPECT_EQ(CloudCopy(), good);
+    EXPECT_EQ(Bytes(), save);
+  }
+  PlayerRecord().Bone = 99;
+  EXPECT_TRUE(Account().SyncAssets());
+  LaunchAndLogIn();
+  EXPECT_EQ(PlayerRecord().Bone, 99);
+
+  // The longest text that a save holds is taken.
+  ASSERT_TRUE(Account().RestoreFromJson(withNickname(IO::BinaryWriter::kLongestString)));
+  PlayerRecord().Ruby = 5;
+  EXPECT_TRUE(Account().SyncAssets());
+  LaunchAndLogIn();
+  EXPECT_EQ(PlayerRecord().Nickname.Length(), IO::BinaryWriter::kLongestString);
+  EXPECT_EQ(PlayerRecord().Bone, kSavedBones);
+  EXPECT_EQ(PlayerRecord().Ruby, 5);
+}
+
+TEST_F(SaveFile, ARestoreThatCannotBeSavedFailsAndLeavesTheRecordAsItWas) {
+  PlayerRecord().Bone = 77;
+  const Util::String copy = CloudCopy();
+  PlayerRecord().Bone = kSavedBones;
+  const Util::String before = CloudCopy();
+  const std::string save = Bytes();
+  {
+    const FullDisk fullDisk;
+    EXPECT_FALSE(Account().RestoreFromJson(copy));
+  }
+  EXPECT_THAT(log.text(), HasSubstr("could not be saved"));
+  EXPECT_EQ(CloudCopy(), before);
+  EXPECT_EQ(Bytes(), save);
+
+  // Nothing is left behind that a later save or login would trip over.
+  PlayerRecord().Ruby = 3;
+  EXPECT_TRUE(Account().SyncAssets());
+  LaunchAndLogIn();
+  EXPECT_EQ(PlayerRecord().Bone, kSavedBones);
+  EXPECT_EQ(PlayerRecord().Ruby, 3);
 }
 
 }  // namespace

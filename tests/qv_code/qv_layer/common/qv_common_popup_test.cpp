@@ -35,6 +35,7 @@ class CommonPopup : public Testing::GameTest {
 
 TEST_F(CommonPopup, NeverTakesItsTextOrArgumentsForAFormat) {
   const std::pair<qvCommonPopup::Arguments, std::string> cases[] = {
+      {{}, ""},
       {{"%s"}, "%s\n%n%d 5% %s%"},
       {{"a", "b"}, "a\n%n%d 5% b%"},
       {{"a", "b", "c"}, ""},

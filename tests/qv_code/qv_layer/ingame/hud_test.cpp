@@ -1,9 +1,16 @@
+#include <cmath>
+#include <tuple>
+
+#include "action/messages/collision_messages.h"
 #include "action/runtime/components/cmp_status.h"
 #include "action/runtime/states/cmp_state_skill.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/texture_cache.h"
+#include "platform/ui/menu.h"
 #include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
 #include "qv_code/qv_layer/ingame/stage_hero.h"
 #include "qv_code/support/layer_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -75,6 +82,18 @@ TEST_F(Hud, FiveHealthBarsAreSharedAmongTheEnemies) {
   EXPECT_TRUE(BarWidths().empty());
 }
 
+TEST_F(Hud, AnEnemyBarOfAnOddWidthStandsOnAWholePoint) {
+  Testing::writePicture(assets, "ui_ingame_play/enemy_bar.png", {101, 10, Engine::kWhite});
+  Start();
+  const int enemy = SpawnEnemy(600);
+  Hit(enemy, 0.5f);
+  const Math::float3 feet = Levels().GetCamera()->WorldToScreen(ActionWorld::FindObject(enemy)->GetState().position);
+  const auto& sprites = Find("nodeEnemryHP").getChildren();
+  ASSERT_EQ(dynamic_cast<Engine::Sprite&>(*sprites[1]).getTexture()->getContentSize().width, 101);
+  for (const Engine::Node* sprite : {sprites[0].get(), sprites[1].get()})
+    EXPECT_EQ(sprite->getPosition().x, feet.x - 50);
+}
+
 TEST_F(Hud, AFingerSlidesFromOneMoveButtonToTheOther) {
   Start();
   const auto held = [] {
@@ -127,6 +146,31 @@ TEST_F(Hud, APlayItemIsUsedOnce) {
   EXPECT_FALSE(Shows("BtnPlayItem0"));
 }
 
+TEST_F(Hud, APlayItemIsFoundByItsKey) {
+  SupplyTable<qvDataPlaySpellList>(R"(
+    <List key="10"><qvDataPlaySpell><IconName value="icon_play/heal.png"/><SpellIndex value="103"/></qvDataPlaySpell></List>
+    <List key="20"><qvDataPlaySpell><IconName value="icon_play/attack.png"/><SpellIndex value="101"/></qvDataPlaySpell></List>
+    <List key="30"><qvDataPlaySpell><IconName value="icon_play/defense.png"/><SpellIndex value="102"/></qvDataPlaySpell></List>
+    <List key="40"><qvDataPlaySpell><IconName value="icon_play/attack.png"/><SpellIndex value="101"/></qvDataPlaySpell></List>)");
+  LaunchAsNewPlayer();
+  PlayerRecord().PlayItemList = {10, 30};
+  Start();
+  const auto picture = [this](const char* button) {
+    return Find<Engine::MenuItemImage>(button).getNormalImage()->getTexture();
+  };
+  EXPECT_EQ(picture("BtnPlayItem0"), Engine::TextureCache::instance().load("icon_play/heal.png"));
+  EXPECT_EQ(picture("BtnPlayItem1"), Engine::TextureCache::instance().load("icon_play/defense.png"));
+  EXPECT_TRUE(Shows("BtnPlayItem0") && Shows("BtnPlayItem1"));
+  EXPECT_FALSE(Shows("BtnPlayItem2"));
+
+  const DataStatus& status = FindHero()->FindGameComponent<CmpStatus>()->GetCurStatus();
+  const auto [attack, defence] = std::pair(status.AttackPower, status.DefencePower);
+  Tap(CentreOf("BtnPlayItem1"));
+  EXPECT_FALSE(Shows("BtnPlayItem1"));
+  EXPECT_EQ(status.AttackPower, attack);
+  EXPECT_GT(status.DefencePower, defence);
+}
+
 TEST_F(Hud, TheClockCountsDownAndTheStarsGoWithIt) {
   Start();
   qvDataStage& stage = *Levels().GetCurrentStage();
@@ -143,6 +187,19 @@ TEST_F(Hud, TheClockCountsDownAndTheStarsGoWithIt) {
   EXPECT_EQ(TextOf("numTime"), "00:05");
   starsAfter(limit + 2);
   EXPECT_EQ(TextOf("numTime"), "00:00");
+}
+
+TEST_F(Hud, APickedUpClockShowsTheTimeThatItGives) {
+  Start();
+  Levels().AddPlayTime(-30);
+  Game::GameObject* clock = Spawner().CreateItem(FindHero()->GetState().position, "clock", ItemType::Clock);
+  const float before = Levels().GetRemainingTime();
+  ActionGame::HitObject touch;
+  touch.uniqueId = clock->GetUniqueId();
+  touch.otherId = FindHero()->GetUniqueId();
+  clock->SendMsg(touch);
+  EXPECT_TRUE(Shows("ccbAniNotify"));
+  EXPECT_EQ(TextOf("ccbAniNotify", "labelDamage"), std::to_string(std::lround(Levels().GetRemainingTime() - before)));
 }
 
 TEST_F(Hud, ADefenceStageMarksEachAttackerUntilHeDies) {

@@ -19,15 +19,21 @@ constexpr float kDefaultSightRange = 300;
 
 constexpr float kSightPerSkillRange = 3;
 
+/// The breather after an attack, of half a second to a second.
 constexpr RandomDelay kSleepTime{30, 60};
 
-/// How often a skill in that slot is drawn, against the others in range.
+// How often a skill in a slot is drawn, against the others in range: the basic attack most, the first equipped skill
+// more than the other two.
+constexpr int kAttackSlotWeight = 50;
+constexpr int kFirstSlotWeight = 30;
+constexpr int kOtherSlotWeight = 20;
+
 int GetSlotWeight(int slot) {
   switch (slot) {
-    case kAttackSkillSlot: return 50;
-    case 0: return 30;
+    case kAttackSkillSlot: return kAttackSlotWeight;
+    case 0: return kFirstSlotWeight;
     case 1:
-    case 2: return 20;
+    case 2: return kOtherSlotWeight;
     default: g_error("Invalid Skill Slot Type \n"); return 0;
   }
 }

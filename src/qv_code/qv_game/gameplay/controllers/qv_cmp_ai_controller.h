@@ -72,5 +72,7 @@ class qvCmpAIController : public CmpController {
 
   SmartPtr<AIMemory> m_memory;
   SmartPtr<MicroStateMachine> m_machine;
-  float m_sleepUntil = 1;  ///< On the game clock.
+  /// Seconds on the game clock before which a new fighter does not think.
+  static constexpr float kFirstWakeTime = 1;
+  float m_sleepUntil = kFirstWakeTime;  ///< On the game clock.
 };

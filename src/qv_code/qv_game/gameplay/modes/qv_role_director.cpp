@@ -242,6 +242,7 @@ void qvRoleDirector::ProcessMsgNotifyDead(const ActionGame::NotifyDead& notice) 
   }
   if (dead->GetKind() != ObjectKind::Character) return;
   if (dead->GetTeam() == Team::Player) {
+    // A companion's death is not a kill: counting it would clear a stage with an enemy still standing, and pay for her.
     OnAllyDead(*dead);
   } else {
     OnEnemyDead(*dead);

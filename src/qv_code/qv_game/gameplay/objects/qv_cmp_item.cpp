@@ -23,7 +23,6 @@ constexpr float kBounceShare = 0.5f;
 // Seconds.
 constexpr float kRestTime = 3;
 constexpr float kVanishTime = 3;
-constexpr float kClockTime = 12;
 
 constexpr int kVanishBlinks = 12;
 constexpr const char* kBoneSparkle = "effect_get_bone/anim";
@@ -96,7 +95,7 @@ void qvCmpItem::OnHitObject(const ActionGame::HitObject& contact) {
 
 void qvCmpItem::Grant() const {
   if (ItemType == ::ItemType::Clock) {
-    LevelManager::Instance()->AddPlayTime(kClockTime);
+    LevelManager::Instance()->AddPlayTime(kClockSeconds);
     ActionWorld::PlaySound(kFxGetBone);
   } else if (const int bones = DroppedBoneValue(ItemType); bones > 0) {
     GameInfo().AddStageBone(bones);

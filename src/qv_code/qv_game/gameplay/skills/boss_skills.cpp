@@ -73,4 +73,4 @@ void qvCmpSkillBossPunch::CheckAttck() {
 
 PUMO_REGISTER(qvCmpSkillBossBall);
 
-qvCmpSkillBossBall::qvCmpSkillBossBall() : Super({.steps = kBeamSteps, .topSpeed = 2000}) {}
+qvCmpSkillBossBall::qvCmpSkillBossBall() : Super({.steps = kBeamSteps, .topSpeed = kSkillTopSpeed}) {}

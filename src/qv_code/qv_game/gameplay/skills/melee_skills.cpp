@@ -15,11 +15,18 @@ constexpr float kComboWindow = 0.15f;
 
 constexpr int kKickRotations = 5;
 
+// The AI's combo: seconds between uses, and pixels to the target.
+constexpr float kAIComboCoolTime = 1;
+constexpr float kAIComboReach = 150;
+
+/// Pixels per second.
+constexpr float kUppercutDashTopSpeed = 600;
+
 constexpr SkillStep kAIComboSteps[] = {{"attack1"}, {"attack2"}, {"attack3"}};
 constexpr SkillStep kSaberSteps[] = {{"skill_grandsaver_start"}, {"skill_grandsaver_fly"}, {"skill_grandsaver_hit"}};
 constexpr SkillStep kKickSteps[] = {{"skill_nasunkick_start"}, {"skill_nasunkick_rotate"}, {"skill_nasunkick_land"}};
 constexpr SkillStep kUppercutSteps[] = {
-    {.anim = "skill_uppercut_start", .topSpeed = 600},
+    {.anim = "skill_uppercut_start", .topSpeed = kUppercutDashTopSpeed},
     {.anim = "skill_uppercut_attack", .velocity = kStandStill},
 };
 
@@ -27,7 +34,7 @@ constexpr SkillStep kUppercutSteps[] = {
 
 PUMO_REGISTER(qvCmpSkillMelee);
 
-qvCmpSkillMelee::qvCmpSkillMelee() : Super({.topSpeed = 2000}) {}
+qvCmpSkillMelee::qvCmpSkillMelee() : Super({.topSpeed = kSkillTopSpeed}) {}
 
 PUMO_REGISTER_PERSISTENT(qvCmpSkillMeleeAction);
 
@@ -35,7 +42,7 @@ void qvCmpSkillMeleeAction::DefineProperties(Property::PropertyData& table) {
   table.Add("MaxAction", &qvCmpSkillMeleeAction::MaxAction);
 }
 
-qvCmpSkillMeleeAction::qvCmpSkillMeleeAction() : Super({.topSpeed = 50}) {
+qvCmpSkillMeleeAction::qvCmpSkillMeleeAction() : Super({.topSpeed = kStrikeTopSpeed}) {
   // Its steps are in no script, as the skill table can rename them.
   m_hasActions = true;
   AnimName = "attack";
@@ -51,7 +58,7 @@ void qvCmpSkillMeleeAction::OnEnter() {
   m_pressTime = 0;
 }
 
-void qvCmpSkillMeleeAction::EnterAction(int action) { PlayAnim(AnimName + Util::String::FromInt(action + 1)); }
+void qvCmpSkillMeleeAction::EnterAction(int action) { PlayAnim(BlowAnim(action)); }
 
 void qvCmpSkillMeleeAction::MsgAnimEnd(const Util::String&) {
   const bool wantsMore = StateMgr().GetStateTime() - m_pressTime < kComboWindow || IsAIControl();
@@ -66,9 +73,17 @@ void qvCmpSkillMeleeAction::MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE
   if (input == InputId::Attack) m_pressTime = StateMgr().GetStateTime();
 }
 
+Util::Array<Util::String> qvCmpSkillMeleeAction::GetPlayedAnims(Team) const {
+  Util::Array<Util::String> names;
+  for (int action = 0; action < MaxAction; ++action) names.Append(BlowAnim(action));
+  return names;
+}
+
 PUMO_REGISTER(qvCmpSkillMeleeAI);
 
-qvCmpSkillMeleeAI::qvCmpSkillMeleeAI() : Super({.steps = kAIComboSteps, .topSpeed = 50}) { SkillName = kName; }
+qvCmpSkillMeleeAI::qvCmpSkillMeleeAI() : Super({.steps = kAIComboSteps, .topSpeed = kStrikeTopSpeed}) {
+  SkillName = kName;
+}
 
 void qvCmpSkillMeleeAI::SetupAcceptedMessages() {
   Super::SetupAcceptedMessages();
@@ -78,8 +93,8 @@ void qvCmpSkillMeleeAI::SetupAcceptedMessages() {
 void qvCmpSkillMeleeAI::InitState() {
   Super::InitState();
   m_stateName = SkillName = kName;
-  CoolTime = 1;
-  SkillRange = 150;
+  CoolTime = kAIComboCoolTime;
+  SkillRange = kAIComboReach;
 }
 
 void qvCmpSkillMeleeAI::OnAttackLanded(const ActionGame::NotifyAttack&) {
@@ -93,16 +108,22 @@ void qvCmpSkillMeleeAI::EnterAction(int action) {
 }
 
 void qvCmpSkillMeleeAI::MsgAnimEnd(const Util::String& animName) {
-  if (m_hasHit && Self().GetTeam() == Team::Player) {
+  if (m_hasHit && ChainsBlows(Self().GetTeam())) {
     Super::MsgAnimEnd(animName);
   } else {
     Finish();
   }
 }
 
+Util::Array<Util::String> qvCmpSkillMeleeAI::GetPlayedAnims(Team team) const {
+  Util::Array<Util::String> names = Super::GetPlayedAnims(team);
+  return ChainsBlows(team) ? names : Util::Array<Util::String>{names[0]};
+}
+
 PUMO_REGISTER(qvCmpSkillGrandSaver);
 
-qvCmpSkillGrandSaver::qvCmpSkillGrandSaver() : Super({.steps = kSaberSteps, .topSpeed = 2000, .keepsMomentum = true}) {}
+qvCmpSkillGrandSaver::qvCmpSkillGrandSaver()
+    : Super({.steps = kSaberSteps, .topSpeed = kSkillTopSpeed, .keepsMomentum = true}) {}
 
 PUMO_REGISTER(qvCmpSkillNasunkick);
 

@@ -29,10 +29,14 @@ class qvCmpSkillMeleeAction : public ScriptedSkill {
   void EnterAction(int action) override;
   void MsgAnimEnd(const Util::String& animName) override;
   void MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3 pos) override;
+  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
 
   int MaxAction = kLongestCombo;  ///< The number of blows.
 
  private:
+  /// `AnimName` followed by the number of the blow, from 1.
+  Util::String BlowAnim(int action) const { return AnimName + Util::String::FromInt(action + 1); }
+
   float m_pressTime = 0;  ///< In the state's time.
 };
 
@@ -50,8 +54,11 @@ class qvCmpSkillMeleeAI : public ScriptedSkill {
   void InitState() override;
   void EnterAction(int action) override;
   void MsgAnimEnd(const Util::String& animName) override;
+  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
 
  private:
+  /// On the other side every combo ends with the first blow.
+  static bool ChainsBlows(Team team) { return team == Team::Player; }
   void OnAttackLanded(const ActionGame::NotifyAttack& message);
 
   bool m_hasHit = false;

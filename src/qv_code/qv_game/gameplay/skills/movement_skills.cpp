@@ -14,6 +14,7 @@ constexpr float kJumpPower = 700;
 constexpr float kPushAtTheTop = -200;
 constexpr float kLeapSpeed = 1000;
 constexpr Math::float3 kSlideVelocity{400, 0, 0};
+constexpr float kSlideTopSpeed = 500;
 
 // Pixels per second squared.
 constexpr int kLeapGravity = 2000;
@@ -78,6 +79,12 @@ void qvCmpSkillJump::MsgAnimEnd(const Util::String& animName) {
   }
 }
 
+Util::Array<Util::String> qvCmpSkillJump::GetPlayedAnims(Team team) const {
+  Util::Array<Util::String> names = Super::GetPlayedAnims(team);
+  names.Append(kAirAttackAnim);
+  return names;
+}
+
 void qvCmpSkillJump::MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3) {
   if (input != InputId::Attack || touch != ENUM_INPUT_TOUCH_TYPE::Began || !IsInTheAir() || m_hasAttacked) return;
   m_hasAttacked = true;
@@ -125,7 +132,7 @@ qvCmpSkillPowerhand::qvCmpSkillPowerhand() : Super(kLowLeapSteps, /*gravitySprea
 
 PUMO_REGISTER(qvCmpSkillSlide);
 
-qvCmpSkillSlide::qvCmpSkillSlide() : Super({.topSpeed = 500}) {}
+qvCmpSkillSlide::qvCmpSkillSlide() : Super({.topSpeed = kSlideTopSpeed}) {}
 
 void qvCmpSkillSlide::InitState() {
   Super::InitState();
@@ -144,7 +151,7 @@ void qvCmpSkillSlide::MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch
 
 PUMO_REGISTER(qvCmpSkillDodge);
 
-qvCmpSkillDodge::qvCmpSkillDodge() : Super({.steps = kDodgeSteps, .topSpeed = 2000}) {}
+qvCmpSkillDodge::qvCmpSkillDodge() : Super({.steps = kDodgeSteps, .topSpeed = kSkillTopSpeed}) {}
 
 void qvCmpSkillDodge::SetupAcceptedMessages() {
   Super::SetupAcceptedMessages();

@@ -16,9 +16,20 @@ constexpr float kMeteorInterval = 0.15f;
 constexpr int kMeteorBandWidth = 40;
 constexpr float kMeteorHeight = 400;
 
+// Pixels per second.
+constexpr float kMeteorTopSpeed = 500;
+constexpr float kLightBallStartSpeed = 550;
+constexpr float kLightBallFlySpeed = 700;
+
+// These classes fix their seconds between uses and their reach in pixels, whatever the skill table says.
+constexpr float kShotCoolTime = 5;
+constexpr float kShotReach = 600;
+constexpr float kCarouselCoolTime = 20;
+constexpr float kCarouselReach = 200;
+
 constexpr SkillStep kLightBallSteps[] = {
-    {.anim = "skill_lightball_start", .velocity = Math::float3(550, 0, 0)},
-    {.anim = "skill_lightball_fly", .velocity = Math::float3(700, 0, 0)},
+    {.anim = "skill_lightball_start", .velocity = Math::float3(kLightBallStartSpeed, 0, 0)},
+    {.anim = "skill_lightball_fly", .velocity = Math::float3(kLightBallFlySpeed, 0, 0)},
     {.anim = "skill_lightball_land"},
 };
 
@@ -31,7 +42,7 @@ const char* DrawMeteorKind() {
 
 PUMO_REGISTER(qvCmpSkillMeteor);
 
-qvCmpSkillMeteor::qvCmpSkillMeteor() : Super({.topSpeed = 500}) {}
+qvCmpSkillMeteor::qvCmpSkillMeteor() : Super({.topSpeed = kMeteorTopSpeed}) {}
 
 void qvCmpSkillMeteor::InitState() {
   Super::InitState();
@@ -65,17 +76,17 @@ void qvCmpSkillMeteor::DropMeteor() {
 PUMO_REGISTER(qvCmpSkillLightBall);
 
 qvCmpSkillLightBall::qvCmpSkillLightBall()
-    : Super({.steps = kLightBallSteps, .topSpeed = 2000, .keepsMomentum = true}) {}
+    : Super({.steps = kLightBallSteps, .topSpeed = kSkillTopSpeed, .keepsMomentum = true}) {}
 
 PUMO_REGISTER(qvCmpSkillRangeAI);
 
-qvCmpSkillRangeAI::qvCmpSkillRangeAI() : Super({.topSpeed = 50}) {}
+qvCmpSkillRangeAI::qvCmpSkillRangeAI() : Super({.topSpeed = kStrikeTopSpeed}) {}
 
 void qvCmpSkillRangeAI::InitState() {
   Super::InitState();
   AnimName = "attack_range";
-  CoolTime = 5;
-  SkillRange = 600;
+  CoolTime = kShotCoolTime;
+  SkillRange = kShotReach;
 }
 
 PUMO_REGISTER(qvCmpSkillDeru);
@@ -85,6 +96,6 @@ qvCmpSkillDeru::qvCmpSkillDeru() : Super(SkillScript()) {}
 void qvCmpSkillDeru::InitState() {
   Super::InitState();
   AnimName = "skill3";
-  CoolTime = 20;
-  SkillRange = 200;
+  CoolTime = kCarouselCoolTime;
+  SkillRange = kCarouselReach;
 }

@@ -31,6 +31,15 @@ void ScriptedSkill::MsgAnimEnd(const Util::String& animName) {
   }
 }
 
+Util::Array<Util::String> ScriptedSkill::GetPlayedAnims(Team team) const {
+  if (m_script.steps.empty()) return Super::GetPlayedAnims(team);
+  Util::Array<Util::String> names;
+  for (const SkillStep& step : m_script.steps) {
+    if (step.anim) names.Append(step.anim);
+  }
+  return names;
+}
+
 int ScriptedSkill::CurrentStep() const { return StateMgr().GetCurrentAction(); }
 
 void ScriptedSkill::GoToStep(int step) const { StateMgr().ChangeAction(step); }

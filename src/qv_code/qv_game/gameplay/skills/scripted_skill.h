@@ -24,6 +24,12 @@ struct SkillScript {
 
 inline constexpr Math::float3 kStandStill;
 
+// Limits of the forward speed, in pixels per second.
+/// So high that it never holds back the motion of a skill's own animations.
+inline constexpr float kSkillTopSpeed = 2000;
+/// A blow that edges forwards, little more than standing.
+inline constexpr float kStrikeTopSpeed = 50;
+
 /// The base of the game's skills, which plays a script: each step follows when the animation before it ends, and after
 /// the last the actor is free again. A skill adds only where it leaves that course.
 ///
@@ -35,6 +41,8 @@ class ScriptedSkill : public CmpStateSkill {
   void OnEnter() override;
   void EnterAction(int action) override;
   void MsgAnimEnd(const Util::String& animName) override;
+  /// Those of its steps; a skill without steps plays its `AnimName`.
+  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
 
  protected:
   /// The steps are not copied.
