@@ -26,7 +26,7 @@ class TestSkillLunge : public ScriptedSkill {
 
 PUMO_REGISTER(TestSkillLunge);
 
-/// The game's own tables and packed rigs, with a row of the character table to be changed.
+/// The game's own tables, blueprints and packed rigs, with a row of the character table to be changed.
 class SpriteChecks : public Testing::PackFixture {
  protected:
   SpriteChecks() {
@@ -43,6 +43,7 @@ class SpriteChecks : public Testing::PackFixture {
     fs::remove_all(m_dir.path("content"));
     fs::create_directories(m_dir.path("content"));
     fs::copy(Testing::SourceDir() + "content/tables", m_dir.path("content/tables"));
+    fs::copy(Testing::SourceDir() + "content/blueprints.xml", m_dir.path("content/blueprints.xml"));
     Edit("char.xml", "<CharList key=\"" + std::to_string(character) + "\">", good, bad);
     Edit("skill_base.xml", "</qvDataSkillList>", "</qvDataSkillList>", skillRow + "</qvDataSkillList>");
     m_diagnostics = {};

@@ -146,6 +146,10 @@ void SetShooter(GameObject& projectile, GameObject& shooter) {
 
 }  // namespace
 
+const char* BlueprintOf(int characterKey) {
+  return characterKey == kHeroCharacter || characterKey == kTutorialHeroCharacter ? "pumo" : "character";
+}
+
 void qvDataCreateCharacter::MakeSkillSlots(int characterKey) {
   const qvDataCharacter* row = FindCharacter(characterKey);
   if (row) row = FindBaseRow(*row);
