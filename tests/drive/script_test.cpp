@@ -22,7 +22,11 @@ std::string Outcome(std::string_view text, const Drive::RunOptions& options = {}
 TEST(PlayScript, FailsAtTheLineThatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"# A comment\n\njump", "3: there is no command jump"},
-      {"drag 1 2 3", "1: write drag X1 Y1 X2 Y2"},
+      {"drag 1 2 3", "1: drag 1 2 3: a drag is written X1 Y1 X2 Y2, @NODE @NODE or @NODE DX DY"},
+      {"drag @a 1 2 3", "1: drag @a 1 2 3: a drag is written X1 Y1 X2 Y2, @NODE @NODE or @NODE DX DY"},
+      {"login\ndrag @nodeNowhere 0 10", "2: drag @nodeNowhere 0 10: no node nodeNowhere is visible"},
+      {"popup NotEnoughBone", "1: popup NotEnoughBone: there is no popup NotEnoughBone"},
+      {"login\npopup NotEnoughBones\nexpect popup == NoToken", "3: expect popup == NoToken: popup is 104"},
       {"set Nickname \"open", "1: a quote is not closed"},
       {"repeat 2\nwait 1", "1: this repeat has no end"},
       {"wait soon", "1: wait soon: soon is no number"},
@@ -41,6 +45,19 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
   };
   for (const auto& [script, error] : cases) EXPECT_EQ(Outcome(script), error);
   EXPECT_EQ(Outcome("popup 99999", {.lenient = true}), "");
+}
+
+TEST(PlayScript, CallsAPopupByItsNameOrItsKey) {
+  EXPECT_EQ(Outcome(R"(
+    login
+    popup NotEnoughBones
+    expect popup == NotEnoughBones
+    expect popup == 104
+    expect popup != NoToken
+    tap onOk
+    popup 107
+    until popup == NoToken)"),
+            "");
 }
 
 TEST(PlayScript, RemembersValuesAcrossLoopsAndRestarts) {

@@ -4,12 +4,15 @@
 #include "pack/checks/content_view.h"
 #include "pack/support/pack_fixture.h"
 #include "platform/host/files.h"
+#include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/gameplay/skills/scripted_skill.h"
 #include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kSparringMole = 901;
 
 constexpr SkillStep kLungeSteps[] = {{"idle"}, {"lunge_strike"}};
 
@@ -23,7 +26,7 @@ class TestSkillLunge : public ScriptedSkill {
 
 PUMO_REGISTER(TestSkillLunge);
 
-/// The game's own tables and packed rigs, with the sparring mole of the tutorial to be changed.
+/// The game's own tables, blueprints and packed rigs, with a row of the character table to be changed.
 class SpriteChecks : public Testing::PackFixture {
  protected:
   SpriteChecks() {
@@ -35,12 +38,13 @@ class SpriteChecks : public Testing::PackFixture {
     }
   }
 
-  /// Replaces `good` in the mole's row of the character table, and adds a row to the skill table.
-  std::string Check(const std::string& good, const std::string& bad, const std::string& skillRow) {
+  /// Replaces `good` in that row of the character table, and adds a row to the skill table.
+  std::string Check(int character, const std::string& good, const std::string& bad, const std::string& skillRow) {
     fs::remove_all(m_dir.path("content"));
     fs::create_directories(m_dir.path("content"));
     fs::copy(Testing::SourceDir() + "content/tables", m_dir.path("content/tables"));
-    Edit("char.xml", "<CharList key=\"901\">", good, bad);
+    fs::copy(Testing::SourceDir() + "content/blueprints.xml", m_dir.path("content/blueprints.xml"));
+    Edit("char.xml", "<CharList key=\"" + std::to_string(character) + "\">", good, bad);
     Edit("skill_base.xml", "</qvDataSkillList>", "</qvDataSkillList>", skillRow + "</qvDataSkillList>");
     m_diagnostics = {};
     Pack::CheckSprites(Pack::ContentView(m_dir.path("content"), m_dir.path("out"), m_diagnostics));
@@ -58,7 +62,7 @@ class SpriteChecks : public Testing::PackFixture {
   }
 };
 
-TEST_F(SpriteChecks, ARigMustHaveEveryAnimationThatTheSkillsOfItsCharacterPlay) {
+TEST_F(SpriteChecks, ARigMustHaveEveryAnimationThatItsCharacterPlays) {
   const std::string lunge =
       "<SkillList key=\"7777\"><qvDataSkill><SkillClassName value=\"TestSkillLunge\"/>"
       "<SkillStateName value=\"Lunge\"/></qvDataSkill></SkillList>";
@@ -66,16 +70,22 @@ TEST_F(SpriteChecks, ARigMustHaveEveryAnimationThatTheSkillsOfItsCharacterPlay) 
   const struct {
     std::string good, bad, skillRow;
     const char *missing, *present;
+    int character = kSparringMole;
   } cases[] = {
       // A class's steps.
       {mole, "<SkillIndexList value_0=\"100\" value_1=\"-1\" value_2=\"7777\"/>", lunge, "lunge_strike", "idle"},
       {mole, "<SkillIndexList value_0=\"100\" value_1=\"-1\" value_2=\"204\"/>", "", "skill_beam_fire", "attack1"},
       // A monster strikes once with the AI's combo, while the companion's side goes on to the next blow.
       {"qvCmpAIController", "qvCmpDeruController", "", "attack2", "attack1"},
+      // The states that its blueprint gives a fighter, whatever its skills: a monster is grabbed, the hero grabs.
+      {"<SpriteName value=\"mole\"/>", "<SpriteName value=\"deru\"/>", "", "pain_grab_up", "throw_grab"},
+      {"<SpriteName value=\"pumo\"/>", "<SpriteName value=\"deru\"/>", "", "throw_fly", "pain_grab",
+       kTutorialHeroCharacter},
   };
-  for (const auto& [good, bad, skillRow, missing, present] : cases) {
-    EXPECT_THAT(Check(good, good, ""), testing::Not(testing::HasSubstr("the rig has no animation"))) << missing;
-    const std::string errors = Check(good, bad, skillRow);
+  for (const auto& [good, bad, skillRow, missing, present, character] : cases) {
+    EXPECT_THAT(Check(character, good, good, ""), testing::Not(testing::HasSubstr("the rig has no animation")))
+        << missing;
+    const std::string errors = Check(character, good, bad, skillRow);
     EXPECT_THAT(errors, testing::ContainsRegex(std::string("char.xml:[0-9]+: error: SpriteName: the rig has no "
                                                            "animation \"") +
                                                missing + "\""));

@@ -73,6 +73,21 @@ std::optional<KeyCode> KeyNamed(const std::string& name) {
   return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
+/// Between two points, from a node's middle to another's, or from a node's middle by an offset.
+void Drag(const Call& call) {
+  const Words words = call.words;
+  const bool isFromNode = words[0].starts_with('@');
+  const bool isToNode = isFromNode && words.size() == 2 && words[1].starts_with('@');
+  if (isFromNode ? !isToNode && words.size() != 3 : words.size() != 4)
+    return void(call.run.Fail("a drag is written X1 Y1 X2 Y2, @NODE @NODE or @NODE DX DY"));
+  if (!isFromNode) return void(call.run.Drag(call.Point(0), call.Point(2)));
+
+  const std::optional<Engine::Vec2> from = FindMiddleOfNode(call.run, words[0].substr(1));
+  if (!from) return;
+  if (!isToNode) return void(call.run.Drag(*from, *from + call.Point(1)));
+  if (const std::optional<Engine::Vec2> to = FindMiddleOfNode(call.run, words[1].substr(1))) call.run.Drag(*from, *to);
+}
+
 void Key(const Call& call) {
   const std::optional<KeyCode> key = KeyNamed(call.words[0]);
   key ? call.run.HoldKey(*key, call.Number(1)) : call.run.Fail("there is no such key");
@@ -116,9 +131,11 @@ void Story(const Call& call) {
 }
 
 void ShowPopup(const Call& call) {
+  const std::optional<Popup> popup = PopupNamed(call.words[0]);
+  if (!popup && !ToNumber(call.words[0])) return void(call.run.Fail("there is no popup " + call.words[0]));
   Util::Array<Util::String> texts;
   for (const std::string& word : call.words.subspan(1)) texts.Append(word);
-  qvUtilManager::ShowCommonPopup(static_cast<Popup>(call.Number(0)), &texts);
+  qvUtilManager::ShowCommonPopup(popup ? *popup : static_cast<Popup>(call.Number(0)), &texts);
 }
 
 // Values and pictures
@@ -154,7 +171,7 @@ constexpr Command kCommands[] = {
     {"until", "SCENE [SECONDS], or FIELD OP VALUE [SECONDS]", 1, kMany, Until, kEvenAfterTheEnd},
 
     {"tap", "X Y, or SELECTOR [TAG], or @NODE", 1, 2, Tap},
-    {"drag", "X1 Y1 X2 Y2", 4, 4, [](const Call& call) { call.run.Drag(call.Point(0), call.Point(2)); }},
+    {"drag", "X1 Y1 X2 Y2, or @NODE @NODE, or @NODE DX DY", 2, 4, Drag},
     {"key", "NAME [SECONDS]", 1, 2, Key},
     {"fight", "[STYLE [SECONDS]]", 0, 2, Fight},
     {"advance", "STYLE TRIES [STARS]", 2, 3, Advance},
@@ -170,7 +187,7 @@ constexpr Command kCommands[] = {
     {"scene", "SCENE", 1, 1, [](const Call& call) { GoToScene(call.run, call.words[0]); }},
     {"stage", "KEY", 1, kMany, Stage},
     {"story", "KEY", 1, 1, Story},
-    {"popup", "ID [TEXT [TEXT]]", 1, 3, ShowPopup},
+    {"popup", "NAME or ID [TEXT [TEXT]]", 1, 3, ShowPopup},
 
     {"set", "FIELD VALUE", 2, kMany, Set},
     {"give", "ITEM [COUNT]", 1, 2, Give},

@@ -69,8 +69,15 @@ bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag
 }
 
 bool TapNode(GameRun& run, std::string_view path) {
+  const std::optional<Engine::Vec2> middle = FindMiddleOfNode(run, path);
+  return middle && run.Tap(*middle);
+}
+
+std::optional<Engine::Vec2> FindMiddleOfNode(GameRun& run, std::string_view path) {
   const Engine::Node* node = AwaitOnStage(run, [&] { return FindVisibleNode(run.GetStage(), path); });
-  return node ? run.Tap(MiddleOf(*node)) : run.Fail("no such node is visible");
+  if (node) return MiddleOf(*node);
+  run.Fail("no node " + std::string(path) + " is visible");
+  return std::nullopt;
 }
 
 bool TapAndSettle(GameRun& run, const std::string& selector, std::optional<int> tag) {

@@ -37,6 +37,8 @@ bool Release(GameRun& run, const Engine::Button& button, int finger = 0);
 // These wait a little for their target to appear.
 bool TapButton(GameRun& run, const std::string& selector, std::optional<int> tag = {});
 bool TapNode(GameRun& run, std::string_view path);
+/// The middle of the visible node at that path, as `FindVisibleNode` reads it.
+std::optional<Engine::Vec2> FindMiddleOfNode(GameRun& run, std::string_view path);
 /// And lets the screen come to rest.
 bool TapAndSettle(GameRun& run, const std::string& selector, std::optional<int> tag = {});
 /// For a button that leads to that scene.

@@ -6,6 +6,7 @@
 #include "drive/game_run.h"
 #include "framework/property/field_access.h"
 #include "platform/ui/button.h"
+#include "qv_code/qv_game/data/popup_id.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
@@ -146,8 +147,12 @@ std::optional<std::string> Values::Evaluate(Words words) {
 
 std::optional<bool> Values::Test(Words condition) {
   if (condition.size() < 3) return Fail("a condition is written FIELD OP VALUE");
-  const std::optional<std::string> left = Get(condition[0]), right = Evaluate(condition.subspan(2));
+  const std::optional<std::string> left = Get(condition[0]);
+  std::optional<std::string> right = Evaluate(condition.subspan(2));
   if (!left || !right) return std::nullopt;
+  // A popup may be named as the code names it.
+  if (const std::optional<Popup> popup = PopupNamed(*right); popup && condition[0] == "popup")
+    right = std::to_string(static_cast<int>(*popup));
   if (const std::optional<bool> holds = Compare(*left, condition[1], *right)) return holds;
   return Fail("there is no comparison " + condition[1]);
 }

@@ -38,4 +38,11 @@ class RefCount {
   mutable int m_refCount = 0;
 };
 
+/// The object as a `T`; null when it is null or of another class. Like `SmartPtr::Downcast`, it asks the language and
+/// not the class record, whose parent may be another than the class's base.
+template <class T, class Object>
+T* Downcast(Object* object) {
+  return dynamic_cast<T*>(object);
+}
+
 }  // namespace Core

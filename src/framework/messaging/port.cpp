@@ -1,5 +1,7 @@
 #include "framework/messaging/port.h"
 
+#include "framework/io/log.h"
+
 namespace Messaging {
 
 PUMO_REGISTER(Messaging::Message);
@@ -15,6 +17,11 @@ Util::Array<const Id*> Port::GetAcceptedMessages() const {
 
 void Port::AcceptId(const Id* id) {
   if (!AcceptsMessage(id)) m_routes.Add(id, nullptr);
+}
+
+void Port::RefuseMethodOf(const Core::Rtti& owner) const {
+  g_error("Messaging::Port::Accept - a %s takes no method of %s\n", GetClassName().AsCharPtr(),
+          owner.GetName().AsCharPtr());
 }
 
 void Port::Send(const SmartPtr<Message>& message) {

@@ -51,6 +51,8 @@ class Port : public Core::RefCount {
 
   template <auto Method, class Owner, class Kind>
   void AcceptMethod(void (Owner::*)(Kind&)) {
+    // The route takes the port for an `Owner`, so a method of a class that this port is not of never gets one.
+    if (!Core::Downcast<Owner>(this)) return RefuseMethodOf(Owner::ms_Rtti);
     m_routes.Set(&Kind::Id, [](Port& port, Message& message) {
       (static_cast<Owner&>(port).*Method)(static_cast<Kind&>(message));
     });
@@ -59,6 +61,8 @@ class Port : public Core::RefCount {
   void AcceptMethod(void (Owner::*)(Kind&) const) {
     AcceptMethod<Method>(static_cast<void (Owner::*)(Kind&)>(nullptr));
   }
+
+  void RefuseMethodOf(const Core::Rtti& owner) const;
 
   Util::Array<SmartPtr<Handler>> m_handlers;
   Util::Map<const Id*, Route> m_routes;

@@ -54,6 +54,11 @@ void Bindings::reportMissingMembers() const {
   }
 }
 
+void Bindings::reportForeignMethod(const std::string& selector) {
+  m_mismatches.push_back("selector " + selector + " is a method of another class");
+  Host::logError("the handler of the selector " + selector + " is a method of another class than its target's");
+}
+
 void Bindings::report(const MemberEntry& member) {
   Host::logError(belowSourceFolder(member.origin.file) +
                  " function:onAssignCCBMemberVariable line:" + std::to_string(member.origin.line));

@@ -51,10 +51,12 @@ class Bindings {
   }
   static std::string Numbered(const char* pattern, int number);
 
-  /// The handler is a method of the target that takes (), (Ref* sender) or (Ref* sender, ControlEvent event).
+  /// The handler is a method of the target that takes (), (Ref* sender) or (Ref* sender, ControlEvent event). One of
+  /// another class is reported, and the selector stays undeclared.
   template <class Class, class... Parameters>
   void Selector(std::string name, void (Class::*method)(Parameters...)) {
-    Class* target = static_cast<Class*>(&m_target);
+    auto* target = dynamic_cast<Class*>(&m_target);
+    if (!target) return reportForeignMethod(name);
     Selector(std::move(name), [target, method](Parameters... arguments) { (target->*method)(arguments...); });
   }
   /// The same with any function of those forms.
@@ -101,6 +103,7 @@ class Bindings {
   };
 
   static void report(const MemberEntry& member);
+  void reportForeignMethod(const std::string& selector);
 
   LayoutTarget& m_target;
   std::vector<MemberEntry> m_members;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/actions.h"
 #include "platform/engine/particle_system.h"
+#include "platform/host/log.h"
 #include "platform/ui/button.h"
 
 namespace Engine {
@@ -16,7 +17,14 @@ bool switchesAtKeys(Property property) { return property >= Property::Visible; }
 
 uint8_t toByte(float value) { return static_cast<uint8_t>(std::clamp<float>(std::round(value), 0, kOpaque)); }
 
-/// The layout reader has made sure that the node is of a class that has the property.
+/// The layout reader has made sure that a node of a timeline has the property, but a loop can be run on any node.
+template <class Kind>
+Kind* nodeWith(Node& node, const char* property) {
+  auto* kind = dynamic_cast<Kind*>(&node);
+  if (!kind) Host::logError("track: the node \"" + node.getName() + "\" has no property " + property);
+  return kind;
+}
+
 void set(Node& node, Property property, const Track::Key& key) {
   const auto [a, b, c] = key.numbers;
   switch (property) {
@@ -29,14 +37,17 @@ void set(Node& node, Property property, const Track::Key& key) {
     case Property::Color: return node.setColor({toByte(a), toByte(b), toByte(c)});
     case Property::Size: return node.setContentSize({a, b});
     case Property::Visible: return node.setVisible(a != 0);
-    case Property::Enabled: return static_cast<Button&>(node).setEnabled(a != 0);
+    case Property::Enabled:
+      if (auto* button = nodeWith<Button>(node, "enabled")) button->setEnabled(a != 0);
+      return;
     case Property::Image:
-      return static_cast<Sprite&>(node).setSpriteFrame(
-          SpriteFrame::create(key.picture, Rect(key.picture->getContentSize())));
-    case Property::Emit: {
-      auto& particles = static_cast<ParticleSystem&>(node);
-      return a != 0 ? particles.resetSystem() : particles.stopSystem();
-    }
+      if (auto* sprite = nodeWith<Sprite>(node, "image"))
+        sprite->setSpriteFrame(SpriteFrame::create(key.picture, Rect(key.picture->getContentSize())));
+      return;
+    case Property::Emit:
+      if (auto* particles = nodeWith<ParticleSystem>(node, "emit"))
+        a != 0 ? particles->resetSystem() : particles->stopSystem();
+      return;
   }
 }
 

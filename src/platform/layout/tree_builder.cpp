@@ -170,9 +170,9 @@ void TreeBuilder::readSelector(Node& node, Attributes& attributes) {
   m_bindingSteps.push_back([button, selector] {
     if (auto* control = dynamic_cast<Control*>(button)) {
       control->setHandler(resolve(selector, &LayoutTarget::onResolveCCBCCControlSelector));
-    } else if (const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCMenuItemSelector)) {
-      static_cast<MenuItem*>(button)->setCallback(
-          [handler](Ref* sender) { handler(sender, ControlEvent::TouchUpInside); });
+    } else if (auto* item = dynamic_cast<MenuItem*>(button)) {
+      if (const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCMenuItemSelector))
+        item->setCallback([handler](Ref* sender) { handler(sender, ControlEvent::TouchUpInside); });
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include "action/data/action_util.h"
 #include "action/runtime/states/state_names.h"
+#include "framework/io/log.h"
 #include "qv_code/qv_game/managers/analytics.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
@@ -43,7 +44,12 @@ PUMO_REGISTER(InGameState_Result);
 
 template <class Layer>
 Layer* InGameState::GetLayer(int id) const {
-  const qvSceneLayerBase* layers = static_cast<qvSceneBase*>(GetStateMachine()->GetParent())->GetLayerBase();
+  const auto* scene = Core::Downcast<qvSceneBase>(GetStateMachine()->GetParent());
+  if (!scene) {
+    g_error("InGameState::GetLayer - the state machine belongs to no scene\n");
+    return nullptr;
+  }
+  const qvSceneLayerBase* layers = scene->GetLayerBase();
   return layers ? layers->GetCCBLayer<Layer>(id) : nullptr;
 }
 

@@ -13,9 +13,8 @@
 
 class qvCommonPopup;
 
-/// One screen of the game. It lives for the whole run, and builds a new scene layer each time that it is entered:
-///
-///     void qvSceneStat::OnEnter(const Util::String& from) { EnterMenu<qvSceneLayerStat>(from); }
+/// One screen of the game. It lives for the whole run, and builds a new scene layer each time that it is entered; a
+/// screen of one layout is a `qvSceneOfLayout`.
 ///
 /// A message goes to the layers first. The scene gets those that none consumed, and that it takes with `Accept` in
 /// `SetupAcceptedMessages`.

@@ -1,19 +1,12 @@
-#include "qv_code/qv_scene/qv_scene_base.h"
+#include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-class qvSceneLayerChallenge : public qvSceneLayerBase {
- public:
-  void CreateCCBLayer() override {
-    AddOwnLayers({"ccb_data/challenge.ccbi"});
-    qvSceneLayerBase::CreateCCBLayer();
-  }
-};
+namespace {
+constexpr char kLayout[] = "ccb_data/challenge.ccbi";
+}  // namespace
 
 /// The screen that lists the challenges.
-class qvSceneChallenge : public qvSceneBase {
-  PUMO_CLASS(qvSceneChallenge, qvSceneBase);
-
- public:
-  void OnEnter(const Util::String& from) override { EnterMenu<qvSceneLayerChallenge>(from); }
+class qvSceneChallenge : public qvSceneOfLayout<kLayout> {
+  PUMO_CLASS(qvSceneChallenge, qvSceneOfLayout);
 };
 
 PUMO_REGISTER(qvSceneChallenge);

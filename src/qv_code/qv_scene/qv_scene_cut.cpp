@@ -31,10 +31,11 @@ PUMO_REGISTER(qvSceneCut);
 void qvSceneCut::OnEnter(const Util::String& from) {
   qvSceneLayerCut& layer = EnterScreen<qvSceneLayerCut>(from, kFadeThroughWhite);
   layer.setTouchEnabled(true);
-  auto* scene = static_cast<Engine::Scene*>(layer.getParent());
+  m_state = m_requestedState = State::None;
+  auto* scene = dynamic_cast<Engine::Scene*>(layer.getParent());
+  if (!scene) return g_error("qvSceneCut::OnEnter - the scene layer is on no engine scene\n");
   scene->addChild(Engine::LayerColor::create(Engine::kWhite), kPaperZ);
   scene->setTransitionFinishedCallback([this] { onEnterTransitionDidFinish(); });
-  m_state = m_requestedState = State::None;
 }
 
 void qvSceneCut::onEnterTransitionDidFinish() {

@@ -12,8 +12,8 @@ class qvSceneBase;
 /// What a screen shows during one visit: its layout layers, each under an id. It is the owner of their files, so it
 /// gets the buttons that a layout binds to "owner.NAME", if it declares them in `DeclareBindings`.
 ///
-///     void qvSceneLayerStat::CreateCCBLayer() {
-///       AddOwnLayers({"ccb_data/stat.ccbi"});
+///     void qvSceneLayerInven::CreateCCBLayer() {
+///       AddOwnLayers({"ccb_data/inven.ccbi"});
 ///       qvSceneLayerBase::CreateCCBLayer();
 ///     }
 class qvSceneLayerBase : public Engine::Layer, public Engine::LayoutTarget {

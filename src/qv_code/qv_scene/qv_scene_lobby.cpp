@@ -1,19 +1,12 @@
-#include "qv_code/qv_scene/qv_scene_base.h"
+#include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-class qvSceneLayerLobby : public qvSceneLayerBase {
- public:
-  void CreateCCBLayer() override {
-    AddOwnLayers({"ccb_data/lobby.ccbi"});
-    qvSceneLayerBase::CreateCCBLayer();
-  }
-};
+namespace {
+constexpr char kLayout[] = "ccb_data/lobby.ccbi";
+}  // namespace
 
 /// The screen before an endless run. No other screen leads to it.
-class qvSceneLobby : public qvSceneBase {
-  PUMO_CLASS(qvSceneLobby, qvSceneBase);
-
- public:
-  void OnEnter(const Util::String& from) override { EnterMenu<qvSceneLayerLobby>(from); }
+class qvSceneLobby : public qvSceneOfLayout<kLayout> {
+  PUMO_CLASS(qvSceneLobby, qvSceneOfLayout);
 };
 
 PUMO_REGISTER(qvSceneLobby);

@@ -1,21 +1,16 @@
 #include "action/messages/menu_messages.h"
 #include "qv_code/qv_layer/common/screen.h"
-#include "qv_code/qv_scene/qv_scene_base.h"
+#include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-class qvSceneLayerRandom : public qvSceneLayerBase {
- public:
-  void CreateCCBLayer() override {
-    AddOwnLayers({"ccb_data/gacha.ccbi"});
-    qvSceneLayerBase::CreateCCBLayer();
-  }
-};
+namespace {
+constexpr char kLayout[] = "ccb_data/gacha.ccbi";
+}  // namespace
 
 /// The screen on which a token is traded for a random item.
-class qvSceneRandom : public qvSceneBase {
-  PUMO_CLASS(qvSceneRandom, qvSceneBase);
+class qvSceneRandom : public qvSceneOfLayout<kLayout, Music::kDraw> {
+  PUMO_CLASS(qvSceneRandom, qvSceneOfLayout);
 
  public:
-  void OnEnter(const Util::String& from) override { EnterMenu<qvSceneLayerRandom>(from, Music::kDraw); }
   void SetupAcceptedMessages() override {
     Super::SetupAcceptedMessages();
     Accept<&qvSceneRandom::OnPopupReturn>();

@@ -1,19 +1,12 @@
-#include "qv_code/qv_scene/qv_scene_base.h"
+#include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-class qvCCLayerSkill : public qvSceneLayerBase {
- public:
-  void CreateCCBLayer() override {
-    AddOwnLayers({"ccb_data/skill.ccbi"});
-    qvSceneLayerBase::CreateCCBLayer();
-  }
-};
+namespace {
+constexpr char kLayout[] = "ccb_data/skill.ccbi";
+}  // namespace
 
 /// The screen on which skills are bought, raised and equipped.
-class qvSceneSkill : public qvSceneBase {
-  PUMO_CLASS(qvSceneSkill, qvSceneBase);
-
- public:
-  void OnEnter(const Util::String& from) override { EnterMenu<qvCCLayerSkill>(from); }
+class qvSceneSkill : public qvSceneOfLayout<kLayout> {
+  PUMO_CLASS(qvSceneSkill, qvSceneOfLayout);
 };
 
 PUMO_REGISTER(qvSceneSkill);

@@ -1,37 +1,23 @@
 #include "qv_code/qv_game/managers/analytics.h"
-#include "qv_code/qv_game/managers/qv_util_manager.h"
 #include "qv_code/qv_layer/slot/qv_ccb_layer_slot.h"
-#include "qv_code/qv_scene/qv_scene_base.h"
+#include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-class qvSceneLayerSlot : public qvSceneLayerBase {};
+namespace {
+constexpr char kLayout[] = "ccb_data/slotmachine.ccbi";
+}  // namespace
 
-/// The screen of the slot machine. The machine is no numbered layer, so the scene updates it itself.
-class qvSceneSlot : public qvSceneBase {
-  PUMO_CLASS(qvSceneSlot, qvSceneBase);
+/// The screen of the slot machine.
+class qvSceneSlot : public qvSceneOfLayout<kLayout, Music::kSlotMachine> {
+  PUMO_CLASS(qvSceneSlot, qvSceneOfLayout);
 
  public:
-  void OnEnter(const Util::String& from) override {
-    qvSceneLayerSlot& layer = EnterMenu<qvSceneLayerSlot>(from, Music::kSlotMachine);
-    m_machine = qvUtilManager::MakeLayer<qvCCBLayerSlot>("ccb_data/slotmachine.ccbi", &layer);
-    layer.addChild(m_machine);
-  }
-
-  void Update(float dt) override {
-    Super::Update(dt);
-    if (m_machine) m_machine->UpdateLayer(dt);
-  }
-
   void OnExit(const Util::String& to) override {
-    if (m_machine) {
-      Analytics::Spend(AssetType::Bone, "slot_bet", m_machine->GetBetsCharged());
-      Analytics::Earn(AssetType::Bone, "slot", m_machine->GetTotalWin());
+    if (const qvCCBLayerSlot* machine = FindScreen<qvCCBLayerSlot>()) {
+      Analytics::Spend(AssetType::Bone, "slot_bet", machine->GetBetsCharged());
+      Analytics::Earn(AssetType::Bone, "slot", machine->GetTotalWin());
     }
-    m_machine = nullptr;
     Super::OnExit(to);
   }
-
- private:
-  Engine::RefPtr<qvCCBLayerSlot> m_machine;
 };
 
 PUMO_REGISTER(qvSceneSlot);

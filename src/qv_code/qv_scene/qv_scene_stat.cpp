@@ -1,19 +1,12 @@
-#include "qv_code/qv_scene/qv_scene_base.h"
+#include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-class qvSceneLayerStat : public qvSceneLayerBase {
- public:
-  void CreateCCBLayer() override {
-    AddOwnLayers({"ccb_data/stat.ccbi"});
-    qvSceneLayerBase::CreateCCBLayer();
-  }
-};
+namespace {
+constexpr char kLayout[] = "ccb_data/stat.ccbi";
+}  // namespace
 
 /// The screen on which the stats of the hero and of his companion are raised.
-class qvSceneStat : public qvSceneBase {
-  PUMO_CLASS(qvSceneStat, qvSceneBase);
-
- public:
-  void OnEnter(const Util::String& from) override { EnterMenu<qvSceneLayerStat>(from); }
+class qvSceneStat : public qvSceneOfLayout<kLayout> {
+  PUMO_CLASS(qvSceneStat, qvSceneOfLayout);
 };
 
 PUMO_REGISTER(qvSceneStat);

@@ -45,6 +45,16 @@ TEST(Factory, GivesNullForWhatItCannotMake) {
   EXPECT_FALSE(Factory().CreateAs<Animal>("RefCount"));
 }
 
+TEST(ClassRecords, ADowncastFollowsTheClassAndNotTheName) {
+  const SmartPtr<Core::RefCount> pup = Pup::Create();
+  const SmartPtr<Core::RefCount> impostor = Impostor::Create();
+  EXPECT_EQ(Core::Downcast<Animal>(pup.Get()), pup.Get());
+  EXPECT_EQ(Core::Downcast<Pup>(pup.Get()), pup.Get());
+  EXPECT_EQ(Core::Downcast<Pup>(impostor.Get()), nullptr);
+  EXPECT_EQ(Core::Downcast<Animal>(impostor.Get()), nullptr);
+  EXPECT_EQ(Core::Downcast<Pup>(static_cast<Core::RefCount*>(nullptr)), nullptr);
+}
+
 TEST(SmartPtr, TheLastOwnerFreesTheObject) {
   SmartPtr<Pup> first = Pup::Create();
   SmartPtr<Animal> second = first;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/factory.h"
+#include "framework/support/console_capture.h"
 
 namespace {
 
@@ -29,6 +30,24 @@ class Listener : public Messaging::Port {
   char m_name;
 };
 
+class Cat : public Messaging::Port {
+  PUMO_CLASS(Cat, Messaging::Port);
+
+ public:
+  void OnBark(Bark& bark) { bark.heardBy += "cat"; }
+};
+
+/// Hands the dispatcher the method of another class.
+class Dog : public Messaging::Port {
+  PUMO_CLASS(Dog, Messaging::Port);
+
+ public:
+  void SetupAcceptedMessages() override { Accept<&Cat::OnBark>(); }
+};
+
+PUMO_REGISTER(Cat);
+PUMO_REGISTER(Dog);
+
 std::string WhoHearsABark(Dispatcher& dispatcher) {
   const auto bark = Bark::Create();
   dispatcher.HandleMessage(bark);
@@ -40,6 +59,18 @@ TEST(Message, IsRegisteredUnderItsBareName) {
   ASSERT_TRUE(message);
   EXPECT_TRUE(message->As<Bark>());
   EXPECT_FALSE(message->As<Whistle>());
+}
+
+TEST(Port, TakesNoMethodOfAClassThatItIsNot) {
+  const Testing::ConsoleCapture log;
+  const auto dog = Dog::Create();
+  dog->SetupAcceptedMessages();
+  EXPECT_FALSE(dog->AcceptsMessage(&Bark::Id));
+  EXPECT_TRUE(log.contains("a Dog takes no method of Cat")) << log.text();
+
+  Dispatcher dispatcher;
+  dispatcher.AttachPort(dog);
+  EXPECT_EQ(WhoHearsABark(dispatcher), "");
 }
 
 TEST(Dispatcher, DeliversInAttachOrderThroughAChain) {

@@ -49,7 +49,13 @@ struct Owner : Layer, LayoutTarget {
   }
 };
 
-const bool kRegistered = registerLoader<Badge>("BadgeLoader") && registerLoader<Card>("CardLoader");
+/// Hands a layout the method of another class.
+struct Stranger : Layer, LayoutTarget {
+  void DeclareBindings(Bindings& bind) override { bind.Selector("onPick", &Card::onPick); }
+};
+
+const bool kRegistered = registerLoader<Badge>("BadgeLoader") && registerLoader<Card>("CardLoader") &&
+                         registerLoader<Stranger>("StrangerLoader");
 
 TEST_F(Layout, StylesTemplatesAndRepeatsPlaceNodesInTheirParents) {
   write("shared/theme", R"xml(<shared>
@@ -160,6 +166,17 @@ TEST_F(Layout, BindingsThatDoNotMeetAreHarmlessButListed) {
               UnorderedElementsAre(HasSubstr("star0 is of another class"), HasSubstr("extra is not declared"),
                                    HasSubstr("onPik is not declared"), HasSubstr("badge is not in the layout"),
                                    HasSubstr("onPick is not in the layout")));
+}
+
+TEST_F(Layout, AMethodOfAnotherClassIsNoHandler) {
+  g_events.clear();
+  auto* stranger = dynamic_cast<Stranger*>(
+      load(R"(<layout class="StrangerLoader"><button image="red.png" on="onPick" tag="3"/></layout>)", scene));
+  ASSERT_TRUE(stranger);
+  host.tap(kDesignSize.center());
+  EXPECT_THAT(g_events, testing::IsEmpty());
+  EXPECT_TRUE(log.contains("onPick is a method of another class")) << log.text();
+  EXPECT_THAT(bindingProblems(*stranger), testing::Contains(HasSubstr("onPick is a method of another class")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/particle_system.h"
 #include "platform/layout/bindings.h"
+#include "platform/layout/track.h"
 
 namespace Engine {
 namespace {
@@ -86,6 +87,20 @@ TEST_F(Timelines, ALoopRepeatsItsCallsAndNeverCompletes) {
   timelines->run("pulse");
   host.stepSeconds(0.7);
   EXPECT_THAT(listener->heard, ElementsAre("key", "key", "key"));
+}
+
+TEST_F(Timelines, ALoopOfAPropertyThatTheNodeLacksIsReportedAndChangesNothing) {
+  Node* plain = named("box");
+  ASSERT_TRUE(plain);
+  const Track::Key on{.numbers = {1, 0, 0}};
+  for (const auto property : {Track::Property::Enabled, Track::Property::Image, Track::Property::Emit}) {
+    loopTracks(*plain, {Track{property, {on, {.time = 1}}}});
+  }
+  host.stepSeconds(0.5);
+  for (const char* property : {"enabled", "image", "emit"}) {
+    EXPECT_TRUE(log.contains(std::string("\"box\" has no property ") + property)) << log.text();
+  }
+  EXPECT_TRUE(plain->isVisible());
 }
 
 TEST_F(Timelines, ACallMayStartAnotherTimelineOrRemoveTheLayout) {

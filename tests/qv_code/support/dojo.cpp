@@ -92,7 +92,7 @@ void DojoTest::Reset() { PlayStage(kStage); }
 
 Fighter DojoTest::AddHero(float x, int skill) {
   qvDataCreateCharacter request = Describe(kHeroCharacter, Team::Player);
-  request.BlueprintType = "pumo";
+  request.BlueprintType = BlueprintOf(kHeroCharacter);
   request.MakeSkillSlots(kHeroCharacter);
   if (skill != kNoKey) SetSkill(request, 0, skill);
   const Fighter hero = Add(request, x, true);

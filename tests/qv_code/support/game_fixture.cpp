@@ -161,7 +161,7 @@ void GameTest::LeaveStage() {
 
 Game::GameObject* GameTest::SpawnCharacter(int key, Team team, const Math::float3& position) {
   qvDataCreateCharacter request;
-  if (key == kHeroCharacter || key == kTutorialHeroCharacter) request.BlueprintType = "pumo";
+  request.BlueprintType = BlueprintOf(key);
   request.CharIndex = key;
   request.Team = team;
   request.Position = position;

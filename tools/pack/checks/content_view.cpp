@@ -177,13 +177,17 @@ Util::Array<int> Spot::RequireNumbers(const Util::String& text) const {
 }
 
 SmartPtr<CmpStateSkill> MakeSkill(const qvDataSkill& row, bool initialised) {
-  const Core::Rtti* record = Core::Factory::Instance()->GetClassRtti(row.SkillClassName);
-  if (!record || !record->IsDerivedFrom(CmpStateSkill::ms_Rtti)) return nullptr;
-  const SmartPtr<CmpStateSkill> skill = record->Create().Downcast<CmpStateSkill>();
+  const SmartPtr<CmpStateSkill> skill = Core::Factory::Instance()->CreateAs<CmpStateSkill>(row.SkillClassName);
   if (!skill) return nullptr;
   ApplySkillRow(*skill, row);
   if (initialised) skill->InitState();
   return skill;
+}
+
+SmartPtr<CmpStateBase> MakeState(const Util::String& className) {
+  const SmartPtr<CmpStateBase> state = Core::Factory::Instance()->CreateAs<CmpStateBase>(className);
+  if (state) state->InitState();
+  return state;
 }
 
 }  // namespace Pack

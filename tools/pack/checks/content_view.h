@@ -177,6 +177,8 @@ void RequireKeysFrom(const ContentView& content, int first, int count = 1) {
 /// The skill that an actor gets from a row, with `InitState` run when `initialised`; null when the row names no skill
 /// class.
 SmartPtr<CmpStateSkill> MakeSkill(const qvDataSkill& row, bool initialised = true);
+/// A state of the class that a blueprint names, with `InitState` run; null when the name is no state class.
+SmartPtr<CmpStateBase> MakeState(const Util::String& className);
 
 template <class T>
 bool IsAnyOf(T value, std::initializer_list<T> choices) {

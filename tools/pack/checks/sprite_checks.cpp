@@ -1,25 +1,29 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/rig/rig_recipe.h"
+#include "qv_code/qv_game/managers/qv_data_create_character.h"
 
 namespace Pack {
 namespace {
 
 using Names = std::vector<std::string>;
 
-Names AnimationsOf(const ContentView& content, int key, const qvDataCharacter& character) {
-  const bool isHero = character.CtrlClass == "qvCmpPlayerController";
-  const bool isEnemy = character.CtrlClass == "qvCmpAIController";
+Names AnimationsOf(const ContentView& content, const XmlNode& blueprints, int key, const qvDataCharacter& character) {
+  const Team team = character.CtrlClass == "qvCmpAIController" ? Team::Enemy : Team::Player;
   Names names;
-  if (isHero) names = {"throw_grab", "throw_grab_up", "throw_fly", "win"};
-  if (isEnemy) names = {"pain_grab", "pain_grab_up", "spawn"};
+  const auto add = [&](const CmpStateBase* state) {
+    if (!state) return;
+    for (const Util::String& name : state->GetPlayedAnims(team)) names.push_back(name.Str());
+  };
+  // The states that its blueprint gives it, whatever its skills.
+  for (const XmlNode& blueprint : blueprints.children) {
+    if (blueprint.Get("type") != BlueprintOf(key)) continue;
+    for (const XmlNode& component : blueprint.children) add(MakeState(component.Get("type")));
+  }
 
   const auto addSkill = [&](int skillKey) {
     const qvDataSkill* row = content.Table<qvDataSkillList>().Find(skillKey);
-    if (const SmartPtr<CmpStateSkill> skill = row ? MakeSkill(*row) : nullptr) {
-      for (const Util::String& name : skill->GetPlayedAnims(isEnemy ? Team::Enemy : Team::Player))
-        names.push_back(name.Str());
-    }
+    add(row ? MakeSkill(*row) : nullptr);
   };
   const qvDataCharacter* base = content.Table<qvDataCharacterList>().Find(character.BaseStatusChar);
   for (const int skill : (base ? *base : character).SkillIndexList) addSkill(skill);
@@ -27,8 +31,9 @@ Names AnimationsOf(const ContentView& content, int key, const qvDataCharacter& c
   return names;
 }
 
-void CheckCasting(const ContentView& content, int key, const qvDataCharacter& character, const tObjectInfo& sprite) {
-  for (const std::string& name : AnimationsOf(content, key, character)) {
+void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key, const qvDataCharacter& character,
+                  const tObjectInfo& sprite) {
+  for (const std::string& name : AnimationsOf(content, blueprints, key, character)) {
     content.At(character, "SpriteName")
         .Require(sprite.AnimInfo.Contains(name), "the rig has no animation " + Quoted(name));
   }
@@ -72,10 +77,13 @@ void CheckSprites(const ContentView& content) {
       if (name == "projectile") CheckProjectileAttacks(content, *sprite);
     }
   }
+  // Reported by the start-up checks too, where it cannot be read.
+  const XmlNode blueprints =
+      XmlNode::Load(content.ContentFolder() / "blueprints.xml", content.Mistakes()).value_or(XmlNode{});
   const auto& rigs = content.Sprites(SpriteDataType::Character);
   for (const auto& [key, character] : content.Table<qvDataCharacterList>().Rows) {
     if (const auto rig = rigs.find(character->SpriteName.Str()); rig != rigs.end()) {
-      CheckCasting(content, key, *character, *rig->second);
+      CheckCasting(content, blueprints, key, *character, *rig->second);
     }
   }
 }

@@ -1,7 +1,9 @@
 #include <vector>
 
+#include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_game/data/scene_names.h"
 
 namespace Pack {
 namespace {
@@ -11,10 +13,8 @@ void CheckConfig(const ContentView& content) {
   const Spot scenes = content.At(config, "SceneList");
   content.At(config, "StartSceneName").Require(config.SceneList.Contains(config.StartSceneName), "is not in SceneList");
   for (const Util::String& scene : config.SceneList) scenes.RequireClass(scene, "qvSceneBase");
-  for (const char* name : {"Login", "Tutorial", "Cut", "Main", "World", "Select", "Loading", "InGame", "Challenge",
-                           "Slot", "Random", "Skill", "Inven", "Stat", "Lobby"}) {
-    const std::string scene = std::string("qvScene") + name;
-    scenes.Require(config.SceneList.Contains(scene), "the game enters " + scene);
+  for (const char* scene : SceneName::kAll) {
+    scenes.Require(config.SceneList.Contains(scene), std::string("the game enters ") + scene);
   }
 }
 
@@ -32,12 +32,13 @@ void CheckBlueprint(const ContentView& content, const std::filesystem::path& fil
   spot.Require(!has("CmpShadow") || find("CmpAnimation") < find("CmpShadow"),
                "CmpAnimation must come before CmpShadow");
   spot.Require(!has("CmpStateManager") || has("CmpStateMove"), "a state manager needs CmpStateMove");
-  if (IsAnyOf<std::string_view>(blueprint.Get("type"), {"pumo", "character"})) {
+  if (IsAnyOf<std::string_view>(blueprint.Get("type"), {BlueprintType::kHero, BlueprintType::kFighter})) {
     for (const char* needed : {"CmpStatus", "CmpStateManager", "CmpBox2DCollision"}) {
       spot.Require(has(needed), std::string("a fighter needs ") + needed);
     }
   }
-  spot.Require(!IsAnyOf<std::string_view>(blueprint.Get("type"), {"projectile", "item"}) || has("CmpBox2DCollision"),
+  spot.Require(!IsAnyOf<std::string_view>(blueprint.Get("type"), {BlueprintType::kProjectile, BlueprintType::kItem}) ||
+                   has("CmpBox2DCollision"),
                "it moves and lands only through CmpBox2DCollision");
 }
 
@@ -50,7 +51,7 @@ void CheckBlueprints(const ContentView& content) {
     content.At({file, blueprint.line}).Require(types.insert(blueprint.Get("type")).second, "the type is repeated");
     CheckBlueprint(content, file, blueprint);
   }
-  for (const char* type : {"pumo", "character", "projectile", "item", "obstacle", "effect", "ss_effect"}) {
+  for (const char* type : BlueprintType::kAll) {
     content.At({file, root->line}).Require(types.contains(type), "the game asks for the type " + Quoted(type));
   }
 }

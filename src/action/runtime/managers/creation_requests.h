@@ -2,6 +2,7 @@
 
 /// What the util manager needs to know to make the things that only the game can make.
 
+#include "action/data/blueprint_type.h"
 #include "action/data/data_status.h"
 #include "framework/game/object_kind.h"
 #include "framework/math/float3.h"
@@ -15,7 +16,7 @@ class GameObject;
 struct DataCreateCharacter {
   virtual ~DataCreateCharacter() = default;
 
-  Util::String BlueprintType = "character";
+  Util::String BlueprintType = ::BlueprintType::kFighter;
   int CharIndex = -1;  ///< Its key in the character table.
   Math::float3 Position;
   int Level = 1;

@@ -1,6 +1,7 @@
 #include "action/runtime/managers/util_manager.h"
 
 #include "action/data/action_util.h"
+#include "action/data/blueprint_type.h"
 #include "action/messages/stage_messages.h"
 #include "action/runtime/components/cmp_effect.h"
 #include "action/runtime/world/action_world.h"
@@ -17,9 +18,9 @@ struct Family {
   ObjectKind kind;
 };
 
-constexpr Family kEffects{"effect", ObjectKind::Effect};
-constexpr Family kObstacles{"obstacle", ObjectKind::Obstacle};
-constexpr Family kItems{"item", ObjectKind::Item};
+constexpr Family kEffects{BlueprintType::kEffect, ObjectKind::Effect};
+constexpr Family kObstacles{BlueprintType::kObstacle, ObjectKind::Obstacle};
+constexpr Family kItems{BlueprintType::kItem, ObjectKind::Item};
 
 Game::GameObject* Spawn(const Family& family, const Math::float3& position, Team team, const Util::String& animName) {
   const auto object = BaseGameFeature::FactoryManager::Instance()->CreateGameObjectByType(family.name);

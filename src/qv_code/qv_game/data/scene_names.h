@@ -19,4 +19,8 @@ inline constexpr const char* kInven = "qvSceneInven";
 inline constexpr const char* kStat = "qvSceneStat";
 inline constexpr const char* kLobby = "qvSceneLobby";
 
+/// Each of them must be in the start-up configuration, which the content check sees to.
+inline constexpr const char* kAll[] = {kLogin,     kTutorial, kCut,    kMain,  kWorld, kSelect, kLoading, kInGame,
+                                       kChallenge, kSlot,     kRandom, kSkill, kInven, kStat,   kLobby};
+
 }  // namespace SceneName

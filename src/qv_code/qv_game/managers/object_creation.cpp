@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "action/data/action_util.h"
+#include "action/data/blueprint_type.h"
 #include "action/data/random_mt.h"
 #include "action/messages/animation_messages.h"
 #include "action/messages/stage_messages.h"
@@ -146,6 +147,11 @@ void SetShooter(GameObject& projectile, GameObject& shooter) {
 
 }  // namespace
 
+const char* BlueprintOf(int characterKey) {
+  return characterKey == kHeroCharacter || characterKey == kTutorialHeroCharacter ? BlueprintType::kHero
+                                                                                  : BlueprintType::kFighter;
+}
+
 void qvDataCreateCharacter::MakeSkillSlots(int characterKey) {
   const qvDataCharacter* row = FindCharacter(characterKey);
   if (row) row = FindBaseRow(*row);
@@ -197,7 +203,7 @@ GameObject* qvUtilManager::CreateProjectile(const String& name, const Math::floa
     return nullptr;
   }
 
-  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType("projectile");
+  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType(BlueprintType::kProjectile);
   object->SetKind(ObjectKind::Projectile);
   object->SetTeam(owner ? owner->GetTeam() : team);
   object->GetState().position = pos;
@@ -210,14 +216,14 @@ GameObject* qvUtilManager::CreateProjectile(const String& name, const Math::floa
   ActionGame::ChangeAttackInfo attack;
   attack.attackIndex = row->AttackInfoIndex;
   object->SendMsg(attack);
-  ActionUtil::SendMsgSetAnimData(object, SpriteDataType::Object, "projectile");
+  ActionUtil::SendMsgSetAnimData(object, SpriteDataType::Object, BlueprintType::kProjectile);
   ActionUtil::SendMsgPlayAnim(object, row->ProjName);
   ActionUtil::SendMsgNotifyFlipX(object, flipX);
   return object;
 }
 
 GameObject* qvUtilManager::CreateSSEffect(const DataCreateEffect& request) {
-  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType("ss_effect");
+  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType(BlueprintType::kSheetEffect);
   if (request.Owner) {
     object->SetOwner(request.Owner);
   } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "action/data/random_mt.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
+#include "qv_code/qv_game/rules/currency.h"
 
 namespace SlotMachine {
 namespace {
@@ -67,5 +69,15 @@ Payout JudgeSpin(const SpinResult& result, Stake stake, const qvDataRewardSlotLi
   payout.bones = payout.multiplier * stake.GetBetPerLine();
   return payout;
 }
+
+bool CanAfford(Stake stake) { return stake.IsCoveredBy(GetBalance(AssetType::Bone)); }
+
+bool ChargeSpin(Stake stake) {
+  if (!CanAfford(stake) || !TryPay(AssetType::Bone, stake.GetTotal())) return false;
+  GameInfo().ProcessAchievement(AchievementType::SlotSpins, 1);
+  return true;
+}
+
+void PayOut(const Payout& payout) { GrantCurrency(AssetType::Bone, payout.bones); }
 
 }  // namespace SlotMachine

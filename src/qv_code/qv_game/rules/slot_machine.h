@@ -88,4 +88,11 @@ LineSymbols ReplaceWilds(LineSymbols symbols);
 LineWin JudgeLine(const LineSymbols& symbols, const qvDataRewardSlotList& payouts);
 Payout JudgeSpin(const SpinResult& result, Stake stake, const qvDataRewardSlotList& payouts);
 
+// The player's bones. The caller saves the record afterwards.
+bool CanAfford(Stake stake);
+/// Takes the stake and counts the spin. False, and nothing is taken or counted, when the bones do not cover it.
+[[nodiscard]] bool ChargeSpin(Stake stake);
+/// Pays the bones that the spin won.
+void PayOut(const Payout& payout);
+
 }  // namespace SlotMachine

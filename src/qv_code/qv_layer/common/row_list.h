@@ -20,7 +20,8 @@ class RowSource : public Engine::TableViewDataSource {
 
   Engine::Size cellSizeForTable(Engine::TableView*) override { return m_rowSize; }
   Engine::TableViewCell* tableCellAtIndex(Engine::TableView* table, int index) override {
-    auto* cell = static_cast<RowCell<Row>*>(table->dequeueCell());
+    // A table hands back only the cells that this source made.
+    auto* cell = dynamic_cast<RowCell<Row>*>(table->dequeueCell());
     if (!cell) {
       cell = Engine::create<RowCell<Row>>();
       cell->row = qvUtilManager::MakeLayer<Row>(m_rowFile, cell);

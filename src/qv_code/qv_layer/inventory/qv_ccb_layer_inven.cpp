@@ -189,9 +189,9 @@ void qvCCBLayerInven::Sort(ItemOrder order) {
 // The card
 
 void qvCCBLayerInven::tableCellTouched(Engine::TableView*, Engine::TableViewCell* cell) {
-  if (const qvItemIcon* icon = static_cast<qvItemIconTableViewCell*>(cell)->row) {
-    Select(icon->GetInfoItem(), Offer::Equip);
-  }
+  const auto* iconCell = dynamic_cast<qvItemIconTableViewCell*>(cell);
+  if (!iconCell) return g_error("qvCCBLayerInven::tableCellTouched - the cell is of another table\n");
+  if (const qvItemIcon* icon = iconCell->row) Select(icon->GetInfoItem(), Offer::Equip);
 }
 
 void qvCCBLayerInven::onSlot(Engine::Ref* sender) {

@@ -2,6 +2,7 @@
 
 #include "action/messages/menu_messages.h"
 #include "action/messages/system_messages.h"
+#include "framework/io/log.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/platform_bridge.h"
@@ -24,8 +25,10 @@ void ApplySettings() {
   Sounds().loadConfig();
 }
 
-void FollowSwitch(bool& isMuted, const Engine::Ref* toggle) {
-  isMuted = static_cast<const Engine::MenuItemToggle*>(toggle)->getSelectedIndex() == kOff;
+void FollowSwitch(bool& isMuted, const Engine::Ref* sender) {
+  const auto* toggle = dynamic_cast<const Engine::MenuItemToggle*>(sender);
+  if (!toggle) return g_error("qvOption - a switch of the options is no toggle\n");
+  isMuted = toggle->getSelectedIndex() == kOff;
   ApplySettings();
 }
 

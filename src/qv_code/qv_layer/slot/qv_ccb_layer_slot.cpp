@@ -131,7 +131,7 @@ void qvCCBLayerSlot::onTouchesMoved(const Engine::Touches& touches, Engine::Even
 
 void qvCCBLayerSlot::onTouchesEnded(const Engine::Touches&, Engine::Event*) {
   if (!m_isDragging) return;
-  if (!m_stake.IsCoveredBy(PlayerRecord().Bone)) {
+  if (!SlotMachine::CanAfford(m_stake)) {
     qvUtilManager::ShowCommonPopup(Popup::NotEnoughBones);
   } else if (m_isPulled) {
     ChangeState(State::Spinning);
@@ -146,7 +146,11 @@ void qvCCBLayerSlot::ReleaseLever() {
 }
 
 void qvCCBLayerSlot::UpdateLayer(float dt) {
-  if (const std::optional<State> next = std::exchange(m_requestedState, std::nullopt)) {
+  const std::optional<State> next = std::exchange(m_requestedState, std::nullopt);
+  // The bones are taken before the reels start, so that a spin that cannot be paid for never starts.
+  if (next == State::Spinning && !ChargeBet()) {
+    qvUtilManager::ShowCommonPopup(Popup::NotEnoughBones);
+  } else if (next) {
     OnExitState(std::exchange(m_state, *next));
     OnEnterState(m_state);
   }
@@ -161,7 +165,6 @@ void qvCCBLayerSlot::OnEnterState(State state) {
     case State::Spinning:
       ResetReels();
       ShowFirstLines(0);
-      ChargeBet();
       StartSlot();
       break;
     case State::Result:
@@ -189,13 +192,13 @@ void qvCCBLayerSlot::ResetReels() {
   for (SlotReel& reel : m_reels) reel.Reset();
 }
 
-void qvCCBLayerSlot::ChargeBet() {
+bool qvCCBLayerSlot::ChargeBet() {
+  if (!SlotMachine::ChargeSpin(m_stake)) return false;
   m_totalWin = 0;
-  GameInfo().UseTotalBone(m_stake.GetTotal());
   m_betsCharged = AddToBalance(m_betsCharged, m_stake.GetTotal());
-  GameInfo().ProcessAchievement(AchievementType::SlotSpins, 1);
   Account().SyncAssets();
   UpdateSlotInfo();
+  return true;
 }
 
 void qvCCBLayerSlot::StartSlot() {
@@ -255,7 +258,7 @@ void qvCCBLayerSlot::ShowWinningLines() {
 void qvCCBLayerSlot::PayWin() {
   m_totalWin = m_payout.bones;
   if (m_bigWin && m_payout.IsBigWin()) m_bigWin->ShowAndPlay();
-  GameInfo().AddTotalBone(m_totalWin);
+  SlotMachine::PayOut(m_payout);
   Account().SyncAssets();
   UpdateSlotInfo();
 }

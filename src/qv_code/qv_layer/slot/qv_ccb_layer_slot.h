@@ -62,7 +62,8 @@ class qvCCBLayerSlot : public qvCCBLayerBase {
 
   // The spin.
   void ResetReels();
-  void ChargeBet();
+  /// False, and nothing is taken, when the bones do not cover the stake.
+  bool ChargeBet();
   void StartSlot();
   void UpdateReels(float dt);
   void UpdateLight(float dt);

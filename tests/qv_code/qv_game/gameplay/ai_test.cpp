@@ -130,9 +130,8 @@ TEST_F(AI, DrawsAmongTheSkillsInRangeByTheirSlots) {
   const auto choose = [&](float distance, int draw) {
     const Testing::ScriptedDraws dice({}, draw);
     hero.Body().position.x = monkey.X() - distance;
-    Util::String name;
-    float range = 0;
-    return monkey.AI().CheckSkill(hero.object, name, range) == SkillCheck::Chosen ? name.Str() : "none";
+    const SkillChoice choice = monkey.AI().CheckSkill(*hero.object);
+    return choice.skill ? choice.skill->get().GetStateName().Str() : "none";
   };
   EXPECT_EQ(choose(149, 30), "Shoot");
   EXPECT_EQ(choose(149, 31), "xjCmpSkillBaseAI");

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "action/support/scripted_draws.h"
+#include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/support/game_fixture.h"
 
 namespace {
@@ -90,6 +91,46 @@ TEST_F(SlotPayouts, TheGreatestMultiplierWinsAndOfEqualsTheFirst) {
       Parse<qvDataRewardSlotList>(row(3, 1, 5) + row(5, 1, 20) + row(7, 1, 20) + row(8, 1, 8) + row(9, 2, 0));
   EXPECT_EQ(JudgeLine({1, 2, 3, 4, 5}, *table).position, 1);
   EXPECT_EQ(JudgeLine({2, 2, 3, 4, 5}, *table).row, nullptr);
+}
+
+class SlotBones : public Testing::GameTest {
+ protected:
+  void SetUp() override {
+    UsePackedAssets();
+    LaunchAsNewPlayer();
+  }
+  static int ProgressOf(AchievementType kind) { return PlayerRecord().Achievements->Find(kind)->ProgressData; }
+};
+
+TEST_F(SlotBones, ASpinIsPaidForBelowTheBalanceAndCounted) {
+  const struct {
+    int bones;
+    Stake stake;
+    bool isCharged;
+  } kCases[] = {
+      {90, {.betIndex = 0, .lineCount = 9}, false},
+      {91, {.betIndex = 0, .lineCount = 9}, true},
+      {50, {.betIndex = 3, .lineCount = 1}, false},
+      {1000, {.betIndex = 3, .lineCount = 9}, true},
+      {0, {}, false},
+  };
+  for (const auto& [bones, stake, isCharged] : kCases) {
+    PlayerRecord().Bone = bones;
+    const int spins = ProgressOf(AchievementType::SlotSpins);
+    EXPECT_EQ(CanAfford(stake), isCharged) << bones;
+    EXPECT_EQ(ChargeSpin(stake), isCharged) << bones;
+    EXPECT_EQ(PlayerRecord().Bone, isCharged ? bones - stake.GetTotal() : bones);
+    EXPECT_EQ(ProgressOf(AchievementType::SlotSpins), spins + (isCharged ? 1 : 0));
+  }
+}
+
+TEST_F(SlotBones, AWinIsPaidInFullAndCountsAsBonesGained) {
+  PlayerRecord().Bone = 1;
+  const int gained = ProgressOf(AchievementType::BonesGained);
+  PayOut({.multiplier = 15, .bones = 300});
+  PayOut({});
+  EXPECT_EQ(PlayerRecord().Bone, 301);
+  EXPECT_EQ(ProgressOf(AchievementType::BonesGained), gained + 300);
 }
 
 TEST(SlotReels, AReelIsDrawnFromTheTopDownAndUsesUpItsSymbols) {

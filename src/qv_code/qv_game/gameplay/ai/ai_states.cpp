@@ -92,10 +92,9 @@ bool AIStateIdle::HelpAlly() {
 
 void AIStateIdle::Engage(const Game::GameObject& target, float dt) {
   if (Controller().IsSleep()) return;
-  Util::String skillName;
-  float skillRange = 0;
-  switch (Controller().CheckSkill(&target, skillName, skillRange)) {
-    case SkillCheck::Chosen: return UseSkill(skillName, target);
+  const SkillChoice choice = Controller().CheckSkill(target);
+  if (choice.skill) return UseSkill(choice.skill->get().GetStateName(), target);
+  switch (choice.miss) {
     case SkillCheck::OutOfRange: return ChangeTo<AIStateChase>();
     case SkillCheck::NoneReady: return Stroll(Opposite(DirectionOf(OffsetBetween(Actor(), target))));
     case SkillCheck::NoSkills:

@@ -1,7 +1,6 @@
 #include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
 
 #include <cmath>
-#include <vector>
 
 #include "action/data/random_mt.h"
 #include "action/runtime/components/cmp_status.h"
@@ -97,8 +96,10 @@ void qvCmpAIController::OnState(const ActionGame::NotifyState& message) {
   if (message.phase != ActionGame::StatePhase::Left) return;
   if (IsInvalidState(message.stateName)) {
     m_machine->ChangeState<AIStateIdle>();
-  } else if (auto* state = static_cast<AIState_Base*>(m_machine->GetCurrentState())) {
-    state->StateEnd(message.stateName);
+  } else if (MicroState* current = m_machine->GetCurrentState()) {
+    auto* state = Core::Downcast<AIState_Base>(current);
+    state ? state->StateEnd(message.stateName)
+          : g_error("qvCmpAIController::OnState - %s is no AI state\n", current->GetClassName().AsCharPtr());
   }
 }
 
@@ -153,28 +154,26 @@ const CmpStateSkill* qvCmpAIController::GetBasicAttack() const {
   return states ? states->GetSkillInSlot(kAttackSkillSlot) : nullptr;
 }
 
-SkillCheck qvCmpAIController::CheckSkill(const Game::GameObject* target, Util::String& skillName, float& skillRange) {
-  if (GetSkills().IsEmpty()) return SkillCheck::NoSkills;
+SkillChoice qvCmpAIController::CheckSkill(const Game::GameObject& target) {
+  if (GetSkills().IsEmpty()) return {.miss = SkillCheck::NoSkills};
 
-  const float distance = std::abs(OffsetBetween(Self(), *target));
+  const float distance = std::abs(OffsetBetween(Self(), target));
   bool isAnyReady = false;
   Util::Array<const CmpStateSkill*> inRange;
-  std::vector<int> weights;
+  Util::Array<int> weights;
   for (const CmpStateSkill* skill : GetSkills()) {
     if (!skill->IsReady() || skill->IsTargetToSameTeam) continue;
     isAnyReady = true;
     SetRangesFor(*skill);
     if (distance >= skill->SkillRange) continue;
     inRange.Append(skill);
-    weights.push_back(GetSlotWeight(skill->SkillSlot));
+    weights.Append(GetSlotWeight(skill->SkillSlot));
   }
-  if (inRange.IsEmpty()) return isAnyReady ? SkillCheck::OutOfRange : SkillCheck::NoneReady;
+  if (inRange.IsEmpty()) return {.miss = isAnyReady ? SkillCheck::OutOfRange : SkillCheck::NoneReady};
 
   const int drawn = inRange.Size() == 1 ? 0 : RandomMT::RandomNumberRangeWeight(weights);
-  if (!inRange.IsValidIndex(drawn)) return SkillCheck::NothingDrawn;
-  skillName = inRange[drawn]->GetStateName();
-  skillRange = inRange[drawn]->SkillRange;
-  return SkillCheck::Chosen;
+  if (!inRange.IsValidIndex(drawn)) return {.miss = SkillCheck::NothingDrawn};
+  return {.skill = *inRange[drawn]};
 }
 
 void qvCmpAIController::SetSleep() { m_sleepUntil = ActionWorld::Time() + kSleepTime.Draw(); }

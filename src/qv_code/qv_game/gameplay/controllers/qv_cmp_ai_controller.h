@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "action/messages/stage_messages.h"
 #include "action/messages/state_messages.h"
 #include "action/runtime/components/cmp_controller.h"
@@ -7,13 +10,18 @@
 #include "qv_code/qv_game/gameplay/ai/ai_memory.h"
 #include "qv_code/qv_game/gameplay/characters.h"
 
-/// What came of looking for a skill to use on a target.
+/// Why no skill was chosen for a target.
 enum class SkillCheck : int {
   NothingDrawn = 0,  ///< Those in range are all in slots that the AI does not draw from.
   NoSkills = 1,
   NoneReady = 2,
-  Chosen = 3,
   OutOfRange = 4,
+};
+
+/// The skill drawn for a target, or why there is none.
+struct SkillChoice {
+  std::optional<std::reference_wrapper<const CmpStateSkill>> skill;
+  SkillCheck miss = SkillCheck::NothingDrawn;  ///< Only without a skill.
 };
 
 /// The mind of a monster or a boss. It runs the AI states, finds them targets and skills, and turns on whoever hits or
@@ -43,7 +51,7 @@ class qvCmpAIController : public CmpController {
   // Skills.
   const Util::Array<CmpStateSkill*>& GetSkills() const;
   /// Draws one of the ready skills that reach the target. Attack range and sight follow the last ready one.
-  SkillCheck CheckSkill(const Game::GameObject* target, Util::String& skillName, float& skillRange);
+  SkillChoice CheckSkill(const Game::GameObject& target);
 
   // The breather between attacks, of half a second to a second.
   void SetSleep();

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kHeroBlueprint = "pumo";
 constexpr const char* kDefaultEnemyController = "qvCmpAIController";
 
 // Pixels from a kill within which its spoils appear.
@@ -94,7 +93,7 @@ void qvRoleDirector::SpawnCharacter(bool playerOnly) {
 
     qvDataCreateCharacter request = DescribeEnemy(key, GetPosFromValue(object));
     request.Level = stage->ApplyLevel;
-    if (key == kHeroCharacter || key == kTutorialHeroCharacter) request.BlueprintType = kHeroBlueprint;
+    request.BlueprintType = BlueprintOf(key);
     if (isHero) {
       SpawnHero(std::move(request));
     } else if (name == MapObjectName::kCompanion) {

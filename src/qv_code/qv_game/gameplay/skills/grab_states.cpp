@@ -23,6 +23,8 @@ constexpr float kHoldDistance = 30;
 constexpr float kThrowHitHeight = 50;
 
 constexpr SkillStep kGrabSteps[] = {{"throw_grab"}, {}, {"throw_grab_up"}, {"throw_fly"}};
+constexpr const char* kHeldAnim = "pain_grab";
+constexpr const char* kLiftedAnim = "pain_grab_up";
 
 void AskForState(Game::GameObject& actor, const char* state, const char* partnerArg, const Game::GameObject& partner) {
   ActionGame::ChangeState change;
@@ -159,12 +161,16 @@ void qvCmpStateGrabDmg::OnUpdate(float) {
 }
 
 void qvCmpStateGrabDmg::EnterAction(int action) {
-  if (action == kLifted) return SwitchAnim("pain_grab_up");
+  if (action == kLifted) return SwitchAnim(kLiftedAnim);
   if (const Game::GameObject* grabber = ActionWorld::FindObject(m_grabberId)) {
     ActionUtil::SendMsgNotifyFlipX(&Self(), !grabber->GetState().flipX);
     MoveInFrontOf(*grabber);
   }
-  SwitchAnim("pain_grab");
+  SwitchAnim(kHeldAnim);
+}
+
+Util::Array<Util::String> qvCmpStateGrabDmg::GetPlayedAnims(Team team) const {
+  return team == Team::Enemy ? Util::Array<Util::String>{kHeldAnim, kLiftedAnim} : Util::Array<Util::String>{};
 }
 
 void qvCmpStateGrabDmg::OnTurned(const ActionGame::NotifyFlipX&) {

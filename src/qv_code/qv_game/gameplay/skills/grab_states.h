@@ -57,6 +57,8 @@ class qvCmpStateGrabDmg : public CmpStateBase {
   void OnEnter() override;
   void OnUpdate(float dt) override;
   void EnterAction(int action) override;
+  /// Only the hero grabs, and only monsters.
+  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
 
   bool IsHeldBy(const Game::GameObject& grabber) const { return IsCurrent() && m_grabberId == grabber.GetUniqueId(); }
 

@@ -34,6 +34,10 @@ void qvCmpStateSpawn::OnEnter() {
   ActionWorld::ShowEffect("lightning", SelfState().position, Team::Neutral);
 }
 
+Util::Array<Util::String> qvCmpStateSpawn::GetPlayedAnims(Team team) const {
+  return team == Team::Enemy ? Super::GetPlayedAnims(team) : Util::Array<Util::String>{};
+}
+
 PUMO_REGISTER(qvCmpStatePrison);
 
 qvCmpStatePrison::qvCmpStatePrison() : Super(StateName::kMove, StatePriority::Normal, "prison") {}

@@ -33,6 +33,8 @@ class qvCmpStateSpawn : public PoseState {
   qvCmpStateSpawn();
 
   void OnEnter() override;
+  /// Only monsters make an entrance.
+  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
 };
 
 /// A captive's lot. In a blueprint it takes the place of the move state, so the actor always comes back to it.
