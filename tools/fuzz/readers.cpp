@@ -5,12 +5,15 @@
 
 #include <filesystem>
 
+#include "action/runtime/managers/resource_manager.h"
 #include "action/runtime/managers/util_manager.h"
 #include "drive/log_watch.h"
 #include "platform/host/files.h"
+#include "platform/layout/words.h"
 #include "qv_code/engine_game_application.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
+#include "qv_code/qv_game/managers/qv_sound_manager.h"
 #include "qv_code/qv_game/player/qv_user_config.h"
 
 namespace Fuzz {
@@ -50,7 +53,8 @@ Readers::Readers(std::string save)
       m_asidePath(m_savePath + ".damaged"),
       m_settingsPath(m_directory + qvUserConfig::kFileName),
       m_save(std::move(save)),
-      m_run({.expectsErrors = true}) {
+      m_run({.expectsErrors = true}),
+      m_language(Engine::language()) {
   StartAfresh();
   LoadSave();
   m_record = Record();
@@ -85,6 +89,10 @@ void Readers::Settle() {
   PlayerRecord().Nickname = {};
   GameInfo().SetupDefaultNewUser();
   m_settings = qvUserConfig::Create();
+  // What settings apply on being read, the language and the sound, goes back to what the game started with.
+  ResourceManager::m_LangType = static_cast<int>(m_language);
+  Engine::setLanguage(m_language);
+  Sounds().loadConfig();
 }
 
 std::optional<std::string> Readers::TrySave(std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include "drive/game_run.h"
 #include "framework/core/smart_ptr.h"
 #include "fuzz/trial.h"
+#include "platform/host/language.h"
 
 class qvNetManager;
 class qvUserConfig;
@@ -55,6 +56,7 @@ class Readers {
   SmartPtr<qvNetManager> m_account;
   SmartPtr<qvUserConfig> m_settings;
   Drive::GameRun m_run;
+  Host::Language m_language;
 };
 
 }  // namespace Fuzz
