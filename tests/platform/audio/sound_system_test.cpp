@@ -96,9 +96,10 @@ TEST_F(Mixing, AMutedSoundRunsOutWhileAPausedOneWaits) {
 }
 
 TEST_F(Mixing, PlayingSoundsPausedAtOnceWaitUntilResumed) {
+  // Looping, so that neither can run out however long the test's thread waits between its steps.
   Sound* effect = m_system->load("sound/long.wav", SoundKind::Effect);
-  ASSERT_TRUE(m_system->play(effect, *m_effects));
-  ASSERT_TRUE(m_system->play(m_system->load("sound/long.wav", SoundKind::Music), *m_music));
+  ASSERT_TRUE(m_system->play(effect, *m_effects, /*loop=*/true));
+  ASSERT_TRUE(m_system->play(m_system->load("sound/long.wav", SoundKind::Music), *m_music, /*loop=*/true));
   m_system->master().setPaused(true);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(mixedGain(), 0);
   EXPECT_TRUE(m_effects->isPlaying(effect));
