@@ -27,13 +27,13 @@ bool EffectPlayer::play(std::string_view animation) {
   addChild(m_effect);
   m_timelines = builder.timelines();
   m_timelines->setCompletionCallback([this] { onLoopEnd(); });
-  return m_timelines->run(Markup::kDefaultTimeline);
+  return m_timelines->run(kDefaultTimeline);
 }
 
 void EffectPlayer::onLoopEnd() {
   ++m_playedLoops;
   if (m_wantedLoops != kEndless && m_playedLoops >= m_wantedLoops) return removeEffect();
-  m_timelines->run(Markup::kDefaultTimeline);
+  m_timelines->run(kDefaultTimeline);
 }
 
 void EffectPlayer::removeEffect() {

@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+/// The timeline of a layout's tracks that name none, which a layer runs to show itself.
+constexpr std::string_view kDefaultTimeline = "play";
+
 class TimelineDelegate {
  public:
   virtual ~TimelineDelegate() = default;

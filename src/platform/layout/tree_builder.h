@@ -13,9 +13,6 @@
 
 namespace Engine::Markup {
 
-/// The timeline of a track that names none.
-constexpr std::string_view kDefaultTimeline = "play";
-
 /// Builds the nodes, timelines and bindings of one layout file or one effect.
 /// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
 class TreeBuilder {

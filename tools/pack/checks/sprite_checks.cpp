@@ -1,3 +1,4 @@
+#include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/rig/rig_recipe.h"
@@ -74,7 +75,7 @@ void CheckSprites(const ContentView& content) {
   for (const SpriteDataType list : {SpriteDataType::Character, SpriteDataType::Object}) {
     for (const auto& [name, sprite] : content.Sprites(list)) {
       CheckRowsNamedBy(content, *sprite);
-      if (name == "projectile") CheckProjectileAttacks(content, *sprite);
+      if (name == BlueprintType::kProjectile) CheckProjectileAttacks(content, *sprite);
     }
   }
   // Reported by the start-up checks too, where it cannot be read.

@@ -16,7 +16,7 @@ void qvCCBLayerBase::PlayAnim(std::string_view timeline) {
 }
 
 void qvCCBLayerBase::PlayDefaultAnim() {
-  if (m_timelines && m_timelines->hasTimeline(kDefaultTimeline)) m_timelines->run(kDefaultTimeline);
+  if (m_timelines && m_timelines->hasTimeline(Engine::kDefaultTimeline)) m_timelines->run(Engine::kDefaultTimeline);
 }
 
 void qvCCBLayerBase::ShowAndPlay() {

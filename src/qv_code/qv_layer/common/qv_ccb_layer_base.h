@@ -36,7 +36,6 @@ class qvCCBLayerBase : public Engine::Layer, public Engine::LayoutTarget {
   Engine::TimelineManager* GetAnimMgr() const { return m_timelines; }
   void takeTimelines(Engine::TimelineManager* timelines) override { SetAnimMgr(timelines); }
   void PlayAnim(std::string_view timeline);
-  static constexpr std::string_view kDefaultTimeline = "play";
   /// Runs "play", if there is such a timeline.
   void PlayDefaultAnim();
   /// Shows the layer and runs "play": how a popup opens.

@@ -13,8 +13,8 @@ namespace {
 using Engine::registerLoader;
 
 // Each piece shows itself with "play". A number that pops up, and the achievement, go when it ends.
-constexpr std::string_view kShow[] = {qvCCBLayerBase::kDefaultTimeline};
-constexpr std::string_view kBossBarTimelines[] = {qvCCBLayerBase::kDefaultTimeline, qvCCBLayerBossBar::kHitTimeline};
+constexpr std::string_view kShow[] = {Engine::kDefaultTimeline};
+constexpr std::string_view kBossBarTimelines[] = {Engine::kDefaultTimeline, qvCCBLayerBossBar::kHitTimeline};
 
 const bool kRegistered = registerLoader<qvCCBLayerAniDamage>("CCBLayerAniDamageLoader", {.awaited = kShow}) &&
                          registerLoader<qvCCBLayerAniGetBone>("CCBLayerAniGetBoneLoader", {.awaited = kShow}) &&

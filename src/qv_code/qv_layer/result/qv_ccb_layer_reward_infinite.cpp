@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr const char* kClearedTimeline = "play";
-constexpr const char* kFailedTimeline = "play_fail";
-constexpr const char* kEndlessTimeline = "play_endless";
+constexpr std::string_view kClearedTimeline = Engine::kDefaultTimeline;
+constexpr std::string_view kFailedTimeline = "play_fail";
+constexpr std::string_view kEndlessTimeline = "play_endless";
 constexpr std::string_view kTimelines[] = {kClearedTimeline, kFailedTimeline, kEndlessTimeline};
 
 const bool kRegistered =

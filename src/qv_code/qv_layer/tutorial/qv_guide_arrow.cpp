@@ -5,8 +5,8 @@
 namespace {
 
 // Pointing right, and left.
-constexpr const char* kRightTimeline = "play";
-constexpr const char* kLeftTimeline = "play_flipx";
+constexpr std::string_view kRightTimeline = Engine::kDefaultTimeline;
+constexpr std::string_view kLeftTimeline = "play_flipx";
 constexpr std::string_view kTimelines[] = {kRightTimeline, kLeftTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvGuideArrow>("qvCCBLayerGuideArrowLoader", {.played = kTimelines});
