@@ -33,9 +33,8 @@ void Bindings::assign(std::string_view name, Node* node) {
   MemberEntry* member = findEntry(m_members, name);
   if (!member) return m_mismatches.push_back("member " + std::string(name) + " is not declared");
   member->named = true;
-  if (member->assign(node)) return;
-  m_mismatches.push_back("member " + member->name + " is of another class");
-  report(*member);
+  member->node = member->assign(node) ? node : nullptr;
+  if (member->isNull()) m_mismatches.push_back("member " + member->name + " is of another class");
 }
 
 SelectorHandler Bindings::resolve(std::string_view name) {
@@ -45,13 +44,23 @@ SelectorHandler Bindings::resolve(std::string_view name) {
     return nullptr;
   }
   selector->named = true;
-  return selector->handler;
+  return [&target = m_target, handler = selector->handler](Ref* sender, ControlEvent event) {
+    if (!target.isInert()) handler(sender, event);
+  };
 }
 
-void Bindings::reportMissingMembers() const {
+void Bindings::reportUnboundMembers(std::string_view layout) const {
   for (const MemberEntry& member : m_members) {
-    if (member.isMissing()) report(member);
+    if (member.isMissing() || (member.named && member.isNull())) report(member, layout);
   }
+}
+
+bool Bindings::lacksMembers() const {
+  return std::ranges::any_of(m_members, [](const MemberEntry& member) {
+    if (member.isNull()) return member.required;
+    const auto* target = dynamic_cast<const LayoutTarget*>(member.node);
+    return target && target->isInert();
+  });
 }
 
 void Bindings::reportForeignMethod(const std::string& selector) {
@@ -59,10 +68,10 @@ void Bindings::reportForeignMethod(const std::string& selector) {
   Host::logError("the handler of the selector " + selector + " is a method of another class than its target's");
 }
 
-void Bindings::report(const MemberEntry& member) {
+void Bindings::report(const MemberEntry& member, std::string_view layout) {
   Host::logError(belowSourceFolder(member.origin.file) +
                  " function:onAssignCCBMemberVariable line:" + std::to_string(member.origin.line));
-  Host::logError("the layout has no node of the right class for the member " + member.name);
+  Host::logError(std::string(layout) + ": the layout has no node of the right class for the member " + member.name);
 }
 
 std::vector<std::string> Bindings::problems() const {

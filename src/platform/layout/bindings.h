@@ -33,7 +33,8 @@ class Bindings {
 
   explicit Bindings(LayoutTarget& target) : m_target(target) {}
 
-  // Members. One whose node is missing or of another class is null, and is reported.
+  // Members. One whose node is missing or of another class is null, and is reported. A target that lacks one of its
+  // required members is inert: see LayoutTarget::isInert.
   template <class T>
   void Member(std::string name, T*& member, Origin origin = Origin()) {
     const auto assign = [&member](Node* node) { return (member = dynamic_cast<T*>(node)) != nullptr; };
@@ -73,7 +74,7 @@ class Bindings {
            }
          }});
   }
-  /// For a selector that not every layout of the class uses.
+  /// For a selector that not every layout of the class uses. A selector of an inert target does nothing.
   template <class Handler>
   void OptionalSelector(std::string name, Handler handler) {
     Selector(std::move(name), handler);
@@ -83,7 +84,11 @@ class Bindings {
   // For the layout reader. A name that was not declared is harmless, but counts as a problem.
   void assign(std::string_view name, Node* node);
   SelectorHandler resolve(std::string_view name);
-  void reportMissingMembers() const;
+  /// Logs each member that the layout at that path left null: one that is missing, but for an optional one, or whose
+  /// node is of another class.
+  void reportUnboundMembers(std::string_view layout) const;
+  /// Whether a required member is null, or any member holds an inert target: then the target cannot work.
+  bool lacksMembers() const;
   std::vector<std::string> problems() const;
 
  private:
@@ -95,14 +100,17 @@ class Bindings {
     bool named = false;
   };
   struct MemberEntry : Entry {
+    bool isNull() const { return !node; }
+
     std::function<bool(Node*)> assign;
     Origin origin;
+    Node* node = nullptr;  ///< What the member holds.
   };
   struct SelectorEntry : Entry {
     SelectorHandler handler;
   };
 
-  static void report(const MemberEntry& member);
+  static void report(const MemberEntry& member, std::string_view layout);
   void reportForeignMethod(const std::string& selector);
 
   LayoutTarget& m_target;
@@ -124,6 +132,13 @@ class LayoutTarget {
   /// The whole file is built and bound, and its root has no parent yet.
   virtual void onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {}
 
+  /// True when the layout that made it lacked a member that it needs, or held one as a node of another class. The
+  /// reader then hid it and told it nothing more, and its selectors do nothing: its code, which takes its members as
+  /// given, never runs. Whoever makes such a target from a file should leave it out, as if the file were unreadable.
+  bool isInert() const { return m_inert; }
+  /// For the reader, once the file is bound.
+  void makeInert() { m_inert = true; }
+
   // The reader's hooks. They do nothing for a target other than this object.
   virtual bool onAssignCCBMemberVariable(Ref* target, const char* name, Node* node);
   virtual bool onAssignCCBCustomProperty(Ref* /*target*/, const char* /*name*/, const Value& /*value*/) { return true; }
@@ -137,6 +152,7 @@ class LayoutTarget {
   SelectorHandler find(Ref* target, const char* name);
 
   std::unique_ptr<Bindings> m_bindings;
+  bool m_inert = false;
 };
 
 /// Every member or selector in a tree that only one of code and layout knows, or whose node is of another class.

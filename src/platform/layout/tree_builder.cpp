@@ -1,7 +1,9 @@
 #include "platform/layout/tree_builder.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/host/log.h"
 #include "platform/layout/loader_library.h"
 #include "platform/ui/control_button.h"
 #include "platform/ui/menu.h"
@@ -14,7 +16,14 @@ constexpr std::string_view kCustomPrefix = "custom-";
 constexpr const char* kRootId = "root";
 constexpr int kMaxIncludeDepth = 8;
 
+LayoutEdit& layoutEdit() {
+  static LayoutEdit edit;
+  return edit;
+}
+
 }  // namespace
+
+void setLayoutEdit(LayoutEdit edit) { layoutEdit() = std::move(edit); }
 
 TreeBuilder::TreeBuilder(Errors& errors, Ref* owner, int includeDepth)
     : m_errors(errors),
@@ -24,19 +33,34 @@ TreeBuilder::TreeBuilder(Errors& errors, Ref* owner, int includeDepth)
       m_manager(create<TimelineManager>()) {}
 
 Node* TreeBuilder::buildLayout(const std::string& path) {
-  const std::optional<Element> layout = expandFile(path, "layout", m_errors);
+  std::optional<Element> layout = expandFile(path, "layout", m_errors);
   if (!layout) return nullptr;
+  if (layoutEdit()) layoutEdit()(path, *layout);
   if (!buildTree(*layout, kDesignSize, [this](Attributes& root) { expectTimeline(root.take("autoplay")); })) {
     return nullptr;
   }
   if (m_inspectsOnly) return m_root;
-  if (auto* target = dynamic_cast<LayoutTarget*>(m_root)) target->bindings().reportMissingMembers();
+  settleMembers(path);
   if (layout->find("autoplay")) m_manager->run(layout->text("autoplay"));
   for (auto loaded = m_loadedNodes.rbegin(); loaded != m_loadedNodes.rend(); ++loaded) {
-    const auto& [node, loader] = *loaded;
-    if (auto* target = dynamic_cast<LayoutTarget*>(node.get())) target->onNodeLoaded(node, loader);
+    auto* target = dynamic_cast<LayoutTarget*>(loaded->node.get());
+    if (target && !target->isInert()) target->onNodeLoaded(loaded->node, loaded->loader);
   }
   return m_root;
+}
+
+void TreeBuilder::settleMembers(std::string_view path) {
+  // A widget's own members decide before those of the layer that holds it.
+  for (auto loaded = m_loadedNodes.rbegin(); loaded != m_loadedNodes.rend(); ++loaded) {
+    auto* target = dynamic_cast<LayoutTarget*>(loaded->node.get());
+    if (!target) continue;
+    target->bindings().reportUnboundMembers(path);
+    if (!target->bindings().lacksMembers()) continue;
+    target->makeInert();
+    loaded->node->Node::setVisible(false);  // Not an override, which may reach for its members.
+    Host::logError(std::string(path) + ": the " + loaded->loaderName +
+                   " is hidden and does nothing, since it lacks members that it needs");
+  }
 }
 
 Node* TreeBuilder::buildLayoutToInspect(const std::string& path) {
@@ -105,7 +129,7 @@ Node* TreeBuilder::createWithLoader(const Element& element, const Attribute& nam
   auto* target = dynamic_cast<LayoutTarget*>(node);
   if (target && loader->timelines == Timelines::HandedOver) target->takeTimelines(m_manager);
   dressLoadedNode(*node, element.name, source);
-  m_loadedNodes.emplace_back(node, loader);
+  m_loadedNodes.push_back({node, loader, name.value});
   return node;
 }
 

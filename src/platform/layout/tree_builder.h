@@ -13,6 +13,11 @@
 
 namespace Engine::Markup {
 
+/// Changes each layout, once expanded, before it is built: how tests break the game's own layouts on purpose. An empty
+/// one, the default, changes nothing.
+using LayoutEdit = std::function<void(std::string_view path, Element& layout)>;
+void setLayoutEdit(LayoutEdit edit);
+
 /// Builds the nodes, timelines and bindings of one layout file or one effect.
 /// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
 class TreeBuilder {
@@ -54,6 +59,8 @@ class TreeBuilder {
   void readTimelineTrack(const Element& element, std::string_view timelines);
   void readCall(const Element& element, std::string_view timelines);
   void expectTimeline(const Attribute* name);
+  /// Reports the members that are null, and makes inert each target that lacks one, children first.
+  void settleMembers(std::string_view path);
 
   Errors& m_errors;
   Ref* m_owner;
@@ -69,7 +76,13 @@ class TreeBuilder {
   std::vector<const Attribute*> m_timelineReferences;
   /// What touches the game's objects waits until the file is known to be sound.
   std::vector<std::function<void()>> m_bindingSteps;
-  std::vector<std::pair<RefPtr<Node>, NodeLoader*>> m_loadedNodes;
+  struct LoadedNode {
+    RefPtr<Node> node;
+    NodeLoader* loader;
+    std::string loaderName;
+  };
+  /// Parents before their children.
+  std::vector<LoadedNode> m_loadedNodes;
 };
 
 }  // namespace Engine::Markup

@@ -106,9 +106,10 @@ void qvSceneLayerBase::OpenLayer(int id) {
 
 template <class Function>
 bool qvSceneLayerBase::AnyLayer(Function function) {
-  // By index, since a layer may add and remove others meanwhile.
+  // By index, since a layer may add and remove others meanwhile. An inert layer hears nothing.
   for (size_t i = 0; i < m_layers.size(); ++i) {
-    if (function(*m_layers[i].layer.get())) return true;
+    qvCCBLayerBase& layer = *m_layers[i].layer.get();
+    if (!layer.isInert() && function(layer)) return true;
   }
   return false;
 }

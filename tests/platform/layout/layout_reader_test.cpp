@@ -168,6 +168,47 @@ TEST_F(Layout, BindingsThatDoNotMeetAreHarmlessButListed) {
                                    HasSubstr("onPick is not in the layout")));
 }
 
+TEST_F(Layout, ALayerThatLacksAMemberItNeedsIsHiddenAndDoesNothing) {
+  g_events.clear();
+  write("badge", R"(<layout class="BadgeLoader"><sprite member="label" image="red.png"/></layout>)");
+  const std::string stars = R"(<sprite member="star0" image="red.png"/><sprite member="star1" image="red.png"/>)";
+  const std::string pick = R"(<button image="red.png" on="onPick" tag="7" at="50%, 50%"/>)";
+  struct Case {
+    std::string layout;
+    bool inert;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"<include file='badge' member='badge'/>" + stars + pick, true, "badge.ccbi: the layout has no node"},
+      {stars + pick, true, "test.ccbi: the layout has no node of the right class for the member badge"},
+      {"<node member='badge'/>" + stars + pick, true, "test.ccbi: the layout has no node of the right class for"},
+  };
+  for (const auto& [body, inert, logged] : cases) {
+    SCOPED_TRACE(body);
+    log.clear();
+    auto* card = dynamic_cast<Card*>(load("<layout class='CardLoader'>" + body + "</layout>", scene));
+    ASSERT_TRUE(card) << log.text();
+    EXPECT_EQ(card->isInert(), inert);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(log.contains(logged)) << log.text();
+    EXPECT_TRUE(log.contains("test.ccbi: the CardLoader is hidden and does nothing")) << log.text();
+    card->setVisible(true);
+    host.tap(kDesignSize.center());
+    // Neither the loaded hook nor the button reached the card's code.
+    EXPECT_THAT(g_events, testing::Not(testing::Contains(HasSubstr("card")))) << log.text();
+    EXPECT_THAT(g_events, testing::Not(testing::Contains(HasSubstr("pick"))));
+  }
+
+  // An optional member may be missing.
+  write("badge", R"(<layout class="BadgeLoader"><label member="label" text="new"/></layout>)");
+  auto* card = dynamic_cast<Card*>(
+      load("<layout class='CardLoader'><include file='badge' member='badge'/>" + stars + pick + "</layout>", scene));
+  ASSERT_TRUE(card) << log.text();
+  EXPECT_FALSE(card->isInert());
+  host.tap(kDesignSize.center());
+  EXPECT_THAT(g_events, ElementsAre("badge new", "card", "pick 7"));
+}
+
 TEST_F(Layout, AMethodOfAnotherClassIsNoHandler) {
   g_events.clear();
   auto* stranger = dynamic_cast<Stranger*>(

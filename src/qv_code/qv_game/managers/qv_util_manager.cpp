@@ -37,6 +37,10 @@ qvCCBLayerBase* qvUtilManager::MakeCCBLayer(Engine::Ref* owner, const String& pa
     g_error("qvUtilManager::MakeCCBLayer <xjCCBLayerBase*> Casting %s\n", path.AsCharPtr());
     return nullptr;
   }
+  if (layer->isInert()) {
+    g_error("qvUtilManager::MakeCCBLayer %s is left out\n", path.AsCharPtr());
+    return nullptr;
+  }
   layer->SetAnimMgr(reader.getTimelines());
   return layer;
 }

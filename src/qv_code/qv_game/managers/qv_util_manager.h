@@ -30,6 +30,7 @@ class qvUtilManager : public UtilManager {
   Game::GameObject* CreateSSEffect(const DataCreateEffect& request) override;
 
   // Layers from layout files such as "ccb_data/shop.ccbi". They are autoreleased; a failure is reported and gives null.
+  // So does a layer that lacks a member that it needs, which would be inert: no caller has to ask.
   /// The owner, which may be null, gets the bindings that begin with "owner.".
   static qvCCBLayerBase* MakeCCBLayer(Engine::Ref* owner, const Util::String& path);
   /// Null too when the file's root is of another class.
