@@ -13,7 +13,7 @@
 #include "platform/ui/button.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
 #include "qv_code/support/game_fixture.h"
-#include "support/source_dir.h"
+#include "qv_code/support/shipped_layouts.h"
 
 // Each member that a shipped layout binds, in turn taken out of the layout or put on a node of another class: the layer
 // must come to no harm, say what it lacks, and leave the game running.
@@ -25,18 +25,10 @@ using Engine::Markup::Element;
 
 constexpr std::string_view kOwnerPrefix = "owner.";
 
-/// The names by which the game asks for the layouts of content/layouts that bind members.
+/// Those that bind members.
 std::vector<std::string> LayoutsWithMembers() {
-  const fs::path sources = Testing::SourceDir() + "content/layouts";
-  std::vector<std::string> layouts;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
-    fs::path name = entry.path().lexically_relative(sources);
-    if (name.extension() != ".xml" || *name.begin() == "shared" || *name.begin() == "words") continue;
-    if (Host::readFile(entry.path().string()).find("member=") == std::string::npos) continue;
-    layouts.push_back("ccb_data/" + name.replace_extension(".ccbi").string());
-  }
-  std::ranges::sort(layouts);
-  return layouts;
+  return Testing::ShippedLayouts(
+      [](const fs::path& source) { return Host::readFile(source.string()).find("member=") != std::string::npos; });
 }
 
 void ForEachElement(Element& element, const std::function<void(Element&)>& visit) {

@@ -4,24 +4,12 @@
 
 #include "platform/layout/layout_reader.h"
 #include "platform/layout/words.h"
+#include "qv_code/support/shipped_layouts.h"
 #include "qv_code/support/whole_game_fixture.h"
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The packaged names of all that content/layouts holds, but for shared definitions and words.
-std::vector<std::string> AllLayouts() {
-  const fs::path sources = Testing::SourceDir() + "content/layouts";
-  std::vector<std::string> layouts;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
-    fs::path name = entry.path().lexically_relative(sources);
-    if (name.extension() != ".xml" || *name.begin() == "shared" || *name.begin() == "words") continue;
-    layouts.push_back("ccb_data_opt/" + name.replace_extension(".ccbi").string());
-  }
-  return layouts;
-}
 
 class EveryLayout : public Testing::WholeGameTest, public testing::WithParamInterface<int> {};
 
@@ -29,13 +17,13 @@ class EveryLayout : public Testing::WholeGameTest, public testing::WithParamInte
 TEST_P(EveryLayout, LoadsWithEveryMemberAndSelectorBound) {
   options.deviceLanguage = static_cast<Host::Language>(GetParam());
   ASSERT_NO_FATAL_FAILURE(LaunchToMainMenu());
-  const std::vector<std::string> layouts = AllLayouts();
+  const std::vector<std::string> layouts = Testing::ShippedLayouts();
   ASSERT_FALSE(layouts.empty());
 
   for (const std::string& file : layouts) {
     SCOPED_TRACE(file);
     log.clear();
-    Engine::Node* root = Engine::LayoutReader().read(file);
+    Engine::Node* root = Engine::LayoutReader().read("ccb_data_opt" + file.substr(file.find('/')));
     EXPECT_NE(root, nullptr);
     if (root) {
       EXPECT_THAT(Engine::bindingProblems(*root), testing::IsEmpty());
