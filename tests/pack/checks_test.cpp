@@ -168,6 +168,12 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
        "<Title value_0='M' value_1='M' value_2='M' value_3='M' value_4='M' value_5='M' value_6='M' value_7='M' "
        "value_8='M' value_9='M'/>",
        "Title: the text is missing in ko ja zh es pt ru de fr ar"},
+      {{"product", "key='100'", "<Title value='' value_1='미니'/>"},
+       "<Title value='Mini'/>",
+       "Title: the text is missing in en ja zh es pt ru de fr ar"},
+      {{"product", "key='100'", "<Title value='Mini' value_1=''/>"},
+       "<Title value='Mini' value_1='미니'/>",
+       "Title: the text is missing in ko"},
       {{"popup", "key='2002'", "<Message value_0='Sell for %d?'/>"},
        "<Message value_0='Sell for %s?'/>",
        "Message: \"Sell for %"},

@@ -122,6 +122,8 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
       {row("<EnableSell value='1'/>"), "should be true or false"},
       {row("<SKU value='" + std::string(70000, 'x') + "'/>"), "at most 65535 bytes"},
       {row("<SKU value=oops/>"), "XML"},
+      {row("<Title value='Mega' value_1='메가' value_10='Mega'/>"),
+       "<Title>: the attribute \"value_10\" is never read"},
       {"<ProductList key='1'><qvDataProduct/></ProductList>", "the key 1 is repeated"},
       {"<ProductList key='one'><qvDataProduct/></ProductList>", "should be a whole number"},
       {"<ProductList><qvDataProduct/></ProductList>", "key"},
@@ -136,6 +138,29 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
     EXPECT_TRUE(Errors().starts_with("tables/product.xml:3: error: ")) << line.substr(0, 90) << "\n" << Errors();
     EXPECT_NE(Errors().find(message), std::string::npos) << Errors();
     EXPECT_TRUE(PackagedNames().empty());
+  }
+}
+
+TEST_F(Tables, AnOffersTitleIsOneNameForEveryLanguageOrOneForEachOrBoth) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"<Title value='Mega'/>", std::vector<std::string>(10, "Mega")},
+      {"<Title value_0='Mini' value_1='미니'/>", {"Mini", "미니"}},
+      {"<Title value='Maxi' value_1='맥시' value_9='كبيرة'/>",
+       {"Maxi", "맥시", "Maxi", "Maxi", "Maxi", "Maxi", "Maxi", "Maxi", "Maxi", "كبيرة"}},
+      {"<Title value_8='Méga' value='Mega'/>",
+       {"Mega", "Mega", "Mega", "Mega", "Mega", "Mega", "Mega", "Mega", "Méga", "Mega"}},
+      {"<Title/>", {}},
+  };
+  for (const auto& [title, names] : cases) {
+    Source("tables/product.xml", "<qvDataProductList><ProductList key='1'><qvDataProduct>" + title +
+                                     "</qvDataProduct></ProductList></qvDataProductList>");
+    Build();
+    ASSERT_EQ(Errors(), "") << title;
+    qvDataProductList products;
+    ASSERT_TRUE(Pack::FromScrambledBin(Packaged("data_ntp/data_product.bin"), products));
+    std::vector<std::string> read;
+    for (const Util::String& name : products.Find(1)->Title) read.push_back(name.Str());
+    EXPECT_EQ(read, names) << title;
   }
 }
 

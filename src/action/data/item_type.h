@@ -20,7 +20,8 @@ enum class ItemType : int {
   GoldBone = 11,
 };
 
-/// The play time that a picked-up clock adds.
+/// The play time that a picked-up clock adds, in seconds. The HUD's notice shows this figure too, rather than a round
+/// 10, so that what the player reads is what he gets.
 inline constexpr int kClockSeconds = 12;
 
 /// How many bones a dropped item is worth when it is picked up.

@@ -41,9 +41,15 @@ class PropertyData final : public Core::PropertyBase {
   /// - a `SmartPtr` to a record, alone or in a `Util::Array`, a `Util::Map`, or a map of maps.
   template <class Owner, class Field>
   void Add(const char* name, Field Owner::*member) {
-    // A pointer to a data member is its offset, and the cast makes it count from the object's root.
-    AddField(name, std::bit_cast<std::size_t>(static_cast<Field Core::RefCount::*>(member)),
-             static_cast<Field*>(nullptr));
+    AddField(name, OffsetOf(member), static_cast<Field*>(nullptr));
+  }
+  /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
+  /// is the same in every language, say. A `value_N` beside it still gives element N its own.
+  template <class Owner, class T>
+  void AddWithPlainValue(const char* name, Util::Array<T> Owner::*member, int count) {
+    auto* field = new PropertyTypeArray<T>(name, OffsetOf(member));
+    field->AllowPlainValue(count);
+    AddProperty(field);
   }
 
   // Adding by offset. A kind that is no plain value adds nothing.
@@ -73,6 +79,11 @@ class PropertyData final : public Core::PropertyBase {
   void ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool asRoot) const;
 
  private:
+  template <class Owner, class Field>
+  static std::size_t OffsetOf(Field Owner::*member) {
+    // A pointer to a data member is its offset, and the cast makes it count from the object's root.
+    return std::bit_cast<std::size_t>(static_cast<Field Core::RefCount::*>(member));
+  }
   // The last argument only carries the field's type.
   template <class T>
   void AddField(const char* name, std::size_t offset, T*, int count = PropertyTypeBase::kSingleValue) {

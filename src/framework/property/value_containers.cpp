@@ -16,6 +16,8 @@ template class PropertyTypeArray<Util::String>;
 namespace Property {
 namespace {
 
+constexpr char kPlainAttribute[] = "value";
+
 Util::String AttributeName(int index) { return "value_" + IO::ToText(index); }
 
 }  // namespace
@@ -44,8 +46,13 @@ void ValueList::WriteXML(const Core::RefCount* object, IO::XmlWriter& writer) co
 
 void ValueList::ReadXML(Core::RefCount* object, IO::XmlReader& reader) const {
   if (!reader.SetToFirstChild(GetName())) return;
-  for (int i = 0; reader.HasAttr(AttributeName(i).AsCharPtr()); ++i) {
-    InsertText(object, i, ReadCheckedText(reader, AttributeName(i).AsCharPtr(), GetType()));
+  const bool hasPlain = m_plainCount > 0 && reader.HasAttr(kPlainAttribute);
+  const Util::String plain = hasPlain ? ReadCheckedText(reader, kPlainAttribute, GetType()) : Util::String();
+  // Without a plain value the list ends at its first gap, and what lies beyond is reported as never read.
+  for (int i = 0; hasPlain ? i < m_plainCount : reader.HasAttr(AttributeName(i).AsCharPtr()); ++i) {
+    const Util::String name = AttributeName(i);
+    InsertText(object, i,
+               reader.HasAttr(name.AsCharPtr()) ? ReadCheckedText(reader, name.AsCharPtr(), GetType()) : plain);
   }
   reader.SetToParent();
 }

@@ -25,12 +25,18 @@ class ValueList : public PropertyTypeBase {
   void SetValueWithString(Core::RefCount* object, const Util::String& text) const override;
   bool Access(Core::RefCount* object, FieldAccess& access) const override;
 
+  /// Lets the XML form give one `value` for each of the first `count` elements that has no `value_N` of its own.
+  /// With it, the list read is always `count` long, and a `value_N` beyond that is a mistake.
+  void AllowPlainValue(int count) { m_plainCount = count; }
+
  private:
   virtual Util::Array<Util::String> GetTexts(const Core::RefCount* object) const = 0;
   virtual void InsertText(Core::RefCount* object, int index, const Util::String& text) const = 0;
   virtual void Clear(Core::RefCount* object) const = 0;
 
   void Replace(Core::RefCount* object, const Util::Array<Util::String>& texts) const;
+
+  int m_plainCount = 0;
 };
 
 /// The forms of a map from strings to strings. A key that is read again silently replaces its value.

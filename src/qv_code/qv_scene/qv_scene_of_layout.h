@@ -1,9 +1,18 @@
 #pragma once
 
+#include "qv_code/qv_game/managers/qv_util_manager.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
 
-/// A menu screen of one layout layer, under id 0 and over the common layers. The file and the music are arrays,
-/// because a template cannot take a string literal:
+/// Where a screen's layout goes in its scene layer.
+enum class ScreenPlace {
+  /// Layer 0: the scene offers it every message before the common layers, and a `ShowLayer` for 0 shows or hides it.
+  Layer0,
+  /// A plain child under the common layers. No message reaches it and no `ShowLayer` hides it; the scene updates it.
+  PlainChild,
+};
+
+/// A menu screen of one layout layer. The file and the music are arrays, because a template cannot take a string
+/// literal:
 ///
 ///     constexpr char kLayout[] = "ccb_data/stat.ccbi";
 ///
@@ -11,27 +20,44 @@
 ///       PUMO_CLASS(qvSceneStat, qvSceneOfLayout);
 ///     };
 ///     PUMO_REGISTER(qvSceneStat);
-template <const char* Layout, const char* Tune = Music::kMenu>
+template <const char* Layout, const char* Tune = Music::kMenu, ScreenPlace Place = ScreenPlace::Layer0>
 class qvSceneOfLayout : public qvSceneBase {
  public:
   static constexpr int kScreenLayer = 0;
 
   void OnEnter(const Util::String& from) override { EnterMenu<Layer>(from, Tune); }
 
+  void Update(float dt) override {
+    qvSceneBase::Update(dt);
+    if constexpr (Place == ScreenPlace::PlainChild) {
+      if (qvCCBLayerBase* screen = FindScreen<qvCCBLayerBase>()) screen->UpdateLayer(dt);
+    }
+  }
+
  protected:
   /// The layout's layer of this visit; null before the first, or when the file did not load or is of another class.
   template <class Screen>
   Screen* FindScreen() const {
-    qvSceneLayerBase* layers = GetLayerBase();
-    return layers ? dynamic_cast<Screen*>(layers->FindCCBLayer(kScreenLayer)) : nullptr;
+    const auto* layers = dynamic_cast<const Layer*>(GetLayerBase());
+    return layers ? dynamic_cast<Screen*>(layers->GetScreen()) : nullptr;
   }
 
  private:
   class Layer : public qvSceneLayerBase {
    public:
     void CreateCCBLayer() override {
-      AddOwnLayers({Layout});
+      if constexpr (Place == ScreenPlace::Layer0) AddOwnLayers({Layout});
       qvSceneLayerBase::CreateCCBLayer();
+      if constexpr (Place == ScreenPlace::PlainChild) {
+        m_plainScreen = qvUtilManager::MakeCCBLayer(this, Layout);
+        if (m_plainScreen) addChild(m_plainScreen);
+      }
     }
+    qvCCBLayerBase* GetScreen() const {
+      return Place == ScreenPlace::Layer0 ? FindCCBLayer(kScreenLayer) : m_plainScreen;
+    }
+
+   private:
+    qvCCBLayerBase* m_plainScreen = nullptr;  ///< A child, so it lives as long as this layer.
   };
 };

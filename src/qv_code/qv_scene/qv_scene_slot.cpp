@@ -6,8 +6,9 @@ namespace {
 constexpr char kLayout[] = "ccb_data/slotmachine.ccbi";
 }  // namespace
 
-/// The screen of the slot machine.
-class qvSceneSlot : public qvSceneOfLayout<kLayout, Music::kSlotMachine> {
+/// The screen of the slot machine. The machine is the whole screen rather than one of its numbered layers, so it is a
+/// plain child: it needs no message, and a `ShowLayer` for layer 0 leaves it alone.
+class qvSceneSlot : public qvSceneOfLayout<kLayout, Music::kSlotMachine, ScreenPlace::PlainChild> {
   PUMO_CLASS(qvSceneSlot, qvSceneOfLayout);
 
  public:

@@ -1,12 +1,13 @@
 #include "qv_code/qv_game/data/product_table.h"
 
 #include "framework/property/property_data.h"
+#include "platform/host/language.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataProduct);
 
 void qvDataProduct::DefineProperties(Property::PropertyData& table) {
   table.Add("StoreCategory", &qvDataProduct::StoreCategory);
-  table.Add("Title", &qvDataProduct::Title);
+  table.AddWithPlainValue("Title", &qvDataProduct::Title, Host::kLanguageCount);
   table.Add("Desc", &qvDataProduct::Desc);
   table.Add("PayType", &qvDataProduct::PayType);
   table.Add("Price", &qvDataProduct::Price);

@@ -14,6 +14,9 @@ class qvDataProduct : public Core::RefCount {
   static constexpr int kCategoryCount = 5;
 
   int StoreCategory = kNoCategory;  ///< The shop list that shows it.
+  /// The pack's name, which is translated like every other word of the shop: the game's own offers give one in each
+  /// language (`value_N`). A table may still give one name for all with a plain `value`, which then stands for every
+  /// language that has no name of its own.
   LocalizedText Title;
   Util::String Desc;  ///< For designers only, as is `SKU`.
   AssetType PayType = AssetType::None;
