@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kLoopFrames = 100;  ///< of 1/60 s: longer than the swing of the boss mark
+
 Engine::Node& RunningScene() { return *Engine::Director::instance().getRunningScene(); }
 
 /// Where a label's letters lie on the screen, with their outline.
@@ -60,5 +62,45 @@ TEST_P(MenuCaptions, FitTheirButtonsOnTheMainMenuAndTheStageList) {
 INSTANTIATE_TEST_SUITE_P(InLanguage, MenuCaptions, testing::Range(0, Host::kLanguageCount), [](const auto& info) {
   return std::string(Host::languageCode(static_cast<Host::Language>(info.param)));
 });
+
+class StageList : public Testing::WholeGameTest {};
+
+TEST_F(StageList, KeepsEveryBossMarkClearOfAnyTwoDigitStageNumberInEveryWorld) {
+  ASSERT_NO_FATAL_FAILURE(LaunchToMainMenu());
+  for (int world = 0; world < kWorldCount; ++world) {
+    SCOPED_TRACE("world " + std::to_string(world + 1));
+    PlayerRecord().SelectWorldIndex = world;
+    PlayerRecord().Worlds->Find(world)->ClearTime.fill(1);  // so that every number shows
+    Screen::ChangeTo(SceneName::kSelect);
+    ASSERT_TRUE(Reaches(SceneName::kSelect));
+    host->stepSeconds(1);
+
+    int marks = 0;
+    for (int stage = 0; stage < kStagesPerWorld; ++stage) {
+      Engine::Node& slot = *RunningScene().findDescendant("ccbStageSelect" + std::to_string(stage));
+      const Engine::Node& mark = *slot.findDescendant("SprBossIcon");
+      auto& number = dynamic_cast<Engine::Label&>(*slot.findDescendant("labelStage"));
+      if (!mark.isVisible()) continue;
+      ++marks;
+      ASSERT_TRUE(number.isVisibleWithAncestors());
+      std::vector<Engine::Rect> inks;  // of 10 to 99
+      for (int twoDigits = 10; twoDigits < 100; ++twoDigits) {
+        number.setString(std::to_string(twoDigits));
+        inks.push_back(InkOf(number));
+      }
+      for (int frame = 0; frame < kLoopFrames; ++frame) {
+        const Engine::Rect badge = mark.getWorldBoundingBox();
+        for (size_t n = 0; n < inks.size(); ++n) {
+          ASSERT_TRUE(badge.intersection(inks[n]).isEmpty())
+              << "stage " << stage + 1 << " as " << n + 10 << ": the mark spans x " << badge.x << " to " << badge.maxX()
+              << ", y " << badge.y << " to " << badge.maxY() << "; the number x " << inks[n].x << " to "
+              << inks[n].maxX() << ", y " << inks[n].y << " to " << inks[n].maxY();
+        }
+        host->step();
+      }
+    }
+    EXPECT_GE(marks, 1);
+  }
+}
 
 }  // namespace
