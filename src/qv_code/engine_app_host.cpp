@@ -37,7 +37,7 @@ EngineAppHost::EngineAppHost() = default;
 EngineAppHost::~EngineAppHost() = default;
 
 Engine::SurfaceSettings EngineAppHost::getSurfaceSettings() const {
-  return {.name = "re_duzovov_i312", .title = "Pumo", .icon = "app_icon.png"};
+  return {.name = "re_duzovov_i312", .windowClass = "pumo", .title = "Pumo", .icon = "app_icon.png"};
 }
 
 bool EngineAppHost::onLaunch() {

@@ -55,6 +55,8 @@ expect_progress_kept() {
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$log"
 [[ -f $scratch/prefix/share/applications/pumo.desktop ]] || fail "there is no desktop entry"
+grep -qx "StartupWMClass=pumo" "$scratch/prefix/share/applications/pumo.desktop" ||
+  fail "the desktop entry does not name the window's class"
 [[ -f $scratch/prefix/share/icons/hicolor/256x256/apps/pumo.png ]] || fail "there is no icon"
 printf 'login\nset Bone 777\n' | "$build/pumo-drive" --data "$data" -
 chmod -R a+rwX "$scratch"

@@ -46,6 +46,9 @@ echo login | "$programs/pumo-drive" --data "$scratch/pumo" -
 # Escape asks whether to quit, and a click on Yes does: the game ends only if both arrive.
 start_and_await_menu
 window=$(xdotool search --sync --onlyvisible --name '^Pumo$') || fail "no window is titled Pumo"
+# A dock matches the window to the installed launcher by its class, which the desktop entry names.
+class=$(xprop -id "$window" WM_CLASS) || fail "the window's class cannot be read"
+[[ $class == 'WM_CLASS(STRING) = "pumo", "pumo"' ]] || fail "the window's class is not pumo: $class"
 xdotool windowfocus --sync "$window"
 for _ in {1..20}; do
   xdotool key Escape sleep 1 mousemove --window "$window" 708 449 click 1 sleep 2 2>/dev/null || true

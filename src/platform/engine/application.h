@@ -6,7 +6,8 @@ namespace Engine {
 
 /// What the game asks of its drawing surface, before there is one.
 struct SurfaceSettings {
-  std::string name;  ///< by which the desktop tells the game's window from others
+  std::string name;         ///< the surface's own name, which stays inside the engine
+  std::string windowClass;  ///< by which the desktop tells the game's window from others, as its launcher names it
   std::string title;
   std::string icon;   ///< a packaged picture, or none
   int colorBits = 8;  ///< for each of red, green, blue and alpha

@@ -35,6 +35,25 @@ bool isSet(const char* variable) {
   return value && *value;
 }
 
+/// Sets a variable of the environment that the player has left unset, for as long as it lives: what the game starts
+/// later, such as the browser, must find the environment as the player made it.
+class VariableForAWhile {
+ public:
+  VariableForAWhile(const char* name, const std::string& value)
+      : m_name(name), m_isOurs(!value.empty() && !std::getenv(name)) {
+    if (m_isOurs) setenv(name, value.c_str(), 1);
+  }
+  VariableForAWhile(const VariableForAWhile&) = delete;
+  VariableForAWhile& operator=(const VariableForAWhile&) = delete;
+  ~VariableForAWhile() {
+    if (m_isOurs) unsetenv(m_name);
+  }
+
+ private:
+  const char* m_name;
+  bool m_isOurs;
+};
+
 /// A desktop window with a current OpenGL ES 2 context.
 class Window {
  public:
@@ -84,11 +103,9 @@ class Window {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    if (!settings.name.empty()) {
-      for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        SDL_setenv(variable, settings.name.c_str(), 0);
-      }
-    }
+    // SDL 2.26 has no hint for the windows' class. It reads this variable as it connects, and without it takes the
+    // program's file name.
+    const VariableForAWhile windowClass("SDL_VIDEO_X11_WMCLASS", settings.windowClass);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     logError(std::string("There is no display to open a window on: ") + SDL_GetError());
     return false;

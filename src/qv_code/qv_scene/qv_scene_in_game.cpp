@@ -3,15 +3,19 @@
 #include "action/messages/stage_messages.h"
 #include "action/messages/system_messages.h"
 #include "framework/game/game_object_manager.h"
+#include "platform/ui/button.h"
 #include "qv_code/qv_game/managers/analytics.h"
 #include "qv_code/qv_game/managers/qv_game_feature_unit.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/ingame/key_bindings.h"
 #include "qv_code/qv_scene/in_game_states.h"
 
 namespace {
+
+constexpr const char* kPauseSelector = "onPause";
 
 const char* SceneAfterGivingUp(RoleType mode) {
   switch (mode) {
@@ -105,13 +109,14 @@ void qvSceneLayerIngame::CreateCCBLayer() {
 }
 
 void qvSceneLayerIngame::DeclareBindings(Engine::Bindings& bind) {
-  bind.Selector("onPause", &qvSceneLayerIngame::onPause);
+  bind.Selector(kPauseSelector, &qvSceneLayerIngame::onPause);
   bind.Selector("onResume", &qvSceneLayerIngame::onResume);
   bind.Selector("onMainMenu", &qvSceneLayerIngame::onMainMenu);
 }
 
 void qvSceneLayerIngame::onKeyPressed(Engine::KeyCode key, Engine::Event* event) {
   switch (key) {
+    case kPauseKey: PauseIfThePauseButtonIsThere(); break;
     case Engine::KeyCode::F5: PlayerRecord().AddPotion(1, false); break;
     case Engine::KeyCode::F9: RemoveAllEnemies(); break;
     case Engine::KeyCode::F10:
@@ -119,6 +124,14 @@ void qvSceneLayerIngame::onKeyPressed(Engine::KeyCode key, Engine::Event* event)
       break;
     default: StageSceneLayer::onKeyPressed(key, event);
   }
+}
+
+void qvSceneLayerIngame::PauseIfThePauseButtonIsThere() {
+  // The popup lies over the button, which then takes no tap; so the second hearing of the key changes nothing.
+  const qvCCBLayerBase* popup = FindCCBLayer(InGameLayer::kPause);
+  qvCCBLayerBase* hud = FindCCBLayer(InGameLayer::kHud);
+  if (popup && popup->isVisible()) return;
+  if (hud && Engine::findButton(*hud, kPauseSelector)) onPause();
 }
 
 void qvSceneLayerIngame::onPause() {

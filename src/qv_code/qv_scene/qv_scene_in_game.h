@@ -42,8 +42,8 @@ class qvSceneInGame : public StageScene {
   SmartPtr<MicroStateMachine> m_states;
 };
 
-/// Holds the in-game screen's layers, and answers the pause button and its popup. It adds three developer keys:
-/// F5 gives potions, F9 removes the enemies and F10 wins the stage.
+/// Holds the in-game screen's layers, and answers the pause button, its key P and its popup. It adds three developer
+/// keys: F5 gives potions, F9 removes the enemies and F10 wins the stage.
 class qvSceneLayerIngame : public StageSceneLayer {
  public:
   void CreateCCBLayer() override;
@@ -52,6 +52,8 @@ class qvSceneLayerIngame : public StageSceneLayer {
   void onKeyPressed(Engine::KeyCode key, Engine::Event* event) override;
 
  private:
+  /// What a tap on the pause button does, while it is on the screen and not behind the pause popup.
+  void PauseIfThePauseButtonIsThere();
   void onPause();
   void onResume();
   void onMainMenu();

@@ -1,6 +1,9 @@
 #include "action/messages/stage_messages.h"
 #include "framework/app/game_application.h"
+#include "platform/engine/label.h"
+#include "platform/ui/button.h"
 #include "platform/ui/menu.h"
+#include "qv_code/qv_layer/common/qv_common_popup.h"
 #include "qv_code/qv_layer/ingame/stage_hero.h"
 #include "qv_code/qv_layer/result/qv_ccb_layer_select_reward.h"
 #include "qv_code/qv_scene/in_game_states.h"
@@ -35,6 +38,16 @@ class StageScreens : public Testing::GameTest {
   SmartPtr<qvSceneInGame> inGame = qvSceneInGame::Create();
 };
 
+/// A label that shows this text, at or below `node`.
+const Engine::Label* FindText(const Engine::Node& node, std::string_view text) {
+  const auto* label = dynamic_cast<const Engine::Label*>(&node);
+  if (label && label->getString() == text) return label;
+  for (const Engine::Node* child : node.getChildren()) {
+    if (const Engine::Label* found = FindText(*child, text)) return found;
+  }
+  return nullptr;
+}
+
 TEST_F(StageScreens, AStageThatCannotBeLoadedIsLeft) {
   PlayerRecord().SelectStageId = 777;
   Enter(SceneName::kInGame);
@@ -67,6 +80,39 @@ TEST_F(StageScreens, LeavingUnderTheClosingBannerPaysTheStage) {
   Enter(SceneName::kMain);
   EXPECT_EQ(PlayerRecord().Bone, bones + Levels().GetCurrentStage()->ClearBonusBone[0]);
   EXPECT_EQ(PlayerRecord().HP, PlayerRecord().MaxHP);
+}
+
+TEST_F(StageScreens, PauseByTheKeyOnThePauseButtonsCapWhileTheButtonIsThere) {
+  Enter(SceneName::kInGame);
+  ASSERT_TRUE(Reaches<InGameState_Play>());
+  qvSceneLayerBase& layers = *inGame->GetLayerBase();
+  Engine::Button* pause = Engine::findButton(*layers.GetCCBLayer(InGameLayer::kHud), "onPause");
+  ASSERT_NE(pause, nullptr);
+  const Engine::Label* cap = FindText(*pause, "P");
+  ASSERT_NE(cap, nullptr);
+  EXPECT_TRUE(cap->isVisibleWithAncestors());
+
+  // Back leaves the stage alone.
+  host->pressKey(Engine::KeyCode::Back);
+  EXPECT_FALSE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+  EXPECT_FALSE(GameFeature().IsPause());
+  EXPECT_FALSE(inGame->FindCommonPopup()->isVisible());
+
+  host->pressKey(Engine::KeyCode::P);
+  EXPECT_TRUE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+  EXPECT_TRUE(GameFeature().IsPause());
+  host->pressKey(Engine::KeyCode::P);  // It does not resume: only the popup's button does.
+  EXPECT_TRUE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+  EXPECT_TRUE(GameFeature().IsPause());
+
+  // Once the stage is over the HUD and its button are gone, and so is the key's work.
+  layers.SetLayerVisible(InGameLayer::kPause, false);
+  GameFeature().Pause(false);
+  inGame->SkipToVictory();
+  ASSERT_TRUE(Reaches<InGameState_SelectReward>());
+  host->pressKey(Engine::KeyCode::P);
+  EXPECT_FALSE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+  EXPECT_FALSE(GameFeature().IsPause());
 }
 
 TEST_F(StageScreens, ABeatenHeroIsNotStuckInTheTutorial) {

@@ -5,6 +5,9 @@
 #include "action/data/input_id.h"
 #include "platform/engine/key_code.h"
 
+/// The key of the HUD's pause button, which is no input of the hero's. Its keycap in the HUD's layout shows the same.
+inline constexpr Engine::KeyCode kPauseKey = Engine::KeyCode::P;
+
 /// The input that a key stands for. The keycaps in the HUD's layout show the same.
 constexpr std::optional<InputId> InputOfKey(Engine::KeyCode key) {
   switch (key) {
