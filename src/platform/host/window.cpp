@@ -103,9 +103,10 @@ class Window {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    // SDL 2.26 has no hint for the windows' class. It reads this variable as it connects, and without it takes the
+    // SDL 2.26 has no hint for the windows' class. It reads these variables as it connects, and without them takes the
     // program's file name.
-    const VariableForAWhile windowClass("SDL_VIDEO_X11_WMCLASS", settings.windowClass);
+    const VariableForAWhile x11Class("SDL_VIDEO_X11_WMCLASS", settings.windowClass);
+    const VariableForAWhile waylandClass("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     logError(std::string("There is no display to open a window on: ") + SDL_GetError());
     return false;
