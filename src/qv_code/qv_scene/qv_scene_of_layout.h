@@ -2,19 +2,21 @@
 
 #include "qv_code/qv_scene/qv_scene_base.h"
 
-/// A menu screen of one layout layer, under id 0 and over the common layers. The file and the music are arrays,
+/// A menu screen of one layout layer, under id 0 and over the common layers. The file and the music are constants,
 /// because a template cannot take a string literal:
 ///
-///     constexpr char kLayout[] = "ccb_data/stat.ccbi";
+///     constexpr LayoutFile kLayout = "ccb_data/stat.ccbi";
 ///
 ///     class qvSceneStat : public qvSceneOfLayout<kLayout> {
 ///       PUMO_CLASS(qvSceneStat, qvSceneOfLayout);
 ///     };
 ///     PUMO_REGISTER(qvSceneStat);
-template <const char* Layout, const char* Tune = Music::kMenu>
+template <const LayoutFile& Layout, const char* Tune = Music::kMenu>
 class qvSceneOfLayout : public qvSceneBase {
  public:
   static constexpr int kScreenLayer = 0;
+
+  qvSceneOfLayout() : qvSceneBase({&Layout, 1}) {}
 
   void OnEnter(const Util::String& from) override { EnterMenu<Layer>(from, Tune); }
 
@@ -30,7 +32,7 @@ class qvSceneOfLayout : public qvSceneBase {
   class Layer : public qvSceneLayerBase {
    public:
     void CreateCCBLayer() override {
-      AddOwnLayers({Layout});
+      AddOwnLayers();
       qvSceneLayerBase::CreateCCBLayer();
     }
   };
