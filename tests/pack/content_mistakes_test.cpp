@@ -39,6 +39,13 @@ const Mistake kMistakes[] = {
      .placeText = "\"ccb_data/gacha.ccbi\"",
      .words = {"qvSceneRandom", "\"ccb_data/gacha.ccbi\""},
      .moveTo = "layouts/galery.xml"},
+    {.name = "AnAnimNameThatAClassWithStepsPassesOver",
+     .file = "tables/skill_property.xml",
+     .find = "<!-- Twister Kick -->",
+     .replace =
+         "<SkillPropertyList><qvDataSkillProperty><BaseSkillKey value=\"12\"/>"
+         "<PropName value=\"AnimName\"/><PropValue value=\"skill_kick\"/></qvDataSkillProperty></SkillPropertyList>",
+     .words = {"PropName:", "qvCmpSkillNasunkick", "passes over AnimName"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
