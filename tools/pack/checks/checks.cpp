@@ -6,7 +6,7 @@ namespace Pack {
 namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
-    CheckCombat,      CheckSkills, CheckCharacters, CheckSprites, CheckStages,  CheckMaps,
+    CheckCombat,      CheckSkills, CheckCharacters, CheckSprites, CheckReach,   CheckStages,     CheckMaps,
     CheckProgression, CheckTexts,  CheckStartUp,    CheckScenes,  CheckLayouts, CheckFixedFiles,
 };
 
