@@ -10,7 +10,7 @@
 namespace Pack {
 namespace {
 
-/// A blow lands once it reaches the near side of its target, which stands out about this far from where the target
+/// A blow lands once it reaches the target's body, whose near side lies about this far short of where the target
 /// stands. So an attack that the AI starts from 150 px must reach 120.
 constexpr double kTargetHalfWidth = 30;
 

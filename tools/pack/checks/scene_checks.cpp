@@ -10,7 +10,7 @@
 namespace Pack {
 namespace {
 
-/// The registered scene classes, which are the game's screens, by name. Their base is none.
+/// The registered scene classes, by name: the game's screens. Their base is none of them.
 std::vector<const Core::Rtti*> SceneClasses() {
   std::vector<const Core::Rtti*> scenes;
   for (const Core::Rtti* record : Core::Factory::Instance()->GetDerivedClassList(qvSceneBase::ms_Rtti.GetName())) {

@@ -51,12 +51,13 @@ void CheckAnimNameIsPlayed(const ContentView& content, const qvDataSkill& skill)
   };
   for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) {
     if (row->PropName != "AnimName") continue;
+    const Util::String written = state->AnimName;
     const auto withRow = played();
     state->AnimName = {};
     content.At(*row, "PropName")
         .Require(played() != withRow, skill.SkillClassName.Str() + " plays the steps of its class and passes over " +
                                           "AnimName, so the row does nothing");
-    state->AnimName = row->PropValue;
+    state->AnimName = written;
   }
 }
 
