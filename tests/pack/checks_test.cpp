@@ -244,9 +244,9 @@ TEST_F(ContentChecks, RowsAndFilesThatTheCodeAsksForMustExist) {
   EXPECT_TRUE(Mentions(errors, "tables/reward_slot.xml has no row 27\n"));
   EXPECT_TRUE(Mentions(errors, "\"base/intro_pumo.png\""));
   EXPECT_TRUE(Mentions(errors, "music: error: no source makes the file \"sound/bgm/bgm_boss.ogg\""));
-  // Every scene that the code names, the first and the last.
-  EXPECT_TRUE(Mentions(errors, "the game enters qvSceneLogin\n"));
-  EXPECT_TRUE(Mentions(errors, "the game enters qvSceneLobby\n"));
+  // Every scene class of the game, the first and the last by name.
+  EXPECT_TRUE(Mentions(errors, "SceneList: lacks the scene class qvSceneChallenge\n"));
+  EXPECT_TRUE(Mentions(errors, "SceneList: lacks the scene class qvSceneWorld\n"));
   EXPECT_FALSE(Mentions(errors, "kelvologo"));
 }
 

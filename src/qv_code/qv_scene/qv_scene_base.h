@@ -24,11 +24,15 @@ class qvSceneBase : public ActionSceneBase {
  public:
   static constexpr Engine::Transition kUsualTransition = Engine::Transition::fade(0.25f);
 
+  /// `layouts`, the files of the screen's own layers by id from 0, must outlive the scene: they are not copied.
+  explicit qvSceneBase(std::span<const LayoutFile> layouts = {}) : m_layouts(layouts) {}
   ~qvSceneBase() override;
   /// Null when there is no current scene.
   static qvSceneBase* Current();
   /// Null before the first entry, and once the engine has let the last one go.
   qvSceneLayerBase* GetLayerBase() const { return m_layer; }
+  /// The files that an entry reads for the screen's own layers. The content check opens each.
+  std::span<const LayoutFile> GetLayouts() const { return m_layouts; }
 
   /// Tells the layers, while the managers are still there: it also comes when the game closes.
   void OnExit(const Util::String& to) override;
@@ -78,5 +82,6 @@ class qvSceneBase : public ActionSceneBase {
 
   /// A scene layer has gone, so the next update frees the pictures that only it used.
   static inline bool ms_bReleaseRes = false;
+  std::span<const LayoutFile> m_layouts;
   qvSceneLayerBase* m_layer = nullptr;
 };

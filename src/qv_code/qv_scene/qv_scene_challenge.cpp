@@ -1,7 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
 namespace {
-constexpr char kLayout[] = "ccb_data/challenge.ccbi";
+constexpr LayoutFile kLayout = "ccb_data/challenge.ccbi";
 }  // namespace
 
 /// The screen that lists the challenges.

@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* kPauseSelector = "onPause";
 
+/// In the order of `InGameLayer`.
+constexpr LayoutFile kLayouts[] = {"ccb_data/ingame_play.ccbi",       "ccb_data/ingame.ccbi",
+                                   "ccb_data/ingame_select_reward",   "ccb_data/ingame_result.ccbi",
+                                   "ccb_data/ingame_result_inf.ccbi", "ccb_data/ingame_popup_pause.ccbi"};
+
 const char* SceneAfterGivingUp(RoleType mode) {
   switch (mode) {
     case RoleType::AllKill: return SceneName::kSelect;
@@ -40,6 +45,8 @@ void RemoveAllEnemies() {
 }  // namespace
 
 PUMO_REGISTER(qvSceneInGame);
+
+qvSceneInGame::qvSceneInGame() : Super(kLayouts) {}
 
 void qvSceneInGame::OnEnter(const Util::String& from) {
   EnterScreen<qvSceneLayerIngame>(from);
@@ -100,9 +107,7 @@ void qvSceneInGame::OnSystemEvent(const ActionGame::NotifySystemEvent& notice) {
 }
 
 void qvSceneLayerIngame::CreateCCBLayer() {
-  AddStageLayers({"ccb_data/ingame_play.ccbi", "ccb_data/ingame.ccbi", "ccb_data/ingame_select_reward",
-                  "ccb_data/ingame_result.ccbi", "ccb_data/ingame_result_inf.ccbi",
-                  "ccb_data/ingame_popup_pause.ccbi"});
+  AddStageLayers();
   SetLayerVisible(InGameLayer::kPause, false);
   AddKeyListener();
   qvSceneLayerBase::CreateCCBLayer();

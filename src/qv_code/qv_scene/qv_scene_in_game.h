@@ -23,6 +23,7 @@ class qvSceneInGame : public StageScene {
   PUMO_CLASS(qvSceneInGame, StageScene);
 
  public:
+  qvSceneInGame();
   void OnEnter(const Util::String& from) override;
   void Update(float dt) override;
   void OnExit(const Util::String& to) override;

@@ -2,10 +2,14 @@
 #include "qv_code/qv_layer/inventory/qv_ccb_layer_inven.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
 
+namespace {
+constexpr LayoutFile kLayout = "ccb_data/inven.ccbi";
+}  // namespace
+
 class qvSceneLayerInven : public qvSceneLayerBase {
  public:
   void CreateCCBLayer() override {
-    AddOwnLayers({"ccb_data/inven.ccbi"});
+    AddOwnLayers();
     if (auto* inventory = dynamic_cast<qvCCBLayerInven*>(FindCCBLayer(0))) {
       AddCCBLayer(CONST_LAYER_USER_INFO, inventory->GetUserBar());
     }
@@ -18,6 +22,7 @@ class qvSceneInven : public qvSceneBase {
   PUMO_CLASS(qvSceneInven, qvSceneBase);
 
  public:
+  qvSceneInven() : Super({&kLayout, 1}) {}
   void OnEnter(const Util::String& from) override { EnterMenu<qvSceneLayerInven>(from); }
 };
 

@@ -45,10 +45,11 @@ void qvSceneLayerBase::CreateCCBLayer() {
   }
 }
 
-void qvSceneLayerBase::AddOwnLayers(std::initializer_list<const char*> files) {
+void qvSceneLayerBase::AddOwnLayers() {
+  if (!m_ownerScene) return g_error("qvSceneLayerBase::AddOwnLayers - the layer has no scene\n");
   int id = 0;
-  for (const char* file : files) {
-    if (qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file)) {
+  for (const LayoutFile& file : m_ownerScene->GetLayouts()) {
+    if (qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file.path)) {
       layer->InitLayer();
       AddCCBLayer(id, layer);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "action/data/input_id.h"
@@ -9,11 +9,22 @@
 
 class qvSceneBase;
 
+/// A layout file of a screen, with the line of code that names it, where the content check reports a file that no
+/// layout source makes. In a list, every file gets the line on which the list ends.
+struct LayoutFile {
+  constexpr LayoutFile(const char* file, const char* sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
+      : path(file), sourceFile(sourceFile), sourceLine(sourceLine) {}
+
+  const char* path;  ///< Such as "ccb_data/stat.ccbi".
+  const char* sourceFile;
+  int sourceLine;
+};
+
 /// What a screen shows during one visit: its layout layers, each under an id. It is the owner of their files, so it
 /// gets the buttons that a layout binds to "owner.NAME", if it declares them in `DeclareBindings`.
 ///
 ///     void qvSceneLayerInven::CreateCCBLayer() {
-///       AddOwnLayers({"ccb_data/inven.ccbi"});
+///       AddOwnLayers();  // those that the scene was made with
 ///       qvSceneLayerBase::CreateCCBLayer();
 ///     }
 class qvSceneLayerBase : public Engine::Layer, public Engine::LayoutTarget {
@@ -66,8 +77,9 @@ class qvSceneLayerBase : public Engine::Layer, public Engine::LayoutTarget {
   void onTouchesEnded(const Engine::Touches& touches, Engine::Event* event) override;
 
  protected:
-  /// Reads each file, calls its `InitLayer` and adds it under its place in the list. One that fails leaves a gap.
-  void AddOwnLayers(std::initializer_list<const char*> files);
+  /// Reads each of the owner scene's layouts, calls its `InitLayer` and adds it under its place in the list. One that
+  /// fails leaves a gap.
+  void AddOwnLayers();
   /// Reads a file and adds it as it is. Null when it fails.
   qvCCBLayerBase* AddLayerFromFile(int id, const Util::String& file, int z = kDefaultZ);
 

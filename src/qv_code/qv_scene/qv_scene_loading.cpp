@@ -7,13 +7,16 @@
 #include "platform/engine/texture_cache.h"
 #include "qv_code/qv_layer/common/screen.h"
 
+namespace {
+/// Under an id of its own, in front of everything.
+constexpr LayoutFile kLayout = "ccb_data/common_loading.ccbi";
+}  // namespace
+
 PUMO_REGISTER(qvSceneLoading);
 
 qvSceneLayerLoading::~qvSceneLayerLoading() { Engine::TextureCache::instance().cancelAsync(this); }
 
-void qvSceneLayerLoading::CreateCCBLayer() {
-  AddLayerFromFile(CONST_LAYER_LOADING, "ccb_data/common_loading.ccbi", kTopmostLayerZ);
-}
+void qvSceneLayerLoading::CreateCCBLayer() { AddLayerFromFile(CONST_LAYER_LOADING, kLayout.path, kTopmostLayerZ); }
 
 void qvSceneLayerLoading::onEnter() {
   qvSceneLayerBase::onEnter();
@@ -31,6 +34,8 @@ void qvSceneLayerLoading::OnLoadedTex(Engine::Texture* texture) {
   auto* scene = dynamic_cast<qvSceneLoading*>(GetOwnerScene());
   if (scene && IsEndLoading()) scene->LoadingComplete();
 }
+
+qvSceneLoading::qvSceneLoading() : Super({&kLayout, 1}) {}
 
 void qvSceneLoading::OnEnter(const Util::String& from) {
   qvSceneLayerLoading& layer = EnterScreen<qvSceneLayerLoading>(from, Engine::Transition());

@@ -29,6 +29,7 @@ class qvSceneLoading : public qvSceneBase {
   PUMO_CLASS(qvSceneLoading, qvSceneBase);
 
  public:
+  qvSceneLoading();
   void SetNextScene(const Util::String& name) { m_nextScene = name; }
 
   void OnEnter(const Util::String& from) override;

@@ -1,7 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
 namespace {
-constexpr char kLayout[] = "ccb_data/lobby.ccbi";
+constexpr LayoutFile kLayout = "ccb_data/lobby.ccbi";
 }  // namespace
 
 /// The screen before an endless run. No other screen leads to it.

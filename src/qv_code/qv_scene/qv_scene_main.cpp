@@ -12,11 +12,13 @@ constexpr int kAchievementLayer = 1;
 constexpr int kRewardLayer = 2;
 constexpr int kOptionLayer = 3;
 
+constexpr LayoutFile kLayouts[] = {"ccb_data/main.ccbi", "ccb_data/common_achievement_popup.ccbi",
+                                   "ccb_data/common_popup_item.ccbi", "ccb_data/common_option_popup.ccbi"};
+
 }  // namespace
 
 void qvSceneLayerMain::CreateCCBLayer() {
-  AddOwnLayers({"ccb_data/main.ccbi", "ccb_data/common_achievement_popup.ccbi", "ccb_data/common_popup_item.ccbi",
-                "ccb_data/common_option_popup.ccbi"});
+  AddOwnLayers();
   qvSceneLayerBase::CreateCCBLayer();
 }
 
@@ -47,6 +49,8 @@ void qvSceneLayerMain::RefreshAchievements() {
 }
 
 PUMO_REGISTER(qvSceneMain);
+
+qvSceneMain::qvSceneMain() : Super(kLayouts) {}
 
 void qvSceneMain::SetupAcceptedMessages() {
   Super::SetupAcceptedMessages();

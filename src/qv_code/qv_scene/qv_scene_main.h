@@ -25,6 +25,7 @@ class qvSceneMain : public qvSceneBase {
   PUMO_CLASS(qvSceneMain, qvSceneBase);
 
  public:
+  qvSceneMain();
   void SetupAcceptedMessages() override;
   void OnEnter(const Util::String& from) override;
 

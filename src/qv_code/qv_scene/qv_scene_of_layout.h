@@ -11,19 +11,21 @@ enum class ScreenPlace {
   PlainChild,
 };
 
-/// A menu screen of one layout layer. The file and the music are arrays, because a template cannot take a string
+/// A menu screen of one layout layer. The file and the music are constants, because a template cannot take a string
 /// literal:
 ///
-///     constexpr char kLayout[] = "ccb_data/stat.ccbi";
+///     constexpr LayoutFile kLayout = "ccb_data/stat.ccbi";
 ///
 ///     class qvSceneStat : public qvSceneOfLayout<kLayout> {
 ///       PUMO_CLASS(qvSceneStat, qvSceneOfLayout);
 ///     };
 ///     PUMO_REGISTER(qvSceneStat);
-template <const char* Layout, const char* Tune = Music::kMenu, ScreenPlace Place = ScreenPlace::Layer0>
+template <const LayoutFile& Layout, const char* Tune = Music::kMenu, ScreenPlace Place = ScreenPlace::Layer0>
 class qvSceneOfLayout : public qvSceneBase {
  public:
   static constexpr int kScreenLayer = 0;
+
+  qvSceneOfLayout() : qvSceneBase({&Layout, 1}) {}
 
   void OnEnter(const Util::String& from) override { EnterMenu<Layer>(from, Tune); }
 
@@ -46,10 +48,10 @@ class qvSceneOfLayout : public qvSceneBase {
   class Layer : public qvSceneLayerBase {
    public:
     void CreateCCBLayer() override {
-      if constexpr (Place == ScreenPlace::Layer0) AddOwnLayers({Layout});
+      if constexpr (Place == ScreenPlace::Layer0) AddOwnLayers();
       qvSceneLayerBase::CreateCCBLayer();
       if constexpr (Place == ScreenPlace::PlainChild) {
-        m_plainScreen = qvUtilManager::MakeCCBLayer(this, Layout);
+        m_plainScreen = qvUtilManager::MakeCCBLayer(this, Layout.path);
         if (m_plainScreen) addChild(m_plainScreen);
       }
     }

@@ -3,7 +3,7 @@
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
 namespace {
-constexpr char kLayout[] = "ccb_data/gacha.ccbi";
+constexpr LayoutFile kLayout = "ccb_data/gacha.ccbi";
 }  // namespace
 
 /// The screen on which a token is traded for a random item.

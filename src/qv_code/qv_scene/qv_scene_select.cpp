@@ -17,11 +17,14 @@ constexpr int kStageListLayer = 0;
 constexpr int kStageEnterLayer = 1;
 constexpr int kLevelUpLayer = 2;
 
+constexpr LayoutFile kLayouts[] = {"ccb_data/select.ccbi", "ccb_data/world_popup_enter.ccbi",
+                                   "ccb_data/common_lv_up_popup.ccbi", "ccb_data/common_popup_item.ccbi",
+                                   "ccb_data/common_starlist_popup.ccbi"};
+
 }  // namespace
 
 void qvSceneLayerSelect::CreateCCBLayer() {
-  AddOwnLayers({"ccb_data/select.ccbi", "ccb_data/world_popup_enter.ccbi", "ccb_data/common_lv_up_popup.ccbi",
-                "ccb_data/common_popup_item.ccbi", "ccb_data/common_starlist_popup.ccbi"});
+  AddOwnLayers();
   qvSceneLayerBase::CreateCCBLayer();
 }
 
@@ -56,6 +59,8 @@ void qvSceneLayerSelect::onSlot() { Screen::OpenSlotMachine(); }
 void qvSceneLayerSelect::onSkill() { Screen::ChangeTo(SceneName::kSkill); }
 
 PUMO_REGISTER(qvSceneSelect);
+
+qvSceneSelect::qvSceneSelect() : Super(kLayouts) {}
 
 void qvSceneSelect::OnEnter(const Util::String& from) {
   qvSceneLayerSelect& layer = EnterMenu<qvSceneLayerSelect>(from);

@@ -25,5 +25,6 @@ class qvSceneSelect : public qvSceneBase {
   PUMO_CLASS(qvSceneSelect, qvSceneBase);
 
  public:
+  qvSceneSelect();
   void OnEnter(const Util::String& from) override;
 };

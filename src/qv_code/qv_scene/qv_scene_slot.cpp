@@ -3,7 +3,7 @@
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
 namespace {
-constexpr char kLayout[] = "ccb_data/slotmachine.ccbi";
+constexpr LayoutFile kLayout = "ccb_data/slotmachine.ccbi";
 }  // namespace
 
 /// The screen of the slot machine. The machine is the whole screen rather than one of its numbered layers, so it is a

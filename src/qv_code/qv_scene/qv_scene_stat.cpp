@@ -1,7 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
 namespace {
-constexpr char kLayout[] = "ccb_data/stat.ccbi";
+constexpr LayoutFile kLayout = "ccb_data/stat.ccbi";
 }  // namespace
 
 /// The screen on which the stats of the hero and of his companion are raised.

@@ -14,6 +14,10 @@ namespace {
 constexpr Engine::Transition kEntrance = Engine::Transition::radialWipe(1);
 constexpr float kStartSeconds = 1;
 
+/// In the order of `TutorialLayer`.
+constexpr LayoutFile kLayouts[] = {"ccb_data/ingame_play.ccbi", "ccb_data/ingame.ccbi",
+                                   "ccb_data/ingame_popup_pause.ccbi", "ccb_data/common_tutorial.ccbi"};
+
 void SetPermissions(qvInfoUser& player, TutorialStep step) {
   const auto allow = [&player](bool moving, bool grabbing, bool dodging) {
     player.EnableMove = moving;
@@ -40,6 +44,8 @@ void SetInTutorial(qvInfoUser& player, bool inTutorial) {
 }  // namespace
 
 PUMO_REGISTER(qvSceneTutorial);
+
+qvSceneTutorial::qvSceneTutorial() : Super(kLayouts) {}
 PUMO_REGISTER(TutorialState_Start);
 PUMO_REGISTER(TutorialState_Play);
 
@@ -100,8 +106,7 @@ void qvSceneTutorial::Finish() {
 }
 
 void qvSceneLayerTutorial::CreateCCBLayer() {
-  AddStageLayers({"ccb_data/ingame_play.ccbi", "ccb_data/ingame.ccbi", "ccb_data/ingame_popup_pause.ccbi",
-                  "ccb_data/common_tutorial.ccbi"});
+  AddStageLayers();
   SetLayerVisible(TutorialLayer::kPause, false);
 }
 

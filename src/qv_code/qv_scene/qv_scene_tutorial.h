@@ -21,6 +21,7 @@ class qvSceneTutorial : public StageScene {
   PUMO_CLASS(qvSceneTutorial, StageScene);
 
  public:
+  qvSceneTutorial();
   void OnEnter(const Util::String& from) override;
   void Update(float dt) override;
   void OnExit(const Util::String& to) override;

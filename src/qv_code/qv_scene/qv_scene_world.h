@@ -12,5 +12,6 @@ class qvSceneWorld : public qvSceneBase {
   PUMO_CLASS(qvSceneWorld, qvSceneBase);
 
  public:
+  qvSceneWorld();
   void OnEnter(const Util::String& from) override;
 };

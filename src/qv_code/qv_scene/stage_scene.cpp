@@ -40,9 +40,10 @@ void StageSceneLayer::onKeyReleased(KeyCode key, Engine::Event*) {
   if (input) Inputs().ProcessInput(*input, ENUM_INPUT_TOUCH_TYPE::Ended);
 }
 
-void StageSceneLayer::AddStageLayers(std::initializer_list<const char*> files) {
-  AddOwnLayers(files);
-  for (int id = 0; id < static_cast<int>(files.size()); ++id) {
+void StageSceneLayer::AddStageLayers() {
+  AddOwnLayers();
+  const qvSceneBase* scene = GetOwnerScene();
+  for (int id = 0; scene && id < static_cast<int>(scene->GetLayouts().size()); ++id) {
     if (qvCCBLayerBase* layer = FindCCBLayer(id)) layer->setLocalZOrder(kLayerZ + 1);
   }
 }

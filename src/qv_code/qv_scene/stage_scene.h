@@ -12,7 +12,7 @@ class StageSceneLayer : public qvSceneLayerBase {
 
  protected:
   /// Like `AddOwnLayers`, but in front of the stage's effects, which have the layers' usual z order and come later.
-  void AddStageLayers(std::initializer_list<const char*> files);
+  void AddStageLayers();
   /// A listener beside the scene layer's own, so that each key is heard twice.
   void AddKeyListener();
 };
@@ -20,6 +20,8 @@ class StageSceneLayer : public qvSceneLayerBase {
 /// What the screens on which a stage is played have in common.
 class StageScene : public qvSceneBase {
  protected:
+  using qvSceneBase::qvSceneBase;
+
   /// Loads the chosen stage, builds the layers and starts the game server. False when the stage cannot be played,
   /// which has been reported; the screen then stays empty.
   bool OpenStage();

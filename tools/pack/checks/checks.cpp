@@ -6,8 +6,8 @@ namespace Pack {
 namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
-    CheckCombat,      CheckSkills, CheckCharacters, CheckSprites, CheckStages,     CheckMaps,
-    CheckProgression, CheckTexts,  CheckStartUp,    CheckLayouts, CheckFixedFiles,
+    CheckCombat,      CheckSkills, CheckCharacters, CheckSprites, CheckReach,   CheckStages,     CheckMaps,
+    CheckProgression, CheckTexts,  CheckStartUp,    CheckScenes,  CheckLayouts, CheckFixedFiles,
 };
 
 }  // namespace

@@ -15,11 +15,13 @@ void CheckCombat(const ContentView& content);
 void CheckSkills(const ContentView& content);
 void CheckCharacters(const ContentView& content);
 void CheckSprites(const ContentView& content);
+void CheckReach(const ContentView& content);
 void CheckStages(const ContentView& content);
 void CheckMaps(const ContentView& content);
 void CheckProgression(const ContentView& content);
 void CheckTexts(const ContentView& content);
 void CheckStartUp(const ContentView& content);
+void CheckScenes(const ContentView& content);
 void CheckLayouts(const ContentView& content);
 void CheckFixedFiles(const ContentView& content);
 

@@ -42,12 +42,32 @@ void CheckWhatTheClassFixes(const ContentView& content, const qvDataSkill& skill
       .Require(!state->GetPlayedAnims(Team::Player).IsEmpty(), "this class needs an AnimName row");
 }
 
+/// A class that plays steps of its own passes over the `AnimName` of its row, which then names nothing that is played.
+void CheckAnimNameIsPlayed(const ContentView& content, const qvDataSkill& skill) {
+  const SmartPtr<CmpStateSkill> state = MakeSkill(skill);
+  if (!state) return;
+  const auto played = [&state] {
+    return std::pair(state->GetPlayedAnims(Team::Player), state->GetPlayedAnims(Team::Enemy));
+  };
+  for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) {
+    if (row->PropName != "AnimName") continue;
+    const Util::String written = state->AnimName;
+    const auto withRow = played();
+    state->AnimName = {};
+    content.At(*row, "PropName")
+        .Require(played() != withRow, skill.SkillClassName.Str() + " plays the steps of its class and passes over " +
+                                          "AnimName, so the row does nothing");
+    state->AnimName = written;
+  }
+}
+
 void CheckSkill(const ContentView& content, const qvDataSkill& skill) {
   content.At(skill, "SkillStateName").Require(!skill.SkillStateName.IsEmpty(), "must not be empty");
   if (const Core::Rtti* state =
           content.At(skill, "SkillClassName").RequireClass(skill.SkillClassName, "CmpStateSkill")) {
     for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) CheckPropertyRow(content, *row, *state);
     CheckWhatTheClassFixes(content, skill);
+    CheckAnimNameIsPlayed(content, skill);
   }
   if (!skill.SkillIcon.IsEmpty()) {
     content.At(skill, "SkillIcon").RequirePicture(skill.GetIconPath());

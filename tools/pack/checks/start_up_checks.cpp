@@ -3,7 +3,6 @@
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
-#include "qv_code/qv_game/data/scene_names.h"
 
 namespace Pack {
 namespace {
@@ -13,9 +12,6 @@ void CheckConfig(const ContentView& content) {
   const Spot scenes = content.At(config, "SceneList");
   content.At(config, "StartSceneName").Require(config.SceneList.Contains(config.StartSceneName), "is not in SceneList");
   for (const Util::String& scene : config.SceneList) scenes.RequireClass(scene, "qvSceneBase");
-  for (const char* scene : SceneName::kAll) {
-    scenes.Require(config.SceneList.Contains(scene), std::string("the game enters ") + scene);
-  }
 }
 
 void CheckBlueprint(const ContentView& content, const std::filesystem::path& file, const XmlNode& blueprint) {

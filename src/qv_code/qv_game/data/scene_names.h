@@ -1,6 +1,7 @@
 #pragma once
 
-/// The screens, under the class names by which the start-up configuration lists them.
+/// The screens that the code changes to, under their class names. The registered scene classes are the game's screens,
+/// and the content check requires each of them in the start-up configuration.
 namespace SceneName {
 
 inline constexpr const char* kLogin = "qvSceneLogin";
@@ -18,9 +19,5 @@ inline constexpr const char* kSkill = "qvSceneSkill";
 inline constexpr const char* kInven = "qvSceneInven";
 inline constexpr const char* kStat = "qvSceneStat";
 inline constexpr const char* kLobby = "qvSceneLobby";
-
-/// Each of them must be in the start-up configuration, which the content check sees to.
-inline constexpr const char* kAll[] = {kLogin,     kTutorial, kCut,    kMain,  kWorld, kSelect, kLoading, kInGame,
-                                       kChallenge, kSlot,     kRandom, kSkill, kInven, kStat,   kLobby};
 
 }  // namespace SceneName

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "pack/checks/checks.h"
+#include "pack/support/pack_fixture.h"
+#include "platform/host/files.h"
+#include "support/source_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A mistake made in the game's own content, and the place where the build must name it.
+struct Mistake {
+  const char* name;
+  const char* file;  ///< Below content/.
+  const char* find;  ///< Its first occurrence is changed.
+  const char* replace;
+  /// The file and the text whose line the report names: by default the changed line. A file below src/ is the code's.
+  const char* placeFile = "";
+  const char* placeText = "";
+  std::vector<const char*> words = {};  ///< What the report says.
+  const char* moveTo = "";              ///< The file then goes by this name.
+};
+
+const Mistake kMistakes[] = {
+    {.name = "ASceneClassThatSceneListLacks",
+     .file = "tables/config.xml",
+     .find = " value_16=\"qvSceneTestInGame\"",
+     .replace = "",
+     .placeText = "<SceneList",
+     .words = {"qvSceneTestInGame"}},
+    {.name = "ALayoutThatASceneReadsUnderAnotherName",
+     .file = "layouts/gacha.xml",
+     .find = "",
+     .replace = "",
+     .placeFile = "src/qv_code/qv_scene/qv_scene_random.cpp",
+     .placeText = "\"ccb_data/gacha.ccbi\"",
+     .words = {"qvSceneRandom", "\"ccb_data/gacha.ccbi\""},
+     .moveTo = "layouts/galery.xml"},
+    {.name = "AMonsterAttackThatFallsShortOfItsRange",
+     .file = "cast/monsters/mole.rig",
+     .find = "hit=401,handN,70,90,16,-10",
+     .replace = "hit=401,handN,10,90,-30,-10",
+     .placeText = "anim attack1",
+     .words = {"\"attack1\" reaches", "must reach 120 px", "skill 100 from 150 px"}},
+    {.name = "AnAttackRangeBeyondTheReachOfTheBlow",
+     .file = "tables/skill_property.xml",
+     .find = "<BaseSkillKey value=\"200\"/> <PropName value=\"SkillRange\"/> <PropValue value=\"240\"/>",
+     .replace = "<BaseSkillKey value=\"200\"/> <PropName value=\"SkillRange\"/> <PropValue value=\"400\"/>",
+     .words = {"PropValue:", "skill 200 from 400 px", "\"attack1\" reaches", "must reach 370 px"}},
+    {.name = "AnAnimNameThatAClassWithStepsPassesOver",
+     .file = "tables/skill_property.xml",
+     .find = "<!-- Twister Kick -->",
+     .replace =
+         "<SkillPropertyList><qvDataSkillProperty><BaseSkillKey value=\"12\"/>"
+         "<PropName value=\"AnimName\"/><PropValue value=\"skill_kick\"/></qvDataSkillProperty></SkillPropertyList>",
+     .words = {"PropName:", "qvCmpSkillNasunkick", "passes over AnimName"}},
+};
+
+int LineOf(const std::string& text, const std::string& piece) {
+  const size_t at = text.find(piece);
+  return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+/// The game's content, and the packaged folder that the build made of it, in folders where a case may spoil a file.
+/// The packaged files are links to the build's, and the build replaces a link rather than write through it.
+class ContentMistakes : public Testing::PackFixture, public testing::WithParamInterface<Mistake> {
+ protected:
+  ContentMistakes() {
+    fs::copy(Testing::SourceDir() + "content", m_dir.path("content"), fs::copy_options::recursive);
+    const fs::path assets = Host::assetRoot();
+    for (const fs::path& file : Pack::ListFiles(assets)) {
+      const fs::path link = m_dir.path("out") / file.lexically_relative(assets);
+      fs::create_directories(link.parent_path());
+      fs::create_symlink(file, link);
+    }
+    fs::copy_file(assets / ".manifest", m_dir.path("out/.manifest"));
+  }
+
+  /// What `pumo-pack check` reports: the build's mistakes, or else the checks'.
+  std::string Check() {
+    Build();
+    if (!m_diagnostics.HasErrors()) Pack::CheckContent(m_dir.path("content"), m_dir.path("out"), m_diagnostics);
+    return Errors();
+  }
+
+  /// Whether one report names that place, as "FILE:LINE", and says all of `words`.
+  static bool Reports(const std::string& errors, const std::string& place, const std::vector<const char*>& words) {
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t end = line.find(": error: ");
+      const std::string named = line.substr(0, end);
+      if (end == std::string::npos || (named != place && !named.ends_with("/" + place))) continue;
+      const auto says = [&line](const char* word) { return line.find(word, line.find(": error: ")) != line.npos; };
+      if (std::all_of(words.begin(), words.end(), says)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(ContentMistakes, TheContentAsItIsHasNone) { EXPECT_EQ(Check(), ""); }
+
+TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
+  const Mistake& mistake = GetParam();
+  const std::string file = m_dir.path("content/") + mistake.file;
+  std::string text = Pack::ReadFile(file).value_or("");
+  const size_t at = text.find(mistake.find);
+  ASSERT_NE(at, std::string::npos) << mistake.file << " has no " << mistake.find;
+  text.replace(at, std::strlen(mistake.find), mistake.replace);
+  fs::remove(file);
+  m_dir.write(std::string("content/") + (*mistake.moveTo ? mistake.moveTo : mistake.file), text);
+
+  const bool isInCode = std::string_view(mistake.placeFile).starts_with("src/");
+  const std::string placeFile = *mistake.placeFile ? mistake.placeFile : mistake.file;
+  const std::string placeText = *mistake.placeText ? mistake.placeText : mistake.replace;
+  const int line = LineOf(isInCode ? Host::readFile(Testing::SourceDir() + placeFile) : text, placeText);
+  ASSERT_GT(line, 0) << placeFile << " has no " << placeText;
+
+  const std::string errors = Check();
+  const std::string place = placeFile + ":" + std::to_string(line);
+  EXPECT_TRUE(Reports(errors, place, mistake.words)) << "expected at " << place << ":\n" << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentMistakes, testing::ValuesIn(kMistakes),
+                         [](const testing::TestParamInfo<Mistake>& info) { return info.param.name; });
+
+}  // namespace
