@@ -83,12 +83,11 @@ TEST_F(SpriteChecks, ARigMustHaveEveryAnimationThatItsCharacterPlays) {
        kTutorialHeroCharacter},
   };
   for (const auto& [good, bad, skillRow, missing, present, character] : cases) {
-    EXPECT_THAT(Check(character, good, good, ""), testing::Not(testing::HasSubstr("the rig has no animation")))
-        << missing;
+    EXPECT_THAT(Check(character, good, good, ""), testing::Not(testing::HasSubstr("there is no animation"))) << missing;
     const std::string errors = Check(character, good, bad, skillRow);
-    EXPECT_THAT(errors, testing::ContainsRegex(std::string("char.xml:[0-9]+: error: SpriteName: the rig has no "
-                                                           "animation \"") +
-                                               missing + "\""));
+    // At the rig, which the content's mistakes test shows with the real cast.
+    EXPECT_THAT(errors, testing::ContainsRegex(std::string("\\.rig: error: there is no animation \"") + missing +
+                                               "\", which "));
     EXPECT_THAT(errors, testing::Not(testing::HasSubstr(std::string("animation \"") + present + "\"")));
   }
 }

@@ -63,11 +63,15 @@ const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sp
 }
 
 Spot ContentView::At(const Core::RefCount& rowOrTable, std::string_view field) const {
+  return {*this, PlaceOf(rowOrTable, field), field};
+}
+
+std::optional<Place> ContentView::PlaceOf(const Core::RefCount& rowOrTable, std::string_view field) const {
   const auto origin = m_origins.find(&rowOrTable);
-  if (origin == m_origins.end()) return {*this, std::nullopt, field};
+  if (origin == m_origins.end()) return std::nullopt;
   const auto [table, element] = origin->second;
   const XmlNode* written = element->Child(field);
-  return {*this, Place{m_content / table->source, (written ? written : element)->line}, field};
+  return Place{m_content / table->source, (written ? written : element)->line};
 }
 
 Spot ContentView::At(Place place) const { return {*this, std::move(place), {}}; }

@@ -58,6 +58,8 @@ class ContentView {
   // Where to report.
   /// A field of a row; without a field, the row or the table itself.
   Spot At(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
+  /// Where that is written; nothing for what no table holds.
+  std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
   Spot At(Place place) const;
   /// For a row that the code itself asks for.
   template <class T, class Key>

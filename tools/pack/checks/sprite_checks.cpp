@@ -1,42 +1,57 @@
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/rig/rig.h"
 #include "pack/rig/rig_recipe.h"
 #include "qv_code/qv_game/managers/qv_data_create_character.h"
 
 namespace Pack {
 namespace {
 
-using Names = std::vector<std::string>;
+/// An animation that a fighter plays, with what plays it, for the message.
+struct Played {
+  std::string animation;
+  std::string player;
+};
 
-Names AnimationsOf(const ContentView& content, const XmlNode& blueprints, int key, const qvDataCharacter& character) {
+std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blueprints, int key,
+                                 const qvDataCharacter& character) {
   const Team team = character.CtrlClass == "qvCmpAIController" ? Team::Enemy : Team::Player;
-  Names names;
-  const auto add = [&](const CmpStateBase* state) {
+  std::vector<Played> played;
+  const auto add = [&](const CmpStateBase* state, const std::string& player) {
     if (!state) return;
-    for (const Util::String& name : state->GetPlayedAnims(team)) names.push_back(name.Str());
+    for (const Util::String& name : state->GetPlayedAnims(team)) played.push_back({name.Str(), player});
   };
   // The states that its blueprint gives it, whatever its skills.
+  const std::filesystem::path blueprintFile = content.ContentFolder() / "blueprints.xml";
   for (const XmlNode& blueprint : blueprints.children) {
     if (blueprint.Get("type") != BlueprintOf(key)) continue;
-    for (const XmlNode& component : blueprint.children) add(MakeState(component.Get("type")));
+    for (const XmlNode& component : blueprint.children) {
+      const std::string type(component.Get("type"));
+      add(MakeState(type), "the state " + type + " of the blueprint " + Quoted(blueprint.Get("type")) + " (" +
+                               Place{blueprintFile, component.line}.ToString() + ")");
+    }
   }
 
   const auto addSkill = [&](int skillKey) {
     const qvDataSkill* row = content.Table<qvDataSkillList>().Find(skillKey);
-    add(row ? MakeSkill(*row) : nullptr);
+    if (!row) return;
+    add(MakeSkill(*row), "the skill " + Quoted(row->SkillStateName) + " (" + row->SkillClassName.Str() + ", " +
+                             content.PlaceOf(*row).value_or(Place{}).ToString() + ")");
   };
   const qvDataCharacter* base = content.Table<qvDataCharacterList>().Find(character.BaseStatusChar);
   for (const int skill : (base ? *base : character).SkillIndexList) addSkill(skill);
   for (int skill = kFirstHeroSkill; key == kHeroCharacter && skill <= kLastHeroSkill; ++skill) addSkill(skill);
-  return names;
+  return played;
 }
 
 void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key, const qvDataCharacter& character,
                   const tObjectInfo& sprite) {
-  for (const std::string& name : AnimationsOf(content, blueprints, key, character)) {
-    content.At(character, "SpriteName")
-        .Require(sprite.AnimInfo.Contains(name), "the rig has no animation " + Quoted(name));
+  // Rigs are shared, so the message names what plays the animation rather than who.
+  const Spot rig = content.At({RigFile(content.ContentFolder(), sprite.Name)});
+  for (const auto& [name, player] : AnimationsOf(content, blueprints, key, character)) {
+    rig.Require(sprite.AnimInfo.Contains(name),
+                "there is no animation " + Quoted(name) + ", which " + player + " plays");
   }
   const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find("idle");
   if (character.CharType.IsEmpty() || !idle) return;
@@ -46,10 +61,31 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
   content.At(character, "CharType").Require(content.HasFile(path), "the rig has no such look");
 }
 
+/// The line of the rig whose `hit=` names that attack in that animation; the rig as a whole when there is none.
+Place PlaceOfHit(const std::optional<Cast::Rig>& rig, const std::filesystem::path& file, std::string_view animation,
+                 int attack) {
+  for (const Cast::Animation& each : rig ? rig->animations : std::vector<Cast::Animation>{}) {
+    if (each.name != animation) continue;
+    for (const Cast::Key& key : each.keys) {
+      if (key.strike && key.strike->attack == attack) return key.strike->place;
+    }
+  }
+  return {file};
+}
+
 void CheckRowsNamedBy(const ContentView& content, const tObjectInfo& sprite) {
-  const Spot rig = content.At({RigFile(content.ContentFolder(), sprite.Name)});
+  const std::filesystem::path file = RigFile(content.ContentFolder(), sprite.Name);
+  const Spot rig = content.At({file});
+  // Read again only for the line of a mistake; the build has reported what is wrong with the rig itself.
+  std::optional<std::optional<Cast::Rig>> source;
+  const auto& attacks = RowsOf(content.Table<tAttackInfoList>());
   for (const auto& [name, animation] : sprite.AnimInfo) {
-    for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) rig.OptionalRow<tAttackInfoList>(frame->AtkInfo);
+    for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
+      if (frame->AtkInfo == kNoAttack || attacks.Contains(frame->AtkInfo)) continue;
+      Diagnostics ignored;
+      if (!source) source = Cast::ReadRig(file, ignored);
+      content.At(PlaceOfHit(*source, file, name.Str(), frame->AtkInfo)).OptionalRow<tAttackInfoList>(frame->AtkInfo);
+    }
     for (const SmartPtr<tAnimNotify>& notify : animation->NotifyInfo) {
       if (const auto sound = notify.Downcast<tAnimNotify_PlaySound>()) rig.RequireRow<qvDataFXList>(sound->SoundName);
       if (const auto shot = notify.Downcast<tAnimNotify_SpawnProjectile>()) {

@@ -36,7 +36,8 @@ class KeyReader {
     } else if (name == "trail") {
       m_key.trails.push_back({word.BoneAt(m_rig), word.NumberOr(1, 0), word.NumberOr(2, kUsualTrailWidth)});
     } else if (name == "hit") {
-      m_key.strike = Strike{static_cast<int>(word.Number()), word.BoneAt(m_rig, 1), word.PointAt(2), word.PointOr(4)};
+      m_key.strike = Strike{static_cast<int>(word.Number()), word.BoneAt(m_rig, 1), word.PointAt(2), word.PointOr(4),
+                            word.Where()};
     } else if (name == "box") {
       m_key.body = word.AsBox();
     } else {

@@ -94,6 +94,8 @@ struct Strike {
   int bone = kRootBone;
   Point size;
   Point shift;
+  /// Where the `hit=` is written.
+  Place place;
 };
 
 /// Something that happens in the game as a key begins.

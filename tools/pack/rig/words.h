@@ -35,6 +35,7 @@ class Word {
   /// The word itself as one or two whole numbers above 0, as in 3x2; the second defaults to 1.
   Point Extent() const;
 
+  const Place& Where() const { return m_place; }
   void Complain(std::string_view what) const;
 
  private:
