@@ -37,10 +37,18 @@ void CheckSkillList(const ContentView& content, int key, const qvDataCharacter& 
   spot.Require(lender.SkillIndexList.Size() <= kSkillSlotCount, "there are only six skill slots");
   spot.Require(!isAi || SkillAt(lender, 0) != kNoKey, "the AI takes its range and sight from the first skill");
 
-  std::set<std::string_view> stateNames;
+  std::map<std::string_view, const qvDataSkill*> stateNames;
   const auto admit = [&](const qvDataSkill& skill) {
-    spot.Require(stateNames.insert(skill.SkillStateName).second,
-                 "two skills are named " + Quoted(skill.SkillStateName));
+    const auto [first, isNew] = stateNames.emplace(skill.SkillStateName, &skill);
+    if (first->second == &skill) {
+      spot.Require(isNew, "two skills are named " + Quoted(skill.SkillStateName));
+    } else {
+      // The row that brings the second state of the name is the one to rename.
+      content.At(skill, "SkillStateName")
+          .Require(false, "the character " + std::to_string(key) + " has the skill at " +
+                              content.PlaceOf(*first->second, "SkillStateName").value_or(Place{}).ToString() +
+                              " by this name too");
+    }
     spot.Require(skill.SkillClassName != "qvCmpSkillSlide", "no input ends a slide");
     content.At(character, "SpellIndex")
         .Require(character.SpellIndex == kNoSpell || skill.levels.IsEmpty(), "replaces the rates of levelled skills");
