@@ -15,6 +15,10 @@ Entry* findEntry(std::vector<Entry>& entries, std::string_view name) {
   return found == entries.end() ? nullptr : &*found;
 }
 
+/// The attributes of a layout that name members and selectors.
+constexpr std::string_view kMember = "member";
+constexpr std::string_view kSelector = "on";
+
 std::string belowSourceFolder(std::string_view file) {
   constexpr std::string_view kFolder = "src/";
   const size_t at = file.rfind(kFolder);
@@ -31,16 +35,18 @@ std::string Bindings::Numbered(const char* pattern, int number) {
 
 void Bindings::assign(std::string_view name, Node* node) {
   MemberEntry* member = findEntry(m_members, name);
-  if (!member) return m_mismatches.push_back("member " + std::string(name) + " is not declared");
+  if (!member)
+    return m_mismatches.push_back({"member " + std::string(name) + " is not declared", kMember, std::string(name)});
   member->named = true;
   member->node = member->assign(node) ? node : nullptr;
-  if (member->isNull()) m_mismatches.push_back("member " + member->name + " is of another class");
+  if (member->isNull())
+    m_mismatches.push_back({"member " + member->name + " is of another class", kMember, member->name});
 }
 
 SelectorHandler Bindings::resolve(std::string_view name) {
   SelectorEntry* selector = findEntry(m_selectors, name);
   if (!selector) {
-    m_mismatches.push_back("selector " + std::string(name) + " is not declared");
+    m_mismatches.push_back({"selector " + std::string(name) + " is not declared", kSelector, std::string(name)});
     return nullptr;
   }
   selector->named = true;
@@ -64,7 +70,7 @@ bool Bindings::lacksMembers() const {
 }
 
 void Bindings::reportForeignMethod(const std::string& selector) {
-  m_mismatches.push_back("selector " + selector + " is a method of another class");
+  m_mismatches.push_back({"selector " + selector + " is a method of another class", {}, {}});
   Host::logError("the handler of the selector " + selector + " is a method of another class than its target's");
 }
 
@@ -74,13 +80,13 @@ void Bindings::report(const MemberEntry& member, std::string_view layout) {
   Host::logError(std::string(layout) + ": the layout has no node of the right class for the member " + member.name);
 }
 
-std::vector<std::string> Bindings::problems() const {
-  std::vector<std::string> all = m_mismatches;
+std::vector<Bindings::Problem> Bindings::problems() const {
+  std::vector<Problem> all = m_mismatches;
   for (const Entry& member : m_members) {
-    if (member.isMissing()) all.push_back("member " + member.name + " is not in the layout");
+    if (member.isMissing()) all.push_back({"member " + member.name + " is not in the layout", {}, {}});
   }
   for (const Entry& selector : m_selectors) {
-    if (selector.isMissing()) all.push_back("selector " + selector.name + " is not in the layout");
+    if (selector.isMissing()) all.push_back({"selector " + selector.name + " is not in the layout", {}, {}});
   }
   return all;
 }
@@ -105,8 +111,8 @@ Bindings& LayoutTarget::bindings() {
 std::vector<std::string> bindingProblems(Node& root) {
   std::vector<std::string> problems;
   if (auto* target = dynamic_cast<LayoutTarget*>(&root)) {
-    for (const std::string& problem : target->bindings().problems()) {
-      problems.push_back(std::string(typeid(root).name()) + ": " + problem);
+    for (const Bindings::Problem& problem : target->bindings().problems()) {
+      problems.push_back(std::string(typeid(root).name()) + ": " + problem.text);
     }
   }
   for (Node* child : root.getChildren()) {

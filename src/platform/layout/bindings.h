@@ -81,6 +81,14 @@ class Bindings {
     m_selectors.back().required = false;
   }
 
+  /// A member or selector that only one of code and layout knows, or whose node is of another class.
+  struct Problem {
+    std::string text;
+    /// The layout's attribute that names it, "member" or "on", and the name there; empty for what the layout lacks.
+    std::string_view attribute;
+    std::string name;
+  };
+
   // For the layout reader. A name that was not declared is harmless, but counts as a problem.
   void assign(std::string_view name, Node* node);
   SelectorHandler resolve(std::string_view name);
@@ -89,7 +97,7 @@ class Bindings {
   void reportUnboundMembers(std::string_view layout) const;
   /// Whether a required member is null, or any member holds an inert target: then the target cannot work.
   bool lacksMembers() const;
-  std::vector<std::string> problems() const;
+  std::vector<Problem> problems() const;
 
  private:
   struct Entry {
@@ -116,7 +124,7 @@ class Bindings {
   LayoutTarget& m_target;
   std::vector<MemberEntry> m_members;
   std::vector<SelectorEntry> m_selectors;
-  std::vector<std::string> m_mismatches;
+  std::vector<Problem> m_mismatches;
 };
 
 /// The root or the owner of a layout: a node that the reader hands its named nodes to, and asks for handlers.

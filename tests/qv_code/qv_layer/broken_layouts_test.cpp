@@ -154,9 +154,9 @@ TEST_P(BrokenLayout, LeavesItsLayerInertOrWorkingAndTheGameGoesOn) {
       bool unbound = false;
       ForEachNode(*layer, [&](Engine::Node& node) {
         auto* target = dynamic_cast<Engine::LayoutTarget*>(&node);
-        for (const std::string& problem : target ? target->bindings().problems() : std::vector<std::string>{}) {
-          unbound |= problem == "member " + member + " is of another class" ||
-                     problem == "member " + member + " is not in the layout";
+        for (const auto& problem : target ? target->bindings().problems() : std::vector<Engine::Bindings::Problem>{}) {
+          unbound |= problem.text == "member " + member + " is of another class" ||
+                     problem.text == "member " + member + " is not in the layout";
         }
       });
       if (!unbound) continue;  // A member that takes any node is content with the other one.

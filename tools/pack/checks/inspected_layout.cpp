@@ -17,6 +17,19 @@ Place SourcePlace(const ContentView& content, std::string_view packagedFile, int
   return {content.ContentFolder() / "layouts" / name.replace_extension(".xml"), line};
 }
 
+/// A message may name another packaged layout, such as the one that holds a template.
+std::string WithSourceNames(const ContentView& content, std::string text) {
+  const std::string folder = std::string(kPictureSearchPaths[0]) + '/';
+  for (size_t start = text.find(folder); start != text.npos; start = text.find(folder, start)) {
+    const size_t end = text.find(kExtension, start);
+    if (end == text.npos) break;
+    const std::string source = SourcePlace(content, text.substr(start, end + kExtension.size() - start), 0).ToString();
+    text.replace(start, end + kExtension.size() - start, source);
+    start += source.size();
+  }
+  return text;
+}
+
 /// The reader logs its complaints as "FILE.ccbi:LINE: problem", or without the line. Other lines only lead up to those.
 void ReportLogLine(const ContentView& content, std::string_view text) {
   const size_t extension = text.find(std::string(kExtension) + ':');
@@ -24,7 +37,8 @@ void ReportLogLine(const ContentView& content, std::string_view text) {
   if (problem == text.npos) return;
   const size_t fileEnd = extension + kExtension.size();
   const int line = Util::String(text.substr(fileEnd + 1)).AsInt();
-  content.Mistakes().Error(SourcePlace(content, text.substr(0, fileEnd), line), std::string(text.substr(problem + 2)));
+  content.Mistakes().Error(SourcePlace(content, text.substr(0, fileEnd), line),
+                           WithSourceNames(content, std::string(text.substr(problem + 2))));
 }
 
 bool Lists(std::string_view names, std::string_view name) { return Util::String(names).Tokenize(" ").Contains(name); }
@@ -107,10 +121,18 @@ Spot InspectedLayout::At() const {
   return m_content->At(SourcePlace(*m_content, m_markup.place.file, m_markup.place.line));
 }
 
+Spot InspectedLayout::AtAttribute(std::string_view attribute, std::string_view word) const {
+  return m_content->At(PlaceOf(attribute, word));
+}
+
 Spot InspectedLayout::AtElementWith(std::string_view attribute, std::string_view word) const {
+  return {*m_content, PlaceOf(attribute, word), word};
+}
+
+Place InspectedLayout::PlaceOf(std::string_view attribute, std::string_view word) const {
   const Element* found = FindElement(m_markup, [&](const Element& each) { return Lists(each.text(attribute), word); });
   const Engine::Markup::Place& place = found ? found->find(attribute)->place : m_markup.place;
-  return {*m_content, SourcePlace(*m_content, place.file, place.line), word};
+  return SourcePlace(*m_content, place.file, place.line);
 }
 
 }  // namespace Pack

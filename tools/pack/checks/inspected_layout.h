@@ -50,11 +50,14 @@ class InspectedLayout {
   Spot AtMember(std::string_view member) const { return AtElementWith("member", member); }
   Spot AtSelector(std::string_view selector) const { return AtElementWith("on", selector); }
   Spot AtTimeline(std::string_view timeline) const { return AtElementWith("name", timeline); }
+  /// The first element whose attribute lists the word, without naming the word in messages.
+  Spot AtAttribute(std::string_view attribute, std::string_view word) const;
 
  private:
   InspectedLayout(const ContentView& content, std::string name) : m_content(&content), m_name(std::move(name)) {}
 
   Spot AtElementWith(std::string_view attribute, std::string_view word) const;
+  Place PlaceOf(std::string_view attribute, std::string_view word) const;
 
   const ContentView* m_content;
   std::string m_name;

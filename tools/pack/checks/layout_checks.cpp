@@ -98,7 +98,10 @@ void CheckTimelines(const InspectedLayout& layout, const Names& played, const Na
 void CheckBindings(const InspectedLayout& layout) {
   auto* target = dynamic_cast<Engine::LayoutTarget*>(&layout.Root());
   if (!target) return;
-  for (const std::string& problem : target->bindings().problems()) layout.At().Require(false, problem);
+  for (const Engine::Bindings::Problem& problem : target->bindings().problems()) {
+    (problem.attribute.empty() ? layout.At() : layout.AtAttribute(problem.attribute, problem.name))
+        .Require(false, problem.text);
+  }
 }
 
 /// A cut scene's rows must name story pages.
