@@ -33,6 +33,14 @@ bool isDefinition(const Element& element) {
   return element.name == "define" || element.name == "style" || element.name == "template";
 }
 
+/// Notes on what a template made where the file uses it. An outer template's use comes later and wins.
+void markUse(Element& element, const Place& use) {
+  for (Attribute& attribute : element.attributes) attribute.use = use;
+  for (Element& child : element.children) markUse(child, use);
+}
+
+std::string where(const Place& place) { return std::string(place.file) + ':' + std::to_string(place.line); }
+
 void setAttribute(Element& element, Attribute attribute) {
   if (attribute.value.empty()) return;
   std::erase_if(element.attributes, [&](const Attribute& old) { return old.name == attribute.name; });
@@ -127,7 +135,8 @@ class Expander {
     for (const Attribute& attribute : source.attributes) {
       if (attribute.name == "style" || attribute.name == "if") continue;
       if (std::find(skipped.begin(), skipped.end(), attribute.name) != skipped.end()) continue;
-      setAttribute(target, {attribute.name, valueOf(&attribute, scope), attribute.place, scope});
+      const bool filledIn = attribute.value.find('{') != std::string::npos;
+      setAttribute(target, {attribute.name, valueOf(&attribute, scope), attribute.place, scope, {}, filledIn});
     }
   }
 
@@ -161,6 +170,7 @@ class Expander {
     expandChildren(definition, inner, made);
     if (made.size() > 1) m_errors.report(definition.place, "a template must make one node");
     if (made.empty()) return;
+    markUse(made.front(), use.place);
     applyAttributes(use, scope, made.front(), parameters);
     expandChildren(use, scope, made.front().children);
     output.push_back(std::move(made.front()));
@@ -232,6 +242,13 @@ void Errors::report(const Place& place, const std::string& problem) {
   if (std::find(m_reported.begin(), m_reported.end(), entry) != m_reported.end()) return;
   m_reported.push_back(std::move(entry));
   Host::logFileError(place.file, problem, place.line);
+}
+
+void Errors::report(const Attribute& attribute, const std::string& problem) {
+  if (attribute.use.file.empty()) return report(attribute.place, problem);
+  if (attribute.filledIn)
+    return report(attribute.use, problem + " (through the template at " + where(attribute.place) + ")");
+  report(attribute.place, problem + " (in the template used at " + where(attribute.use) + ")");
 }
 
 std::string layoutPath(std::string_view name) { return std::string(kLayoutFolder) + withLayoutExtension(name); }

@@ -21,6 +21,10 @@ struct Attribute {
   std::string value;
   Place place;
   Scope scope;  ///< What the names in the value mean.
+  /// For an attribute that a template made: where the file being read uses the template. Its file is empty otherwise.
+  Place use;
+  /// The value has braces filled in, as from the template's parameters.
+  bool filledIn = false;
 };
 
 struct Element {
@@ -38,6 +42,9 @@ struct Element {
 class Errors {
  public:
   void report(const Place& place, const std::string& problem);
+  /// At the line to mend: for a value that a template fills in, the use of the template, else the attribute's own.
+  /// The message names the other line.
+  void report(const Attribute& attribute, const std::string& problem);
   bool any() const { return !m_reported.empty(); }
 
  private:

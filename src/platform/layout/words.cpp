@@ -43,7 +43,7 @@ std::string Words::lookUp(const Attribute& attribute) {
     }
     return std::string(word.text(Host::languageCode(g_language)));
   }
-  m_errors.report(attribute.place, "there is no word " + attribute.value);
+  m_errors.report(attribute, "there is no word " + attribute.value);
   return {};
 }
 
