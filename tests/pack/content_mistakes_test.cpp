@@ -24,6 +24,7 @@ struct Mistake {
   const char* placeText = "";
   std::vector<const char*> words = {};  ///< What the report says.
   const char* moveTo = "";              ///< The file then goes by this name.
+  bool atFile = false;                  ///< The report names the file alone, for something that it lacks.
 };
 
 const Mistake kMistakes[] = {
@@ -59,6 +60,53 @@ const Mistake kMistakes[] = {
          "<SkillPropertyList><qvDataSkillProperty><BaseSkillKey value=\"12\"/>"
          "<PropName value=\"AnimName\"/><PropValue value=\"skill_kick\"/></qvDataSkillProperty></SkillPropertyList>",
      .words = {"PropName:", "qvCmpSkillNasunkick", "passes over AnimName"}},
+    {.name = "AMonsterRigThatLacksTheAnimationOfItsSkill",
+     .file = "cast/monsters/mole.rig",
+     .find = "anim attack1\n",
+     .replace = "anim attack9\n",
+     .words = {"there is no animation \"attack1\", which the skill \"xjCmpSkillBaseAI\" (qvCmpSkillMeleeAI, "
+               "tables/skill_base.xml:"},
+     .atFile = true},
+    {.name = "AHeroRigThatLacksAStepOfASkillClass",
+     .file = "cast/heroes/pumo.rig",
+     .find = "anim skill_uppercut_attack\n",
+     .replace = "anim skill_uppercut_hit\n",
+     .words = {"there is no animation \"skill_uppercut_attack\", which the skill \"Uppercut\" (qvCmpSkillUppercut, "
+               "tables/skill_base.xml:"},
+     .atFile = true},
+    {.name = "SharedRigLinesThatLackWhatABlueprintStatePlays",
+     .file = "cast/common/foe.inc",
+     .find = "anim pain_grab_up\n",
+     .replace = "anim pain_grab_high\n",
+     .placeFile = "cast/monsters/mole.rig",
+     .words = {"there is no animation \"pain_grab_up\", which the state qvCmpStateGrabDmg of the blueprint "
+               "\"character\" (blueprints.xml:"},
+     .atFile = true},
+    {.name = "AHitThatNamesAnAttackThatTheDamageTableLacks",
+     .file = "cast/monsters/mole.rig",
+     .find = "hit=401,handN,70,90,16,-10",
+     .replace = "hit=409,handN,70,90,16,-10",
+     .words = {"tables/damage.xml has no row 409"}},
+    {.name = "ASkillRowThatGivesAFighterASecondStateOfAName",
+     .file = "tables/skill_base.xml",
+     .find = "<SkillClassName value=\"qvCmpSkillNasunkick\"/> <SkillStateName value=\"Twister\"/>",
+     .replace = "<SkillClassName value=\"qvCmpSkillNasunkick\"/> <SkillStateName value=\"Uppercut\"/>",
+     .words = {"SkillStateName: the character 1 has the skill at tables/skill_base.xml:", "by this name too"}},
+    {.name = "AButtonWhoseSelectorNoLayerBinds",
+     .file = "layouts/main.xml",
+     .find = "on=\"onSceneSkill\"",
+     .replace = "on=\"onSceneSkil\"",
+     .words = {"selector onSceneSkil is not declared"}},
+    {.name = "AMissingWordThatAUseOfASharedTemplatePasses",
+     .file = "layouts/ingame_result.xml",
+     .find = "title=\"@result.victory\"",
+     .replace = "title=\"@result.victroy\"",
+     .words = {"there is no word @result.victroy", "(through the template at layouts/shared/theme.xml:"}},
+    {.name = "AMissingWordInASharedTemplate",
+     .file = "layouts/shared/menu.xml",
+     .find = "@reward.complete",
+     .replace = "@reward.compleet",
+     .words = {"there is no word @reward.compleet", "(in the template used at layouts/"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -83,7 +131,9 @@ class ContentMistakes : public Testing::PackFixture, public testing::WithParamIn
 
   /// What `pumo-pack check` reports: the build's mistakes, or else the checks'.
   std::string Check() {
-    Build();
+    // With the build's cache, in which the pictures of a changed rig are mostly drawn already.
+    m_diagnostics = {};
+    Pack::Build({m_dir.path("content"), m_dir.path("out"), Testing::PackCache()}, Pack::AllRecipes(), m_diagnostics);
     if (!m_diagnostics.HasErrors()) Pack::CheckContent(m_dir.path("content"), m_dir.path("out"), m_diagnostics);
     return Errors();
   }
@@ -121,7 +171,7 @@ TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   ASSERT_GT(line, 0) << placeFile << " has no " << placeText;
 
   const std::string errors = Check();
-  const std::string place = placeFile + ":" + std::to_string(line);
+  const std::string place = mistake.atFile ? placeFile : placeFile + ":" + std::to_string(line);
   EXPECT_TRUE(Reports(errors, place, mistake.words)) << "expected at " << place << ":\n" << errors;
 }
 
