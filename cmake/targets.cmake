@@ -1,5 +1,17 @@
 # How libraries and programs are declared. Sources are found by folder, so a new file needs no edit here.
 
+# A class that opens with PUMO_CLASS and is never registered fails the build here, in one line that names it, and
+# before anything is compiled, rather than as an undefined ms_Rtti in the link of every program.
+file(GLOB_RECURSE pumo_class_sources CONFIGURE_DEPENDS src/*.h src/*.cpp tools/*.h tools/*.cpp tests/*.h tests/*.cpp)
+add_custom_command(
+  OUTPUT registrations.stamp
+  COMMAND "${CMAKE_COMMAND}" "-DSTAMP=${PROJECT_BINARY_DIR}/registrations.stamp" -P cmake/registrations.cmake
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  DEPENDS ${pumo_class_sources} cmake/registrations.cmake
+  COMMENT "Looking for classes without their registration"
+  VERBATIM)
+add_custom_target(pumo_registrations DEPENDS registrations.stamp)
+
 # A target that only owns a precompiled header, for others to reuse.
 function(pumo_precompile name)
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
@@ -26,6 +38,7 @@ function(pumo_library name folder)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
   add_library(pumo_${name} OBJECT ${sources})
+  add_dependencies(pumo_${name} pumo_registrations)
   target_include_directories(pumo_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(pumo_${name} PUBLIC ${arg_USES})
   target_precompile_headers(pumo_${name} REUSE_FROM ${arg_PCH})
