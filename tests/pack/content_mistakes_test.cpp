@@ -164,14 +164,20 @@ TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   fs::remove(file);
   m_dir.write(std::string("content/") + (*mistake.moveTo ? mistake.moveTo : mistake.file), text);
 
-  const bool isInCode = std::string_view(mistake.placeFile).starts_with("src/");
   const std::string placeFile = *mistake.placeFile ? mistake.placeFile : mistake.file;
-  const std::string placeText = *mistake.placeText ? mistake.placeText : mistake.replace;
-  const int line = LineOf(isInCode ? Host::readFile(Testing::SourceDir() + placeFile) : text, placeText);
-  ASSERT_GT(line, 0) << placeFile << " has no " << placeText;
+  std::string place = placeFile;
+  if (!mistake.atFile) {
+    const std::string placeText = *mistake.placeText ? mistake.placeText : mistake.replace;
+    const bool isInCode = placeFile.starts_with("src/");
+    const std::string placeSource = isInCode                    ? Host::readFile(Testing::SourceDir() + placeFile)
+                                    : placeFile == mistake.file ? text
+                                                                : m_dir.read("content/" + placeFile);
+    const int line = LineOf(placeSource, placeText);
+    ASSERT_GT(line, 0) << placeFile << " has no " << placeText;
+    place += ":" + std::to_string(line);
+  }
 
   const std::string errors = Check();
-  const std::string place = mistake.atFile ? placeFile : placeFile + ":" + std::to_string(line);
   EXPECT_TRUE(Reports(errors, place, mistake.words)) << "expected at " << place << ":\n" << errors;
 }
 

@@ -17,6 +17,16 @@ class LayoutTarget;
 class TimelineManager;
 struct NodeLoader;
 
+/// A line of the game's code: as a default argument, the line of the call, where a name that a file must match is
+/// written.
+struct CodeLine {
+  constexpr CodeLine(const char* sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
+      : file(sourceFile), line(sourceLine) {}
+
+  const char* file;  ///< As the compiler was given it.
+  int line;
+};
+
 /// What a selector calls. A menu item's tap and a timeline's call come as TouchUpInside.
 using SelectorHandler = std::function<void(Ref* sender, ControlEvent event)>;
 
@@ -24,12 +34,7 @@ using SelectorHandler = std::function<void(Ref* sender, ControlEvent event)>;
 class Bindings {
  public:
   /// The line that declares a member, for the error when it cannot be bound.
-  struct Origin {
-    Origin(const char* sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
-        : file(sourceFile), line(sourceLine) {}
-    const char* file;
-    int line;
-  };
+  using Origin = CodeLine;
 
   explicit Bindings(LayoutTarget& target) : m_target(target) {}
 

@@ -12,12 +12,10 @@ class qvSceneBase;
 /// A layout file of a screen, with the line of code that names it, where the content check reports a file that no
 /// layout source makes. In a list, every file gets the line on which the list ends.
 struct LayoutFile {
-  constexpr LayoutFile(const char* file, const char* sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
-      : path(file), sourceFile(sourceFile), sourceLine(sourceLine) {}
+  constexpr LayoutFile(const char* file, Engine::CodeLine namedAt = {}) : path(file), namedAt(namedAt) {}
 
   const char* path;  ///< Such as "ccb_data/stat.ccbi".
-  const char* sourceFile;
-  int sourceLine;
+  Engine::CodeLine namedAt;
 };
 
 /// What a screen shows during one visit: its layout layers, each under an id. It is the owner of their files, so it

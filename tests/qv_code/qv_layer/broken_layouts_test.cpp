@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 using Engine::Markup::Element;
 
 constexpr std::string_view kOwnerPrefix = "owner.";
+/// A drag goes this far to each side of the layer's centre, in ten steps, and a little upwards.
+constexpr float kDragReach = 400;
+constexpr float kDragRise = 0.25f;
+/// How long the game runs on with the layer after it has been played with.
+constexpr double kSecondsAfter = 2;
 
 /// Those that bind members.
 std::vector<std::string> LayoutsWithMembers() {
@@ -92,11 +97,13 @@ class BrokenLayout : public Testing::GameTest, public testing::WithParamInterfac
     Step();
     const Engine::Vec2 centre = layer.getWorldBoundingBox().center();
     Events().touchBegan(0, centre);
-    for (float dx = -400; dx <= 400; dx += 100) Events().touchMoved(0, centre + Engine::Vec2{dx, dx / 4});
+    for (float dx = -kDragReach; dx <= kDragReach; dx += kDragReach / 5) {
+      Events().touchMoved(0, centre + Engine::Vec2{dx, dx * kDragRise});
+    }
     Events().touchEnded(0, centre);
     Step();
     CallEverySelector(layer);
-    StepSeconds(2);
+    StepSeconds(kSecondsAfter);
   }
 
   /// Every button's selector, on every class of the layout that answers to it, with the button as the sender.

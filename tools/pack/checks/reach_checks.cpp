@@ -4,8 +4,7 @@
 #include "action/data/anim_notify.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
-#include "pack/rig/rig.h"
-#include "pack/rig/rig_recipe.h"
+#include "pack/checks/rig_places.h"
 
 namespace Pack {
 namespace {
@@ -62,18 +61,6 @@ bool Shoots(const tAnimInfo& animation) {
   });
 }
 
-/// Where the rig writes an animation, or the rig itself when it cannot be read.
-Place PlaceOfAnimation(const ContentView& content, std::string_view rig, std::string_view animation) {
-  const std::filesystem::path file = RigFile(content.ContentFolder(), rig);
-  Diagnostics reportedByTheBuild;
-  if (const std::optional<Cast::Rig> read = Cast::ReadRig(file, reportedByTheBuild)) {
-    for (const Cast::Animation& written : read->animations) {
-      if (written.name == animation) return written.place;
-    }
-  }
-  return {file};
-}
-
 /// A monster's first skill is its attack, from whose range the AI attacks.
 struct Attack {
   std::string rig;
@@ -104,7 +91,7 @@ void CheckAttack(const ContentView& content, const Attack& attack, float smalles
   const std::string shortfall = Quoted(farthest) + " " + reached + ", and must reach " + Pixels(needed);
   const std::string start =
       "the AI starts skill " + std::to_string(attack.skill) + " from " + Pixels(skill->SkillRange);
-  content.At(PlaceOfAnimation(content, attack.rig, farthest.Str())).Require(false, shortfall + ": " + start);
+  content.At(RigPlaces(content, attack.rig).Animation(farthest.Str())).Require(false, shortfall + ": " + start);
   // Either end may be the mistake.
   for (const SmartPtr<qvDataSkillProperty>& property : row->properties) {
     if (property->PropName == "SkillRange")

@@ -20,16 +20,16 @@ std::vector<const Core::Rtti*> SceneClasses() {
   return scenes;
 }
 
-/// The line of code that names a layout. A path that the compiler was given from the build folder is shown from the
+/// A line of code as a place. A path that the compiler was given from the build folder is shown from the
 /// project's.
-Place CodePlace(const LayoutFile& layout) {
-  const std::filesystem::path file = std::filesystem::path(layout.sourceFile).lexically_normal();
-  if (file.is_absolute()) return {file, layout.sourceLine};
+Place CodePlace(const Engine::CodeLine& code) {
+  const std::filesystem::path file = std::filesystem::path(code.file).lexically_normal();
+  if (file.is_absolute()) return {file, code.line};
   std::filesystem::path fromProject;
   for (const std::filesystem::path& part : file) {
     if (part != ".." || !fromProject.empty()) fromProject /= part;
   }
-  return {fromProject, layout.sourceLine};
+  return {fromProject, code.line};
 }
 
 /// The game reads each file of a scene's own layers as one of its layers.
@@ -39,7 +39,7 @@ void CheckLayoutsOf(const ContentView& content, const Core::Rtti& record) {
   if (!scene) return;
   for (const LayoutFile& layout : scene->GetLayouts()) {
     const std::string packaged = PackagedLayoutPath(layout.path);
-    if (!content.At(CodePlace(layout))
+    if (!content.At(CodePlace(layout.namedAt))
              .Require(content.HasFile(packaged),
                       name + " reads " + Quoted(layout.path) + ", which no layout of content/layouts makes")) {
       continue;

@@ -1,7 +1,7 @@
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
-#include "pack/rig/rig.h"
+#include "pack/checks/rig_places.h"
 #include "pack/rig/rig_recipe.h"
 #include "qv_code/qv_game/managers/qv_data_create_character.h"
 
@@ -61,30 +61,14 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
   content.At(character, "CharType").Require(content.HasFile(path), "the rig has no such look");
 }
 
-/// The line of the rig whose `hit=` names that attack in that animation; the rig as a whole when there is none.
-Place PlaceOfHit(const std::optional<Cast::Rig>& rig, const std::filesystem::path& file, std::string_view animation,
-                 int attack) {
-  for (const Cast::Animation& each : rig ? rig->animations : std::vector<Cast::Animation>{}) {
-    if (each.name != animation) continue;
-    for (const Cast::Key& key : each.keys) {
-      if (key.strike && key.strike->attack == attack) return key.strike->place;
-    }
-  }
-  return {file};
-}
-
 void CheckRowsNamedBy(const ContentView& content, const tObjectInfo& sprite) {
-  const std::filesystem::path file = RigFile(content.ContentFolder(), sprite.Name);
-  const Spot rig = content.At({file});
-  // Read again only for the line of a mistake; the build has reported what is wrong with the rig itself.
-  std::optional<std::optional<Cast::Rig>> source;
+  const Spot rig = content.At({RigFile(content.ContentFolder(), sprite.Name)});
+  RigPlaces places(content, sprite.Name);
   const auto& attacks = RowsOf(content.Table<tAttackInfoList>());
   for (const auto& [name, animation] : sprite.AnimInfo) {
     for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
       if (frame->AtkInfo == kNoAttack || attacks.Contains(frame->AtkInfo)) continue;
-      Diagnostics ignored;
-      if (!source) source = Cast::ReadRig(file, ignored);
-      content.At(PlaceOfHit(*source, file, name.Str(), frame->AtkInfo)).OptionalRow<tAttackInfoList>(frame->AtkInfo);
+      content.At(places.Hit(name.Str(), frame->AtkInfo)).OptionalRow<tAttackInfoList>(frame->AtkInfo);
     }
     for (const SmartPtr<tAnimNotify>& notify : animation->NotifyInfo) {
       if (const auto sound = notify.Downcast<tAnimNotify_PlaySound>()) rig.RequireRow<qvDataFXList>(sound->SoundName);
