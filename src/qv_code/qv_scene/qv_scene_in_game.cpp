@@ -1,5 +1,7 @@
 #include "qv_code/qv_scene/qv_scene_in_game.h"
 
+#include <utility>
+
 #include "action/messages/stage_messages.h"
 #include "action/messages/system_messages.h"
 #include "framework/game/game_object_manager.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr const char* kPauseSelector = "onPause";
+constexpr const char* kResumeSelector = "onResume";
 
 /// In the order of `InGameLayer`.
 constexpr LayoutFile kLayouts[] = {"ccb_data/ingame_play.ccbi",       "ccb_data/ingame.ccbi",
@@ -115,13 +118,16 @@ void qvSceneLayerIngame::CreateCCBLayer() {
 
 void qvSceneLayerIngame::DeclareBindings(Engine::Bindings& bind) {
   bind.Selector(kPauseSelector, &qvSceneLayerIngame::onPause);
-  bind.Selector("onResume", &qvSceneLayerIngame::onResume);
+  bind.Selector(kResumeSelector, &qvSceneLayerIngame::onResume);
   bind.Selector("onMainMenu", &qvSceneLayerIngame::onMainMenu);
 }
 
 void qvSceneLayerIngame::onKeyPressed(Engine::KeyCode key, Engine::Event* event) {
   switch (key) {
-    case kPauseKey: PauseIfThePauseButtonIsThere(); break;
+    case kPauseKey:
+      // Each key is heard twice, so a press toggles only on its first hearing.
+      if (!std::exchange(m_isPauseKeyDown, true)) TogglePauseByItsButtons();
+      break;
     case Engine::KeyCode::F5: PlayerRecord().AddPotion(1, false); break;
     case Engine::KeyCode::F9: RemoveAllEnemies(); break;
     case Engine::KeyCode::F10:
@@ -131,12 +137,20 @@ void qvSceneLayerIngame::onKeyPressed(Engine::KeyCode key, Engine::Event* event)
   }
 }
 
-void qvSceneLayerIngame::PauseIfThePauseButtonIsThere() {
-  // The popup lies over the button, which then takes no tap; so the second hearing of the key changes nothing.
-  const qvCCBLayerBase* popup = FindCCBLayer(InGameLayer::kPause);
+void qvSceneLayerIngame::onKeyReleased(Engine::KeyCode key, Engine::Event* event) {
+  if (key == kPauseKey) m_isPauseKeyDown = false;
+  StageSceneLayer::onKeyReleased(key, event);
+}
+
+void qvSceneLayerIngame::TogglePauseByItsButtons() {
+  // The popup lies over the pause button, which then takes no tap; so while it is up the key means its Resume.
+  qvCCBLayerBase* popup = FindCCBLayer(InGameLayer::kPause);
   qvCCBLayerBase* hud = FindCCBLayer(InGameLayer::kHud);
-  if (popup && popup->isVisible()) return;
-  if (hud && Engine::findButton(*hud, kPauseSelector)) onPause();
+  if (popup && popup->isVisible()) {
+    if (Engine::findButton(*popup, kResumeSelector)) onResume();
+  } else if (hud && Engine::findButton(*hud, kPauseSelector)) {
+    onPause();
+  }
 }
 
 void qvSceneLayerIngame::onPause() {

@@ -43,19 +43,23 @@ class qvSceneInGame : public StageScene {
   SmartPtr<MicroStateMachine> m_states;
 };
 
-/// Holds the in-game screen's layers, and answers the pause button, its key P and its popup. It adds three developer
-/// keys: F5 gives potions, F9 removes the enemies and F10 wins the stage.
+/// Holds the in-game screen's layers, and answers the pause button, its popup and the key P, which pauses and resumes.
+/// It adds three developer keys: F5 gives potions, F9 removes the enemies and F10 wins the stage.
 class qvSceneLayerIngame : public StageSceneLayer {
  public:
   void CreateCCBLayer() override;
   void DestroyCCBLayer() override { EndLayers(); }
   void DeclareBindings(Engine::Bindings& bind) override;
   void onKeyPressed(Engine::KeyCode key, Engine::Event* event) override;
+  void onKeyReleased(Engine::KeyCode key, Engine::Event* event) override;
 
  private:
-  /// What a tap on the pause button does, while it is on the screen and not behind the pause popup.
-  void PauseIfThePauseButtonIsThere();
+  /// What a tap on the pause button does while it is on the screen, or one on the popup's Resume while that is up.
+  void TogglePauseByItsButtons();
   void onPause();
   void onResume();
   void onMainMenu();
+
+  /// From the first hearing of a press of P to its release.
+  bool m_isPauseKeyDown = false;
 };

@@ -82,7 +82,7 @@ TEST_F(StageScreens, LeavingUnderTheClosingBannerPaysTheStage) {
   EXPECT_EQ(PlayerRecord().HP, PlayerRecord().MaxHP);
 }
 
-TEST_F(StageScreens, PauseByTheKeyOnThePauseButtonsCapWhileTheButtonIsThere) {
+TEST_F(StageScreens, TheKeyOnThePauseButtonsCapPausesAndResumesWhileTheButtonsAreThere) {
   Enter(SceneName::kInGame);
   ASSERT_TRUE(Reaches<InGameState_Play>());
   qvSceneLayerBase& layers = *inGame->GetLayerBase();
@@ -98,16 +98,21 @@ TEST_F(StageScreens, PauseByTheKeyOnThePauseButtonsCapWhileTheButtonIsThere) {
   EXPECT_FALSE(GameFeature().IsPause());
   EXPECT_FALSE(inGame->FindCommonPopup()->isVisible());
 
-  host->pressKey(Engine::KeyCode::P);
-  EXPECT_TRUE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
-  EXPECT_TRUE(GameFeature().IsPause());
-  host->pressKey(Engine::KeyCode::P);  // It does not resume: only the popup's button does.
-  EXPECT_TRUE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
-  EXPECT_TRUE(GameFeature().IsPause());
+  // Each press toggles, though the stage hears each key twice; Back leaves the popup alone too.
+  for (int round = 0; round < 2; ++round) {
+    host->pressKey(Engine::KeyCode::P);
+    EXPECT_TRUE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+    EXPECT_TRUE(GameFeature().IsPause());
+    StepSeconds(1);
+    host->pressKey(Engine::KeyCode::Back);
+    EXPECT_TRUE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+    EXPECT_TRUE(GameFeature().IsPause());
+    host->pressKey(Engine::KeyCode::P);  // As the popup's Resume does.
+    EXPECT_FALSE(layers.GetCCBLayer(InGameLayer::kPause)->isVisible());
+    EXPECT_FALSE(GameFeature().IsPause());
+  }
 
   // Once the stage is over the HUD and its button are gone, and so is the key's work.
-  layers.SetLayerVisible(InGameLayer::kPause, false);
-  GameFeature().Pause(false);
   inGame->SkipToVictory();
   ASSERT_TRUE(Reaches<InGameState_SelectReward>());
   host->pressKey(Engine::KeyCode::P);
