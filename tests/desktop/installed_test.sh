@@ -10,6 +10,8 @@ data=$scratch/home/pumo
 program=$scratch/prefix/bin/pumo
 game=
 export HOME=$scratch/home XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LANGUAGE=en
+# The waits below read the game's whole log.
+export PUMO_VERBOSE=1
 unset DISPLAY WAYLAND_DISPLAY
 # The GL driver leaks, and is unloaded before it can be told by name.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0

@@ -7,7 +7,8 @@ programs=$1
 scratch=$(mktemp -d)
 log=$scratch/log
 game=
-export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy LANGUAGE=en
+# The waits below read the game's whole log.
+export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy LANGUAGE=en PUMO_VERBOSE=1
 unset WAYLAND_DISPLAY
 # The display's drivers leak, and are unloaded before they can be told by name. The play scripts check the game for leaks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0

@@ -6,9 +6,6 @@
 namespace Drive {
 namespace {
 
-/// The game's console has one priority for everything, and marks its errors so.
-constexpr std::string_view kErrorBanner = "*** ERROR ***";
-
 /// Parts of the errors that normal play logs.
 constexpr std::string_view kHarmless[] = {
     // The tutorial shares the stage's layouts but cannot be paused or left, so their buttons stay unbound there.
@@ -23,7 +20,7 @@ void Print(std::string_view text) { std::fprintf(stderr, "%s\n", Line(text).c_st
 
 LogWatch::LogWatch(bool printsEverything) {
   m_previousSink = Host::setLogSink([=, this](Host::LogPriority priority, std::string_view, std::string_view text) {
-    if (priority == Host::LogPriority::Error || text.starts_with(kErrorBanner)) return ReportError(text);
+    if (Host::severityOf(priority, text) == Host::LogPriority::Error) return ReportError(text);
     if (printsEverything) Print(text);
   });
 }

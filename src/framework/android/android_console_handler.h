@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/io/console_handler.h"
 
 namespace ANDROID_OS {
@@ -18,7 +20,7 @@ class AndroidConsoleHandler : public IO::ConsoleHandler {
   void DebugOut(const Util::String& text) override;
 
  private:
-  void PrintBehind(const char* banner, const Util::String& text);
+  void PrintBehind(std::string_view banner, const Util::String& text);
 };
 
 }  // namespace ANDROID_OS

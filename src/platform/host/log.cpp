@@ -1,9 +1,12 @@
 #include "platform/host/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <utility>
+
+#include "platform/host/environment.h"
 
 namespace Host {
 namespace {
@@ -21,7 +24,13 @@ Log& theLog() {
   return log;
 }
 
-void writeToStandardError(std::string_view tag, std::string_view text) {
+bool showsEveryLine() {
+  const std::string setting = environmentSetting(kVerboseSetting);
+  return !setting.empty() && setting != "0";
+}
+
+void writeToStandardError(LogPriority priority, std::string_view tag, std::string_view text) {
+  if (severityOf(priority, text) < LogPriority::Warning && !showsEveryLine()) return;
   std::string line = "[" + std::string(tag) + "] " + std::string(text);
   if (line.back() != '\n') line += '\n';
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -35,8 +44,14 @@ void writeLog(LogPriority priority, std::string_view tag, std::string_view text)
   if (log.sink) {
     log.sink(priority, tag, text);
   } else {
-    writeToStandardError(tag, text);
+    writeToStandardError(priority, tag, text);
   }
+}
+
+LogPriority severityOf(LogPriority priority, std::string_view text) {
+  if (text.starts_with(kErrorBanner)) return std::max(priority, LogPriority::Error);
+  if (text.starts_with(kWarningBanner)) return std::max(priority, LogPriority::Warning);
+  return priority;
 }
 
 void logError(std::string_view text) { writeLog(LogPriority::Error, kPlatformTag, text); }

@@ -8,6 +8,17 @@ namespace Host {
 
 enum class LogPriority { Debug = 3, Info = 4, Warning = 5, Error = 6 };
 
+/// The game's console writes every line at debug priority, and starts its errors and warnings with these.
+inline constexpr std::string_view kErrorBanner = "*** ERROR ***";
+inline constexpr std::string_view kWarningBanner = "### WARNING ###";
+
+/// The priority that a line has for whoever reads it: that of its banner, if it starts with one.
+LogPriority severityOf(LogPriority priority, std::string_view text);
+
+/// Standard error shows only errors and warnings, unless this environment variable is set to anything but 0: then it
+/// shows every line. A sink always gets every line.
+inline constexpr const char* kVerboseSetting = "PUMO_VERBOSE";
+
 /// Writes finished text, which is never taken as a format and need not end in a line feed.
 void writeLog(LogPriority priority, std::string_view tag, std::string_view text);
 
