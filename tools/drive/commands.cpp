@@ -195,7 +195,7 @@ constexpr Command kCommands[] = {
     {"print", "FIELD", 1, 1, Print, kEvenAfterTheEnd},
     {"remember", "NAME FIELD", 2, 2, [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
     {"expect", "FIELD OP VALUE", 3, kMany, Expect, kEvenAfterTheEnd},
-    {"shot", "FILE.png", 1, 1, Shot},
+    {"shot", "FILE.png or FILE.jpg", 1, 1, Shot},
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
 constexpr size_t kPngWidthAt = 16;
 constexpr size_t kPngHeightAt = 20;
 constexpr size_t kPngHeaderLength = 24;
+/// Of 100: a screenshot of about 150 KB, without visible blocks around the outlines.
+constexpr int kJpegQuality = 85;
 
 std::nullopt_t refuse(const std::string& path, std::string_view problem) {
   Host::logFileError(path, problem);
@@ -81,6 +83,14 @@ std::optional<Host::PixelSize> Image::loadSize(const std::string& path) {
 }
 
 bool Image::savePng(const std::string& path) const {
+  return save(path, [](SDL_Surface* surface, const char* file) { return IMG_SavePNG(surface, file); });
+}
+
+bool Image::saveJpeg(const std::string& path) const {
+  return save(path, [](SDL_Surface* surface, const char* file) { return IMG_SaveJPG(surface, file, kJpegQuality); });
+}
+
+bool Image::save(const std::string& path, int (*write)(SDL_Surface*, const char*)) const {
   std::vector<Color4> straight = pixels;
   for (Color4& pixel : straight) {
     if (pixel.a == 0 || pixel.a == kOpaque) continue;
@@ -91,7 +101,7 @@ bool Image::savePng(const std::string& path) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 8 * sizeof(Color4),
                                                            width * sizeof(Color4), SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
-  if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+  if (surface && write(surface.get(), path.c_str()) == 0) return true;
   refuse(path, SDL_GetError());
   return false;
 }

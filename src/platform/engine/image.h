@@ -7,6 +7,8 @@
 #include "platform/engine/color.h"
 #include "platform/host/display.h"
 
+struct SDL_Surface;
+
 namespace Engine {
 
 /// Pixels in memory, top row first, with premultiplied alpha. Any thread may load one.
@@ -22,10 +24,15 @@ struct Image {
   static std::optional<Image> load(const std::string& path);
   /// The same for the size alone, without decoding.
   static std::optional<Host::PixelSize> loadSize(const std::string& path);
+  /// Without alpha, a JPEG. A failure is logged with the file's name.
   bool savePng(const std::string& path) const;
+  bool saveJpeg(const std::string& path) const;
 
   Color4& at(int x, int row) { return pixels[size_t(row) * width + x]; }
   Color4 at(int x, int row) const { return pixels[size_t(row) * width + x]; }
+
+ private:
+  bool save(const std::string& path, int (*write)(SDL_Surface*, const char*)) const;
 };
 
 }  // namespace Engine

@@ -105,7 +105,8 @@ Engine::Image Windowless::screenshot() {
 
 bool Windowless::saveScreenshot(const std::string& path) {
   const Engine::Image image = screenshot();
-  return !image.pixels.empty() && image.savePng(path);
+  if (image.pixels.empty()) return false;
+  return path.ends_with(".jpg") ? image.saveJpeg(path) : image.savePng(path);
 }
 
 }  // namespace Host

@@ -66,6 +66,7 @@ class Windowless {
   /// Draws the present state and waits for it to be finished.
   bool draw();
   Engine::Image screenshot();
+  /// A JPEG when the name ends in .jpg, else a PNG.
   bool saveScreenshot(const std::string& path);
 
  private:
