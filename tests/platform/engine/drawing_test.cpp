@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/engine/canvas.h"
 #include "platform/engine/clipping_node.h"
 #include "platform/engine/draw_node.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/progress_timer.h"
 #include "platform/engine/render_texture.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace Engine {
 namespace {
@@ -220,6 +223,26 @@ TEST_F(Letterbox, ShowsTheWholeDesignAreaAndNothingBeyondIt) {
   EXPECT_EQ(drawn.count(kGreen, {558, 410, 10, 10}), 100);
   EXPECT_EQ(frameToDesign({568, 100}, kFrame), Vec2(1136, 640));
   EXPECT_EQ(frameToDesign({100, 640}, {1336, 640}), Vec2(0, 0));
+}
+
+TEST_F(Drawing, AScreenshotIsAJpegWhenItsNameSaysSoAndAPngOtherwise) {
+  show(quarteredSprite(), {100, 100});
+  const Image shown = host.screenshot();
+  const Testing::TempDir folder;
+  for (const char* name : {"shot.png", "shot.jpg"}) {
+    ASSERT_TRUE(host.saveScreenshot(folder.path(name)));
+    const std::optional<Image> saved = Image::load(folder.path(name));
+    ASSERT_TRUE(saved) << name;
+    EXPECT_EQ(saved->width, shown.width);
+    EXPECT_EQ(saved->height, shown.height);
+    // The red quarter, away from its edges, where a JPEG keeps the colour.
+    const int row = shown.height - 115;
+    expectNear(saved->at(90, row).rgb(), shown.at(90, row).rgb());
+  }
+  std::ifstream jpeg(folder.path("shot.jpg"), std::ios::binary);
+  std::string start(3, '\0');
+  jpeg.read(start.data(), 3);
+  EXPECT_EQ(start, "\xff\xd8\xff");
 }
 
 }  // namespace
