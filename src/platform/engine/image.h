@@ -24,7 +24,7 @@ struct Image {
   static std::optional<Image> load(const std::string& path);
   /// The same for the size alone, without decoding.
   static std::optional<Host::PixelSize> loadSize(const std::string& path);
-  /// Without alpha, a JPEG. A failure is logged with the file's name.
+  /// A PNG, or a JPEG, which drops the alpha. A failure is logged with the file's name.
   bool savePng(const std::string& path) const;
   bool saveJpeg(const std::string& path) const;
 
