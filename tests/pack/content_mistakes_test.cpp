@@ -127,6 +127,16 @@ const Mistake kMistakes[] = {
      .find = "ui_common/rays.png",
      .replace = "ui_common/rayz.png",
      .words = {"ui_common/rayz.png"}},
+    {.name = "APlatformLayerThatIsDrawn",
+     .file = "maps/world_town/stage_101.tmx",
+     .find = "name=\"layer_platform\" width=\"186\" height=\"20\" visible=\"0\"",
+     .replace = "name=\"layer_platform\" width=\"186\" height=\"20\"",
+     .words = {"must be hidden with visible=\"0\""}},
+    {.name = "APlatformLayerShownByName",
+     .file = "maps/world_park/stage_205.tmx",
+     .find = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"0\"",
+     .replace = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"true\"",
+     .words = {"must be hidden with visible=\"0\""}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -33,12 +33,9 @@ class Attributes {
     return isWhole ? value : refuse(name, "a number", absent);
   }
 
-  /// Tiled writes "0" and "1"; "true" and "false" are read too.
   bool flag(const char* name, bool absent) const {
-    const std::string_view text = textAttribute(m_element, name);
-    if (text == "1" || text == "true") return true;
-    if (text == "0" || text == "false") return false;
-    return refuse(name, "0 or 1", absent);
+    const std::optional<bool> value = readFlag(textAttribute(m_element, name));
+    return value ? *value : refuse(name, "0 or 1", absent);
   }
 
   /// "#rrggbb" or "#aarrggbb"; white, which tints nothing, when absent.
@@ -262,6 +259,12 @@ class MapReader {
 };
 
 }  // namespace
+
+std::optional<bool> readFlag(std::string_view text) {
+  if (text == "1" || text == "true") return true;
+  if (text == "0" || text == "false") return false;
+  return std::nullopt;
+}
 
 TileMap* readMap(std::string_view path) {
   const XmlFile file(path, "map");
