@@ -137,6 +137,16 @@ const Mistake kMistakes[] = {
      .find = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"0\"",
      .replace = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"true\"",
      .words = {"must be hidden with visible=\"0\""}},
+    {.name = "AClassThatNoStyleSelects",
+     .file = "pictures/ui_ingame_play/hud.sheet.svg",
+     .find = "<use href=\"#pad-up\" class=\"navy-light\"/>",
+     .replace = "<use href=\"#pad-up\" class=\"navy-lite\"/>",
+     .words = {"selects the class \"navy-lite\""}},
+    {.name = "AClassThatNoStyleSelectsInSharedArt",
+     .file = "art/town.svg",
+     .find = "class=\"peach-shade\"",
+     .replace = "class=\"peach-shadow\"",
+     .words = {"selects the class \"peach-shadow\""}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
