@@ -147,6 +147,16 @@ const Mistake kMistakes[] = {
      .find = "class=\"peach-shade\"",
      .replace = "class=\"peach-shadow\"",
      .words = {"selects the class \"peach-shadow\""}},
+    {.name = "ASkillIconOfAnotherSizeThanItsSlot",
+     .file = "pictures/skills.sheet.svg",
+     .find = "data-file=\"icon_skill/mitt_on\" x=\"1026\" y=\"0\" width=\"104\" height=\"104\"",
+     .replace = "data-file=\"icon_skill/mitt_on\" x=\"1026\" y=\"0\" width=\"140\" height=\"140\"",
+     .words = {"a skill icon is shown at 104x104 px, not at 140x140"}},
+    {.name = "AMonsterIconOfAnotherSizeThanItsSlot",
+     .file = "cast/monsters/mole.rig",
+     .find = "still icon_monster/icon_mole*.png 128x128",
+     .replace = "still icon_monster/icon_mole*.png 120x128",
+     .words = {"a monster icon is shown at 128x128 px, not at 120x128"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -63,7 +63,7 @@ TEST_F(Pictures, ASheetExportsEachPictureAndVariantAtItsOwnSize) {
 
 TEST_F(Pictures, AClassCountsWhenARuleOfItsFileOrOfThePaletteSelectsIt) {
   Source("pictures/ui/own.svg", R"svg(<svg width="2" height="1">
-    <style>/* .gone */ g > .own, .other { fill: var(--green) }</style>
+    <style>g > .own, .other { fill: var(--green) }</style>
     <g><rect class="own" width="1" height="1"/></g><rect class=" sea " x="1" width="1" height="1"/>
   </svg>)svg");
   Build();
