@@ -132,7 +132,7 @@ const Mistake kMistakes[] = {
      .find = "name=\"layer_platform\" width=\"186\" height=\"20\" visible=\"0\"",
      .replace = "name=\"layer_platform\" width=\"186\" height=\"20\"",
      .words = {"must be hidden with visible=\"0\""}},
-    {.name = "APlatformLayerShownByName",
+    {.name = "APlatformLayerShownInAParkStage",
      .file = "maps/world_park/stage_205.tmx",
      .find = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"0\"",
      .replace = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"true\"",

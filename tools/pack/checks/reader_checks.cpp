@@ -68,7 +68,9 @@ void RunReader(const ContentView& content, const GameReader& reader, const std::
   bool isNamed = false;
   const Host::LogSink usualSink = Host::setLogSink([&](Host::LogPriority, std::string_view, std::string_view text) {
     const LogLine logged = LogLine::Of(text);
-    if (const std::optional<fs::path> source = SourceOfCopy(logged.file)) {
+    // Pictures are packaged beside the maps, in the same folder, without being copies.
+    const std::optional<fs::path> source = SourceOfCopy(logged.file);
+    if (std::error_code ignored; source && fs::is_regular_file(content.ContentFolder() / *source, ignored)) {
       content.Mistakes().Error({content.ContentFolder() / *source, logged.line}, std::string(logged.problem));
       isNamed = true;
     } else {
