@@ -1,5 +1,7 @@
 #include "pack/picture_recipe.h"
 
+#include <cstdlib>
+
 #include "pack/files.h"
 #include "pack/image.h"
 #include "pack/picture_slots.h"
