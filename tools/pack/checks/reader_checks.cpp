@@ -66,7 +66,8 @@ struct LogLine {
 void RunReader(const ContentView& content, const GameReader& reader, const std::string& path) {
   std::vector<std::string> others;
   bool isNamed = false;
-  const Host::LogSink usualSink = Host::setLogSink([&](Host::LogPriority, std::string_view, std::string_view text) {
+  const auto sink = [&](Host::LogPriority priority, std::string_view, std::string_view text) {
+    if (priority < Host::LogPriority::Warning) return;
     const LogLine logged = LogLine::Of(text);
     // Pictures are packaged beside the maps, in the same folder, without being copies.
     const std::optional<fs::path> source = SourceOfCopy(logged.file);
@@ -76,7 +77,8 @@ void RunReader(const ContentView& content, const GameReader& reader, const std::
     } else {
       others.emplace_back(text);
     }
-  });
+  };
+  const Host::LogSink usualSink = Host::setLogSink(sink);
   reader.read(path);
   Host::setLogSink(usualSink);
   if (!isNamed && !others.empty()) content.Mistakes().Error({content.ContentFolder() / *SourceOfCopy(path)}, others[0]);
