@@ -61,6 +61,16 @@ TEST_F(Pictures, ASheetExportsEachPictureAndVariantAtItsOwnSize) {
   EXPECT_EQ(Row("icons/sub/1 copy.png"), (std::vector{kGreen, kGreen}));
 }
 
+TEST_F(Pictures, AClassCountsWhenARuleOfItsFileOrOfThePaletteSelectsIt) {
+  Source("pictures/ui/own.svg", R"svg(<svg width="2" height="1">
+    <style>g > .own, .other { fill: var(--green) }</style>
+    <g><rect class="own" width="1" height="1"/></g><rect class=" sea " x="1" width="1" height="1"/>
+  </svg>)svg");
+  Build();
+  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Row("ui/own.png"), (std::vector{kGreen, kBlue}));
+}
+
 TEST_F(Pictures, MistakesAreNamedWithFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {R"x(<svg id="a" width="1" height="1" fill="var(--rde)"/>)x", "unknown variable --rde"},
@@ -71,6 +81,8 @@ TEST_F(Pictures, MistakesAreNamedWithFileAndLine) {
       {R"(<svg width="1" height="1"/>)", "needs an id"},
       {R"(<variant id="a" of="b"/>)", "has no picture \"b\""},
       {R"(<g id="a"/><g id="a"/>)", "the id \"a\" is taken"},
+      {R"(<svg id="a" width="1" height="1"><rect class="sea  see"/></svg>)", "selects the class \"see\""},
+      {R"(<style>.own { opacity: .5 }</style><svg id="a" width="1" height="1" class="5"/>)", "the class \"5\""},
   };
   for (const auto& [line, message] : cases) {
     Source("pictures/bad.sheet.svg", "<svg>\n" + line + "\n</svg>");

@@ -22,6 +22,12 @@ constexpr CopiedFolder kCopiedFolders[] = {
     {"shaders", "shader", ".xml"},
 };
 
+struct CopiedFile {
+  const char* from;
+  const char* to;
+};
+constexpr CopiedFile kBlueprints = {"blueprints.xml", "base/blueprints.xml"};
+
 bool IsXml(const fs::path& file) {
   const fs::path extension = file.extension();
   return extension == ".xml" || extension == ".tmx" || extension == ".tsx";
@@ -46,8 +52,20 @@ void PlanCopies(Plan& plan) {
       AddCopy(plan, source, target);
     }
   }
-  const fs::path blueprints = plan.content / "blueprints.xml";
-  if (std::error_code ignored; fs::exists(blueprints, ignored)) AddCopy(plan, blueprints, "base/blueprints.xml");
+  const fs::path blueprints = plan.content / kBlueprints.from;
+  if (std::error_code ignored; fs::exists(blueprints, ignored)) AddCopy(plan, blueprints, kBlueprints.to);
+}
+
+std::optional<fs::path> SourceOfCopy(std::string_view packaged) {
+  const fs::path file(packaged);
+  if (file == kBlueprints.to) return kBlueprints.from;
+  for (const CopiedFolder& folder : kCopiedFolders) {
+    fs::path below = file.lexically_relative(folder.to);
+    if (below.empty() || *below.begin() == "..") continue;
+    if (below.extension() == folder.xmlBecomes) below.replace_extension(".xml");
+    return folder.from / below;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Pack

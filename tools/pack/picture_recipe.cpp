@@ -1,7 +1,10 @@
 #include "pack/picture_recipe.h"
 
+#include <cstdlib>
+
 #include "pack/files.h"
 #include "pack/image.h"
+#include "pack/picture_slots.h"
 #include "pack/recipe.h"
 #include "pack/rig/cameo.h"
 #include "pack/svg_library.h"
@@ -17,10 +20,20 @@ struct Painter {
   const SvgFile& file;
   Workbench& bench;
 
-  void Paint(const XmlNode& picture, std::string_view recolouring, const fs::path& output) const {
+  /// `entry` is the <svg> or <variant> that names the picture.
+  void Paint(const XmlNode& entry, const XmlNode& picture, std::string_view recolouring, const fs::path& output) const {
+    RequireSlotSize(entry, picture, output.generic_string());
     const std::optional<std::string> svg = library.Flatten(file, picture, recolouring, bench.diagnostics);
     std::optional<std::string> png = svg ? RenderPng(*svg, file.PlaceOf(picture), bench) : std::nullopt;
     if (png) bench.Output(output.generic_string(), std::move(*png));
+  }
+
+  void RequireSlotSize(const XmlNode& entry, const XmlNode& picture, std::string_view output) const {
+    const auto side = [&](std::string_view attribute) {
+      return std::atof(std::string(picture.Get(attribute)).c_str());
+    };
+    if (const auto mistake = SlotSizeMistake(output, side("width"), side("height")))
+      bench.diagnostics.Error(file.PlaceOf(entry), *mistake);
   }
 
   void PaintSheet(const fs::path& folder) const {
@@ -35,7 +48,7 @@ struct Painter {
       } else if (!picture || picture->name != "svg") {
         bench.diagnostics.Error(file.PlaceOf(entry), "this sheet has no picture " + Quoted(entry.Get("of")));
       } else {
-        Paint(*picture, isVariant ? entry.Get("style") : "", (folder / (name + ".png")).lexically_normal());
+        Paint(entry, *picture, isVariant ? entry.Get("style") : "", (folder / (name + ".png")).lexically_normal());
       }
     }
   }
@@ -51,7 +64,7 @@ void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::pat
   if (source.native().ends_with(".sheet.svg")) {
     painter.PaintSheet(relative.parent_path());
   } else {
-    painter.Paint(file.Root(), {}, relative.replace_extension(".png"));
+    painter.Paint(file.Root(), file.Root(), {}, relative.replace_extension(".png"));
   }
 }
 

@@ -30,6 +30,20 @@ std::string BlankComments(std::string css) {
   return css;
 }
 
+/// Adds the classes that the selectors of the rules name: ".toon path, .inked" names toon and inked. Only the text
+/// outside braces is a selector, so a number such as ".6" in a declaration is none.
+void AddSelectedClasses(std::string_view css, SvgClasses& classes) {
+  constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+  int depth = 0;
+  for (size_t at = 0; at < css.size(); ++at) {
+    depth += (css[at] == '{') - (css[at] == '}');
+    if (depth != 0 || css[at] != '.') continue;
+    const size_t end = std::min(css.find_first_not_of(kNameLetters, at + 1), css.size());
+    if (end > at + 1) classes.emplace(css.substr(at + 1, end - at - 1));
+    at = end - 1;
+  }
+}
+
 /// Moves the "--name: value" declarations of a style text into `variables` and returns the other declarations.
 std::string TakeVariables(std::string_view style, SvgVariables& variables) {
   std::string others;
@@ -90,7 +104,10 @@ void SvgFile::Index(const XmlNode& node, Diagnostics& diagnostics) {
   if (const std::string* id = node.Find("id"); id && !m_elementsById.emplace(*id, &node).second) {
     diagnostics.Error(PlaceOf(node), "the id " + Quoted(*id) + " is taken on line " + std::to_string(Find(*id)->line));
   }
-  if (node.name == "style") m_styles.push_back(&node);
+  if (node.name == "style") {
+    m_styles.push_back(&node);
+    for (const XmlNode& text : node.children) AddSelectedClasses(BlankComments(text.text), m_classes);
+  }
   for (const XmlNode& child : node.children) Index(child, diagnostics);
 }
 
@@ -234,6 +251,7 @@ class SvgLibrary::Flattener {
   void WriteAttributes(const XmlNode& node, const std::string& style, const Context& context, std::string& out,
                        bool placed) {
     for (const auto& [name, value] : node.attributes) {
+      if (name == "class") RequireClasses(value, context);
       if ((name == "href" || name == "xlink:href") && !value.starts_with("data:")) {
         out.append(" href=\"").append(CopyIn(ResolveVariables(value, context.scope, context.Where()), context));
         out.append("\"");
@@ -241,6 +259,18 @@ class SvgLibrary::Flattener {
         out.append(" ").append(name).append("=\"");
         out.append(EscapeXml(ResolveValue(name == "style" ? style : value, context))).append("\"");
       }
+    }
+  }
+
+  void RequireClasses(std::string_view names, const Context& context) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    for (size_t start = names.find_first_not_of(kBlanks); start != kNotFound;
+         start = names.find_first_not_of(kBlanks, start)) {
+      const std::string_view name = names.substr(start, names.find_first_of(kBlanks, start) - start);
+      start += name.size();
+      if (m_library.m_sharedClasses.contains(name) || context.file->SelectsClass(name)) continue;
+      m_diagnostics.Error(context.Where(), "no rule of this file or of art/palette.css selects the class " +
+                                               Quoted(name) + ", so it would draw in black");
     }
   }
 
@@ -305,6 +335,7 @@ void SvgLibrary::LoadPalette(const fs::path& file, Diagnostics& diagnostics) {
   }
   // Trimmed, so that a new colour changes no document and hence redraws nothing.
   m_sharedRules = Trim(css);
+  AddSelectedClasses(m_sharedRules, m_sharedClasses);
 }
 
 void SvgLibrary::LoadDefinitions(const fs::path& path, Diagnostics& diagnostics) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace Pack {
 
 /// Values of style variables by name, dashes included: "--ink" is "#2b1d2e".
 using SvgVariables = std::map<std::string, std::string, std::less<>>;
+
+/// The class names that the selectors of some CSS rules name.
+using SvgClasses = std::set<std::string, std::less<>>;
 
 /// A parsed file with drawings in it, whose elements can be found by id.
 class SvgFile {
@@ -32,6 +36,8 @@ class SvgFile {
   const std::map<std::string_view, const XmlNode*>& ElementsById() const { return m_elementsById; }
   /// The file's <style> elements.
   const std::vector<const XmlNode*>& Styles() const { return m_styles; }
+  /// Whether a rule of the file's styles selects the class.
+  bool SelectsClass(std::string_view name) const { return m_classes.contains(name); }
 
  private:
   void Index(const XmlNode& node, Diagnostics& diagnostics);
@@ -40,6 +46,7 @@ class SvgFile {
   XmlNode m_root;
   std::map<std::string_view, const XmlNode*> m_elementsById;
   std::vector<const XmlNode*> m_styles;
+  SvgClasses m_classes;
 };
 
 /// What all drawings share: the palette and style rules of art/palette.css, and every element with an id in the SVG
@@ -55,7 +62,8 @@ class SvgLibrary {
   /// Makes a self-contained SVG document of `picture`, an <svg> element that is part of `file` or was built in code:
   /// variables are replaced by their values, and the definitions that it refers to, from the file or else from the
   /// library, are copied in. `recolouring` is a style text ("--fur: var(--red); ...") that wins over the variables
-  /// set by the file's root and by the picture itself. Gives nothing when a variable or an id is unknown.
+  /// set by the file's root and by the picture itself. Gives nothing when a variable or an id is unknown, or a class
+  /// that no rule of the element's file or of the palette selects: it would draw in the default black.
   std::optional<std::string> Flatten(const SvgFile& file, const XmlNode& picture, std::string_view recolouring,
                                      Diagnostics& diagnostics) const;
 
@@ -69,6 +77,7 @@ class SvgLibrary {
   std::filesystem::path m_paletteFile;
   SvgVariables m_palette;
   std::string m_sharedRules;
+  SvgClasses m_sharedClasses;
   std::map<std::string_view, std::shared_ptr<const SvgFile>> m_fileOfId;
 };
 

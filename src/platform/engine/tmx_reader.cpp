@@ -18,14 +18,49 @@ constexpr int kLargestCount = 1 << 14;
 
 bool isCount(int number, int least = 1) { return number >= least && number <= kLargestCount; }
 
-/// Reads "#rrggbb" or "#aarrggbb"; anything else tints nothing.
-Color4 readTint(std::string_view text) {
-  constexpr size_t kWithoutAlpha = 7, kWithAlpha = 9;
-  if (text.size() != kWithoutAlpha && text.size() != kWithAlpha) return kWhite;
-  uint32_t bits = 0;
-  if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ec != std::errc()) return kWhite;
-  return Color4(bits >> 16, bits >> 8, bits, text.size() == kWithAlpha ? bits >> 24 : kOpaque);
-}
+/// The attributes of one element as the map reader takes them. A value that cannot be read as written is logged with
+/// the file and the line, and is then taken as absent: a slip costs that attribute, not the map.
+class Attributes {
+ public:
+  Attributes(const XmlFile& file, const Element& element) : m_file(file), m_element(element) {}
+
+  template <class Number>
+  Number number(const char* name, Number absent = 0) const {
+    const std::string_view text = textAttribute(m_element, name);
+    Number value = absent;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    return isWhole ? value : refuse(name, "a number", absent);
+  }
+
+  bool flag(const char* name, bool absent) const {
+    const std::optional<bool> value = readFlag(textAttribute(m_element, name));
+    return value ? *value : refuse(name, "0 or 1", absent);
+  }
+
+  /// "#rrggbb" or "#aarrggbb"; white, which tints nothing, when absent.
+  Color4 colour(const char* name) const {
+    constexpr size_t kWithoutAlpha = 7, kWithAlpha = 9;
+    const std::string_view text = textAttribute(m_element, name);
+    uint32_t bits = 0;
+    const bool isColour =
+        (text.size() == kWithoutAlpha || text.size() == kWithAlpha) && text.starts_with('#') &&
+        std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr == text.data() + text.size();
+    if (!isColour) return refuse(name, "a colour \"#rrggbb\" or \"#aarrggbb\"", Color4(kWhite));
+    return Color4(bits >> 16, bits >> 8, bits, text.size() == kWithAlpha ? bits >> 24 : kOpaque);
+  }
+
+ private:
+  template <class Value>
+  Value refuse(const char* name, const char* expected, Value absent) const {
+    const char* text = m_element.Attribute(name);
+    if (text) m_file.fail(m_element, std::string(name) + "=\"" + text + "\" is not " + expected + ", so it is ignored");
+    return absent;
+  }
+
+  const XmlFile& m_file;
+  const Element& m_element;
+};
 
 void readProperties(const Element& owner, ValueMap& values) {
   for (const Element& list : XmlChildren(owner, "properties")) {
@@ -42,7 +77,8 @@ class TileSetReader {
   TileSetReader(const XmlFile& file, const Element& set, int firstGid, TileCatalog& catalog)
       : m_file(file), m_set(set), m_firstGid(firstGid), m_catalog(catalog) {
     if (const Element* offset = set.FirstChildElement("tileoffset")) {
-      m_offset = {offset->FloatAttribute("x"), -offset->FloatAttribute("y")};
+      const Attributes shift(file, *offset);
+      m_offset = {shift.number("x", 0.0f), -shift.number("y", 0.0f)};
     }
   }
 
@@ -62,10 +98,11 @@ class TileSetReader {
   }
 
   bool cutSheet(const Element& image) {
-    const int width = m_set.IntAttribute("tilewidth");
-    const int height = m_set.IntAttribute("tileheight");
-    const int margin = m_set.IntAttribute("margin");
-    const int spacing = m_set.IntAttribute("spacing");
+    const Attributes set(m_file, m_set);
+    const int width = set.number("tilewidth", 0);
+    const int height = set.number("tileheight", 0);
+    const int margin = set.number("margin", 0);
+    const int spacing = set.number("spacing", 0);
     if (!isCount(width) || !isCount(height) || !isCount(margin, 0) || !isCount(spacing, 0)) {
       return m_file.fail(m_set, "bad tile size, margin or spacing");
     }
@@ -82,7 +119,7 @@ class TileSetReader {
   }
 
   bool readTile(const Element& tile) {
-    const int id = tile.IntAttribute("id", -1);
+    const int id = Attributes(m_file, tile).number("id", -1);
     if (!isCount(id, 0)) return m_file.fail(tile, "bad tile id");
     if (const Element* image = tile.FirstChildElement("image")) {
       Texture* texture = loadPicture(*image);
@@ -135,19 +172,20 @@ class MapReader {
  private:
   bool readGrid() {
     const std::string_view orientation = textAttribute(m_map, "orientation");
-    if ((!orientation.empty() && orientation != "orthogonal") || m_map.BoolAttribute("infinite")) {
+    const Attributes map(m_file, m_map);
+    if ((!orientation.empty() && orientation != "orthogonal") || map.flag("infinite", false)) {
       return m_file.fail(m_map, "the map must be orthogonal and of a fixed size");
     }
     for (const char* name : {"width", "height", "tilewidth", "tileheight"}) {
-      if (!isCount(m_map.IntAttribute(name))) return m_file.fail(m_map, std::string("bad ") + name);
+      if (!isCount(map.number(name, 0))) return m_file.fail(m_map, std::string("bad ") + name);
     }
-    m_size = {m_map.IntAttribute("width"), m_map.IntAttribute("height")};
-    m_catalog->cellSize = Size(m_map.IntAttribute("tilewidth"), m_map.IntAttribute("tileheight"));
+    m_size = {map.number("width", 0), map.number("height", 0)};
+    m_catalog->cellSize = Size(map.number("tilewidth", 0), map.number("tileheight", 0));
     return true;
   }
 
   bool readTileSet(const Element& set) {
-    const uint32_t firstGid = set.UnsignedAttribute("firstgid");
+    const auto firstGid = Attributes(m_file, set).number<uint32_t>("firstgid");
     if (firstGid == 0 || firstGid > kGidBits) return m_file.fail(set, "bad firstgid");
     if (!set.Attribute("source")) return TileSetReader(m_file, set, firstGid, *m_catalog).read();
 
@@ -164,12 +202,13 @@ class MapReader {
 
     auto* layer = create<TileLayer>(m_catalog, m_size, std::move(cells));
     layer->setName(textAttribute(element, "name"));
-    layer->setPosition(element.FloatAttribute("offsetx"), -element.FloatAttribute("offsety"));
-    layer->setVisible(element.BoolAttribute("visible", true));
-    const Color4 tint = readTint(textAttribute(element, "tintcolor"));
+    const Attributes attributes(m_file, element);
+    layer->setPosition(attributes.number("offsetx", 0.0f), -attributes.number("offsety", 0.0f));
+    layer->setVisible(attributes.flag("visible", true));
+    const Color4 tint = attributes.colour("tintcolor");
     layer->setColor(tint.rgb());
-    layer->setOpacity(std::lround(std::clamp(element.FloatAttribute("opacity", 1), 0.0f, 1.0f) * tint.a));
-    layer->setParallax(element.FloatAttribute("parallaxx", 1));
+    layer->setOpacity(std::lround(std::clamp(attributes.number("opacity", 1.0f), 0.0f, 1.0f) * tint.a));
+    layer->setParallax(attributes.number("parallaxx", 1.0f));
     m_layers.push_back(layer);
     return true;
   }
@@ -199,11 +238,12 @@ class MapReader {
     ValueMap values;
     values.set("name", std::string(textAttribute(object, "name")));
     values.set("type", std::string(textAttribute(object, object.Attribute("class") ? "class" : "type")));
-    for (const char* name : {"x", "width", "height"}) values.set(name, object.FloatAttribute(name));
+    const Attributes attributes(m_file, object);
+    for (const char* name : {"x", "width", "height"}) values.set(name, attributes.number(name, 0.0f));
 
     // The file's y runs down, to the top of a shape but to the bottom of a tile.
-    const int gid = object.UnsignedAttribute("gid") & kGidBits;
-    const float bottom = object.FloatAttribute("y") + (gid != 0 ? 0 : object.FloatAttribute("height"));
+    const int gid = attributes.number<uint32_t>("gid") & kGidBits;
+    const float bottom = attributes.number("y", 0.0f) + (gid != 0 ? 0 : attributes.number("height", 0.0f));
     values.set("y", m_size.rows * m_catalog->cellSize.height - bottom);
     if (gid != 0) values.set("gid", gid);
     readProperties(object, values);
@@ -219,6 +259,12 @@ class MapReader {
 };
 
 }  // namespace
+
+std::optional<bool> readFlag(std::string_view text) {
+  if (text == "1" || text == "true") return true;
+  if (text == "0" || text == "false") return false;
+  return std::nullopt;
+}
 
 TileMap* readMap(std::string_view path) {
   const XmlFile file(path, "map");

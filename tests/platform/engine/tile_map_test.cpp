@@ -95,5 +95,31 @@ TEST_F(TileMaps, ABadFileIsReportedWithItsLine) {
   }
 }
 
+// A slip in one value costs that value: the stage still loads, and the log names the file and the line.
+TEST_F(TileMaps, AValueThatCannotBeReadIsLoggedAndTakenAsAbsent) {
+  const struct {
+    const char* bad;
+    const char* report;
+  } cases[] = {{"tintcolor=\"#0000f\"", "stage.tmx:7: tintcolor=\"#0000f\" is not a colour"},
+               {"tintcolor=\"0000ff\"", "stage.tmx:7: tintcolor=\"0000ff\" is not a colour"},
+               {"tintcolor=\"#0000fg\"", "stage.tmx:7: tintcolor=\"#0000fg\" is not a colour"},
+               {"offsety=\"8px\"", "stage.tmx:7: offsety=\"8px\" is not a number"},
+               {"opacity=\"\"", "stage.tmx:7: opacity=\"\" is not a number"},
+               {"visible=\"no\"", "stage.tmx:7: visible=\"no\" is not 0 or 1"}};
+  for (const auto& [bad, report] : cases) {
+    const Testing::LogCapture log;
+    std::string text = kMap;
+    const std::string tint = "tintcolor=\"#0000ff\"";
+    TileMap* map = load(text.replace(text.find(tint), tint.size(), bad));
+    ASSERT_TRUE(map) << bad;
+    const TileLayer* far = map->getLayer("far");
+    EXPECT_EQ(far->getColor(), kWhite) << bad;
+    EXPECT_EQ(far->getOpacity(), kOpaque) << bad;
+    EXPECT_EQ(far->getPosition(), Vec2()) << bad;
+    EXPECT_TRUE(far->isVisible()) << bad;
+    EXPECT_TRUE(log.contains(report)) << log.text();
+  }
+}
+
 }  // namespace
 }  // namespace Engine

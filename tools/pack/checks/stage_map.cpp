@@ -1,5 +1,6 @@
 #include "pack/checks/stage_map.h"
 
+#include "action/runtime/world/action_map_unit.h"
 #include "pack/checks/content_view.h"
 #include "platform/engine/tmx_cells.h"
 #include "platform/engine/tmx_reader.h"
@@ -55,7 +56,7 @@ std::optional<StageMap> StageMap::Load(const ContentView& content, const std::st
     if (element.name == "tileset") map.ReadTileSet(element, fs::path(path).parent_path());
     if (element.name == "layer") {
       const std::optional<std::vector<uint32_t>> cells = map.ReadCells(element, columns);
-      if (cells && element.Get("name") == "layer_platform") map.ReadFloor(element, *cells, columns);
+      if (element.Get("name") == ActionMapUnit::kPlatformLayer) map.ReadPlatforms(element, cells, columns);
     }
     if (element.name == "objectgroup" && element.Get("name") == "object_spawn") {
       for (const XmlNode& object : element.children) {
@@ -63,8 +64,9 @@ std::optional<StageMap> StageMap::Load(const ContentView& content, const std::st
       }
     }
   }
-  const bool isWhole = map.Require(*root, !map.m_floor.empty(), "needs a sound layer \"layer_platform\"") &&
-                       map.Require(*root, !map.m_objects.empty(), "needs objects in the group \"object_spawn\"");
+  const bool isWhole =
+      map.Require(*root, !map.m_floor.empty(), "needs a sound layer " + Quoted(ActionMapUnit::kPlatformLayer)) &&
+      map.Require(*root, !map.m_objects.empty(), "needs objects in the group \"object_spawn\"");
   return isWhole ? std::optional(std::move(map)) : std::nullopt;
 }
 
@@ -121,6 +123,12 @@ std::optional<std::vector<uint32_t>> StageMap::ReadCells(const XmlNode& layer, i
     return std::nullopt;
   }
   return cells;
+}
+
+void StageMap::ReadPlatforms(const XmlNode& layer, const std::optional<std::vector<uint32_t>>& cells, int columns) {
+  // The physics alone stands on these tiles; drawn, they would show as a band of marker tiles along the walkway.
+  Require(layer, Engine::Tmx::readFlag(layer.Get("visible")) == false, "must be hidden with visible=\"0\"");
+  if (cells) ReadFloor(layer, *cells, columns);
 }
 
 void StageMap::ReadFloor(const XmlNode& layer, const std::vector<uint32_t>& cells, int columns) {

@@ -55,6 +55,7 @@ class StageMap {
 
   void ReadTileSet(const XmlNode& reference, const std::filesystem::path& packagedFolder);
   std::optional<std::vector<uint32_t>> ReadCells(const XmlNode& layer, int columns) const;
+  void ReadPlatforms(const XmlNode& layer, const std::optional<std::vector<uint32_t>>& cells, int columns);
   void ReadFloor(const XmlNode& layer, const std::vector<uint32_t>& cells, int columns);
   std::optional<Surface> SurfaceOf(uint32_t cell, const XmlNode& layer) const;
   void ReadObject(const XmlNode& element);

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "pack/picture_slots.h"
 #include "pack/rig/key_reader.h"
 #include "pack/rig/rig.h"
 #include "pack/rig/words.h"
@@ -194,13 +195,20 @@ class RigReader {
     if (!still) return;
     still->path = line.words[1];
     const size_t star = still->path.find('*');
-    if (star == std::string::npos) return m_rig.stills.push_back(*still);
+    if (star == std::string::npos) return AddStill(*still, line.place);
     for (size_t index = 0; index < m_rig.looks.size(); ++index) {
       const std::string& look = m_rig.looks[index].name;
-      Still& copy = m_rig.stills.emplace_back(*still);
+      Still copy = *still;
       copy.look = index;
       copy.path.replace(star, 1, look.empty() ? "" : "_" + look);
+      AddStill(copy, line.place);
     }
+  }
+
+  void AddStill(const Still& still, const Place& place) {
+    if (const auto mistake = SlotSizeMistake(still.path, still.size.x, still.size.y))
+      m_diagnostics.Error(place, *mistake);
+    m_rig.stills.push_back(still);
   }
 
   Word WordOf(const Line& line, size_t index) { return {line.words[index], line.place, m_diagnostics}; }
