@@ -15,6 +15,7 @@
 #include "framework/io/assign_registry.h"
 #include "pack/diagnostics.h"
 #include "pack/xml_node.h"
+#include "platform/engine/code_line.h"
 #include "qv_code/qv_game/data/all_tables.h"
 
 namespace Pack {
@@ -23,6 +24,9 @@ class Spot;
 
 /// Where a picture is also looked for. The first is the layouts' folder.
 inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
+
+/// A line of code as a place. A path that the compiler was given from the build folder is shown from the project's.
+Place CodePlace(const Engine::CodeLine& code);
 
 /// The file that the game reads for a layout that a table names.
 std::string PackagedLayoutPath(Util::String name);
