@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "framework/io/fixed_file.h"
 #include "pack/checks/checks.h"
 #include "pack/support/pack_fixture.h"
 #include "platform/host/files.h"
@@ -107,6 +108,28 @@ const Mistake kMistakes[] = {
      .find = "@reward.complete",
      .replace = "@reward.compleet",
      .words = {"there is no word @reward.compleet", "(in the template used at layouts/"}},
+    {.name = "APictureThatCodeNamesAndNoSheetMakes",
+     .file = "pictures/ui_ingame_play/hud.sheet.svg",
+     .find = "data-file=\"enemy_bar_bg\"",
+     .replace = "data-file=\"enemy_bar_back\"",
+     .placeFile = "src/qv_code/qv_layer/ingame/enemy_health_bars.cpp",
+     .placeText = "\"ui_ingame_play/enemy_bar_bg.png\"",
+     .words = {"no source makes the file \"ui_ingame_play/enemy_bar_bg.png\""}},
+    {.name = "APictureOfAFamilyThatCodeNamesByAPattern",
+     .file = "pictures/icons.sheet.svg",
+     .find = "data-file=\"icon_achievement/spins\"",
+     .replace = "data-file=\"icon_achievement/spin\"",
+     .placeFile = "src/qv_code/qv_layer/main/qv_achievement.cpp",
+     .placeText = "\"icon_achievement/%s.png\"",
+     .words = {"no source makes the file \"icon_achievement/spins.png\""}},
+    {.name = "MusicThatCodeNamesAndNoSourceMakes",
+     .file = "music/slot.abc",
+     .find = "",
+     .replace = "",
+     .placeFile = "src/qv_code/qv_game/data/music.h",
+     .placeText = "\"sound/bgm/bgm_slot.ogg\"",
+     .words = {"no source makes the file \"sound/bgm/bgm_slot.ogg\""},
+     .moveTo = "music/slots.abc"},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -153,6 +176,22 @@ class ContentMistakes : public Testing::PackFixture, public testing::WithParamIn
 };
 
 TEST_F(ContentMistakes, TheContentAsItIsHasNone) { EXPECT_EQ(Check(), ""); }
+
+TEST_F(ContentMistakes, AFileThatCodeNamesIsRequiredAtTheLineThatNamesIt) {
+  // Of the first family, only the last is missing; of the second, all four.
+  const IO::FixedFile bars{IO::FixedFile::Picture, "ui_ingame_play/enemy_bar%s.png", {{"", "_bg", "_rim"}}};
+  const int barsLine = __LINE__ - 1;
+  const IO::FixedFile tunes{
+      IO::FixedFile::File, "sound/bgm/bgm_%s%02d.ogg", {{"main", "boss"}, IO::FilePart::Numbers(0, 2)}};
+  const int tunesLine = __LINE__ - 1;
+  const auto at = [](int line) { return "tests/pack/content_mistakes_test.cpp:" + std::to_string(line); };
+
+  const std::string errors = Check();
+  EXPECT_TRUE(Reports(errors, at(barsLine), {"no source makes the file \"ui_ingame_play/enemy_bar_rim.png\""}))
+      << errors;
+  EXPECT_TRUE(Reports(errors, at(tunesLine), {"no source makes the file \"sound/bgm/bgm_boss01.ogg\""})) << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 5) << errors;
+}
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   const Mistake& mistake = GetParam();
