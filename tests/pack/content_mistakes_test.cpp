@@ -6,6 +6,7 @@
 
 #include "framework/io/fixed_file.h"
 #include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
 #include "pack/support/pack_fixture.h"
 #include "platform/host/files.h"
 #include "support/source_dir.h"
@@ -130,6 +131,25 @@ const Mistake kMistakes[] = {
      .placeText = "\"sound/bgm/bgm_slot.ogg\"",
      .words = {"no source makes the file \"sound/bgm/bgm_slot.ogg\""},
      .moveTo = "music/slots.abc"},
+    {.name = "APopupThatCodeOpensAndThePopupTableLacks",
+     .file = "tables/popup.xml",
+     .find = "<PopupList key=\"104\">",
+     .replace = "<PopupList key=\"1040\">",
+     .placeFile = "src/qv_code/qv_game/data/popup_keys.inc",
+     .placeText = "PUMO_POPUP(NotEnoughBones,",
+     .words = {"tables/popup.xml has no row 104"}},
+    {.name = "APopupOfAnotherTypeThanTheCodeExpects",
+     .file = "tables/popup.xml",
+     .find = "<Type value=\"0\"/>\n    <Message value_0=\"You don’t have enough bones.\"",
+     .replace = "<Type value=\"1\"/>\n    <Message value_0=\"You don’t have enough bones.\"",
+     .words = {"Type: must be 0 for Popup::NotEnoughBones (104) at ", "popup_keys.inc:"}},
+    {.name = "AProductThatCodePricesAndTheProductTableLacks",
+     .file = "tables/product.xml",
+     .find = "<ProductList key=\"401\">",
+     .replace = "<ProductList key=\"409\">",
+     .placeFile = "src/qv_code/qv_game/data/table_keys.h",
+     .placeText = "kTokenPackProduct{",
+     .words = {"tables/product.xml has no row 401"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -191,6 +211,30 @@ TEST_F(ContentMistakes, AFileThatCodeNamesIsRequiredAtTheLineThatNamesIt) {
       << errors;
   EXPECT_TRUE(Reports(errors, at(tunesLine), {"no source makes the file \"sound/bgm/bgm_boss01.ogg\""})) << errors;
   EXPECT_EQ(std::ranges::count(errors, '\n'), 5) << errors;
+}
+
+TEST_F(ContentMistakes, AKeyThatCodeGivesIsRequiredAtTheLineThatGivesIt) {
+  const int first = __LINE__ + 2;
+  const CodeKey<Popup> ids[] = {
+      {Popup::NoPotion, "NoPotion", {__FILE__, __LINE__}},
+      {Popup{9999}, "Nowhere", {__FILE__, __LINE__}},
+      {Popup::ConfirmQuit, "ConfirmQuit", {__FILE__, __LINE__}},
+      {Popup::NoPotion, "AgainNoPotion", {__FILE__, __LINE__}},
+  };
+  const auto at = [first](int entry) {
+    return "tests/pack/content_mistakes_test.cpp:" + std::to_string(first + entry);
+  };
+
+  Pack::Diagnostics diagnostics;
+  Pack::RequireRowsOf<qvDataPopupList, Popup>(Pack::ContentView(m_dir.path("content"), m_dir.path("out"), diagnostics),
+                                              "Popup", ids);
+  const std::string errors = diagnostics.Text();
+  EXPECT_TRUE(Reports(errors, at(1), {"tables/popup.xml has no row 9999"})) << errors;
+  EXPECT_TRUE(Reports(errors, at(0), {"Popup::NoPotion (2) shares its key with Popup::AgainNoPotion (2) at "}))
+      << errors;
+  EXPECT_TRUE(Reports(errors, at(3), {"Popup::AgainNoPotion (2) shares its key with Popup::NoPotion (2) at "}))
+      << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
 }
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {

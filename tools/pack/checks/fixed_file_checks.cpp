@@ -23,10 +23,9 @@ void CheckNamedFiles(const ContentView& content) {
 void CheckSounds(const ContentView& content) {
   for (const auto& [name, fx] : content.Table<qvDataFXList>().Rows)
     content.At(*fx, "Path").RequireFile(fx->GetFullPath());
-  for (const std::string_view name :
-       {kFxGetBone, CmpStateDamage::kBounceSound, kFxLevelUp, kFxAchievementComplete, kFxBoxOpen, kFxButtonYes}) {
+  for (const CodeKey<const char*>& name : {kFxGetBone, kFxLevelUp, kFxAchievementComplete, kFxBoxOpen, kFxButtonYes})
     content.RequireRow<qvDataFXList>(name);
-  }
+  content.RequireRow<qvDataFXList>(std::string_view(CmpStateDamage::kBounceSound));
 }
 
 /// The game rewrites paths that hold certain words.
