@@ -33,8 +33,9 @@ struct FilePart {
 /// long as it exists: so the content check finds every one, and names this line for a file that no source makes.
 ///
 ///     const IO::FixedFile kTrough{IO::FixedFile::Picture, "ui_ingame_play/enemy_bar_bg.png"};
-///     const IO::FixedFile kPieces{IO::FixedFile::Picture, "ui_main/main_pumo_img_%02d.png", {IO::FilePart::Numbers(0,
-///     12)}};
+///     const IO::FixedFile kPieces{IO::FixedFile::Picture, "ui_main/main_pumo_img_%02d.png",
+///                                 {IO::FilePart::Numbers(0, 12)}};
+///     ... kPieces.Name(piece)
 class FixedFile {
  public:
   enum Kind {
