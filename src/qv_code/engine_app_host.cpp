@@ -1,6 +1,7 @@
 #include "qv_code/engine_app_host.h"
 
 #include "framework/core/memory_tracker.h"
+#include "framework/io/fixed_file.h"
 #include "platform/engine/director.h"
 #include "platform/host/desktop_activity.h"
 #include "platform/host/display.h"
@@ -31,13 +32,15 @@ void WarnIfNothingCanBeSaved() {
   Host::alert("Pumo cannot write to " + directory + "\nYou can play, but your progress will not be saved.");
 }
 
+const IO::FixedFile kWindowIcon{IO::FixedFile::File, "app_icon.png"};
+
 }  // namespace
 
 EngineAppHost::EngineAppHost() = default;
 EngineAppHost::~EngineAppHost() = default;
 
 Engine::SurfaceSettings EngineAppHost::getSurfaceSettings() const {
-  return {.name = "re_duzovov_i312", .windowClass = "pumo", .title = "Pumo", .icon = "app_icon.png"};
+  return {.name = "re_duzovov_i312", .windowClass = "pumo", .title = "Pumo", .icon = kWindowIcon.Name()};
 }
 
 bool EngineAppHost::onLaunch() {

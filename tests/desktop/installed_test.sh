@@ -64,6 +64,16 @@ printf 'login\nset Bone 777\n' | "$build/pumo-drive" --data "$data" -
 chmod -R a+rwX "$scratch"
 cd /
 
+echo "Started as a launcher starts the desktop entry"
+entry=$(sed -n 's/^Exec=//p' "$scratch/prefix/share/applications/pumo.desktop")
+read -r command _ <<<"$entry"
+# A launcher finds a bare name in the path, which here holds the installed programs alone.
+program=$(PATH=$scratch/prefix/bin command -v "$command") ||
+  fail "the desktop entry starts \"$command\", which is not installed"
+plays
+! grep -qE '\*\*\* ERROR|^\[platform\]' "$log" || fail "an error was logged"
+program=$scratch/prefix/bin/pumo
+
 echo "Installed, and started through a link"
 ln -s "$program" "$scratch/link"
 program=$scratch/link plays

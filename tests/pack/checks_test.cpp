@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <regex>
 
 #include "pack/support/pack_fixture.h"
 #include "pack/table_kinds.h"
@@ -246,7 +247,10 @@ TEST_F(ContentChecks, RowsAndFilesThatTheCodeAsksForMustExist) {
   EXPECT_TRUE(Mentions(errors, "tables/itemset.xml has no row 10223\n"));
   EXPECT_TRUE(Mentions(errors, "tables/reward_slot.xml has no row 27\n"));
   EXPECT_TRUE(Mentions(errors, "\"base/intro_pumo.png\""));
-  EXPECT_TRUE(Mentions(errors, "music: error: no source makes the file \"sound/bgm/bgm_boss.ogg\""));
+  // At the line of code that names it.
+  EXPECT_TRUE(std::regex_search(
+      errors,
+      std::regex(R"(qv_game/data/music\.h:[0-9]+: error: no source makes the file "sound/bgm/bgm_boss\.ogg")")));
   // Every scene class of the game, the first and the last by name.
   EXPECT_TRUE(Mentions(errors, "SceneList: lacks the scene class qvSceneChallenge\n"));
   EXPECT_TRUE(Mentions(errors, "SceneList: lacks the scene class qvSceneWorld\n"));

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <sstream>
 
+#include "framework/io/fixed_file.h"
 #include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
 #include "pack/support/pack_fixture.h"
 #include "platform/host/files.h"
 #include "support/source_dir.h"
@@ -157,6 +159,47 @@ const Mistake kMistakes[] = {
      .find = "still icon_monster/icon_mole*.png 128x128",
      .replace = "still icon_monster/icon_mole*.png 120x128",
      .words = {"a monster icon is shown at 128x128 px, not at 120x128"}},
+    {.name = "APictureThatCodeNamesAndNoSheetMakes",
+     .file = "pictures/ui_ingame_play/hud.sheet.svg",
+     .find = "data-file=\"enemy_bar_bg\"",
+     .replace = "data-file=\"enemy_bar_back\"",
+     .placeFile = "src/qv_code/qv_layer/ingame/enemy_health_bars.cpp",
+     .placeText = "\"ui_ingame_play/enemy_bar_bg.png\"",
+     .words = {"no source makes the file \"ui_ingame_play/enemy_bar_bg.png\""}},
+    {.name = "APictureOfAFamilyThatCodeNamesByAPattern",
+     .file = "pictures/icons.sheet.svg",
+     .find = "data-file=\"icon_achievement/spins\"",
+     .replace = "data-file=\"icon_achievement/spin\"",
+     .placeFile = "src/qv_code/qv_layer/main/qv_achievement.cpp",
+     .placeText = "\"icon_achievement/%s.png\"",
+     .words = {"no source makes the file \"icon_achievement/spins.png\""}},
+    {.name = "MusicThatCodeNamesAndNoSourceMakes",
+     .file = "music/slot.abc",
+     .find = "",
+     .replace = "",
+     .placeFile = "src/qv_code/qv_game/data/music.h",
+     .placeText = "\"sound/bgm/bgm_slot.ogg\"",
+     .words = {"no source makes the file \"sound/bgm/bgm_slot.ogg\""},
+     .moveTo = "music/slots.abc"},
+    {.name = "APopupThatCodeOpensAndThePopupTableLacks",
+     .file = "tables/popup.xml",
+     .find = "<PopupList key=\"104\">",
+     .replace = "<PopupList key=\"1040\">",
+     .placeFile = "src/qv_code/qv_game/data/popup_keys.inc",
+     .placeText = "PUMO_POPUP(NotEnoughBones,",
+     .words = {"tables/popup.xml has no row 104"}},
+    {.name = "APopupOfAnotherTypeThanTheCodeExpects",
+     .file = "tables/popup.xml",
+     .find = "<Type value=\"0\"/>\n    <Message value_0=\"You don’t have enough bones.\"",
+     .replace = "<Type value=\"1\"/>\n    <Message value_0=\"You don’t have enough bones.\"",
+     .words = {"Type: must be 0 for Popup::NotEnoughBones (104) at ", "popup_keys.inc:"}},
+    {.name = "AProductThatCodePricesAndTheProductTableLacks",
+     .file = "tables/product.xml",
+     .find = "<ProductList key=\"401\">",
+     .replace = "<ProductList key=\"409\">",
+     .placeFile = "src/qv_code/qv_game/data/table_keys.h",
+     .placeText = "kTokenPackProduct{",
+     .words = {"tables/product.xml has no row 401"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -203,6 +246,46 @@ class ContentMistakes : public Testing::PackFixture, public testing::WithParamIn
 };
 
 TEST_F(ContentMistakes, TheContentAsItIsHasNone) { EXPECT_EQ(Check(), ""); }
+
+TEST_F(ContentMistakes, AFileThatCodeNamesIsRequiredAtTheLineThatNamesIt) {
+  // Of the first family, only the last is missing; of the second, all four.
+  const IO::FixedFile bars{IO::FixedFile::Picture, "ui_ingame_play/enemy_bar%s.png", {{"", "_bg", "_rim"}}};
+  const int barsLine = __LINE__ - 1;
+  const IO::FixedFile tunes{
+      IO::FixedFile::File, "sound/bgm/bgm_%s%02d.ogg", {{"main", "boss"}, IO::FilePart::Numbers(0, 2)}};
+  const int tunesLine = __LINE__ - 1;
+  const auto at = [](int line) { return "tests/pack/content_mistakes_test.cpp:" + std::to_string(line); };
+
+  const std::string errors = Check();
+  EXPECT_TRUE(Reports(errors, at(barsLine), {"no source makes the file \"ui_ingame_play/enemy_bar_rim.png\""}))
+      << errors;
+  EXPECT_TRUE(Reports(errors, at(tunesLine), {"no source makes the file \"sound/bgm/bgm_boss01.ogg\""})) << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 5) << errors;
+}
+
+TEST_F(ContentMistakes, AKeyThatCodeGivesIsRequiredAtTheLineThatGivesIt) {
+  const int first = __LINE__ + 2;
+  const CodeKey<Popup> ids[] = {
+      {Popup::NoPotion, "NoPotion", {__FILE__, __LINE__}},
+      {Popup{9999}, "Nowhere", {__FILE__, __LINE__}},
+      {Popup::ConfirmQuit, "ConfirmQuit", {__FILE__, __LINE__}},
+      {Popup::NoPotion, "AgainNoPotion", {__FILE__, __LINE__}},
+  };
+  const auto at = [first](int entry) {
+    return "tests/pack/content_mistakes_test.cpp:" + std::to_string(first + entry);
+  };
+
+  Pack::Diagnostics diagnostics;
+  Pack::RequireRowsOf<qvDataPopupList, Popup>(Pack::ContentView(m_dir.path("content"), m_dir.path("out"), diagnostics),
+                                              "Popup", ids);
+  const std::string errors = diagnostics.Text();
+  EXPECT_TRUE(Reports(errors, at(1), {"tables/popup.xml has no row 9999"})) << errors;
+  EXPECT_TRUE(Reports(errors, at(0), {"Popup::NoPotion (2) shares its key with Popup::AgainNoPotion (2) at "}))
+      << errors;
+  EXPECT_TRUE(Reports(errors, at(3), {"Popup::AgainNoPotion (2) shares its key with Popup::NoPotion (2) at "}))
+      << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
+}
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   const Mistake& mistake = GetParam();

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/code_line.h"
 #include "platform/engine/node.h"
 #include "platform/engine/value.h"
 #include "platform/ui/control_event.h"
@@ -16,16 +17,6 @@ namespace Engine {
 class LayoutTarget;
 class TimelineManager;
 struct NodeLoader;
-
-/// A line of the game's code: as a default argument, the line of the call, where a name that a file must match is
-/// written.
-struct CodeLine {
-  constexpr CodeLine(const char* sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
-      : file(sourceFile), line(sourceLine) {}
-
-  const char* file;  ///< As the compiler was given it.
-  int line;
-};
 
 /// What a selector calls. A menu item's tap and a timeline's call come as TouchUpInside.
 using SelectorHandler = std::function<void(Ref* sender, ControlEvent event)>;

@@ -85,7 +85,7 @@ void InGameState_PlayBoss::OnEnter() {
   Levels().StageStop();
   PlayBanner(kBossBanner);
   SetBannerDelegate(this);
-  Sounds().PlayBGM(Music::kBoss);
+  Sounds().PlayBGM(Music::kBoss.Name());
   Levels().BossPlay();
 }
 

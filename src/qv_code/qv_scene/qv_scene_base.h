@@ -57,7 +57,7 @@ class qvSceneBase : public ActionSceneBase {
  protected:
   /// The whole entry of a menu screen: a new scene layer with its layers, and the music.
   template <class SceneLayer>
-  SceneLayer& EnterMenu(const Util::String& from, const char* music = Music::kMenu) {
+  SceneLayer& EnterMenu(const Util::String& from, const char* music = Music::kMenu.Name()) {
     SceneLayer& layer = EnterScreen<SceneLayer>(from);
     layer.CreateCCBLayer();
     PlayMusic(music);

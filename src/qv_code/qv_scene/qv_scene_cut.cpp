@@ -42,7 +42,7 @@ void qvSceneCut::onEnterTransitionDidFinish() {
   ChangeState(State::Page);
   m_nextPage = GameInfo().CutSceneId;
   g_printf("%s : cutscene index %d\n", "onEnterTransitionDidFinish", m_nextPage);
-  PlayMusic(Music::kCutScene);
+  PlayMusic(Music::kCutScene.Name());
 }
 
 void qvSceneCut::Update(float dt) {

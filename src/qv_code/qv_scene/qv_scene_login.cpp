@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kMakerStepSeconds = 0.5f;
 constexpr float kMakerSeconds = 3 * kMakerStepSeconds;
 constexpr float kTitleSeconds = 0.5f;
+const IO::FixedFile kMakerLogo{IO::FixedFile::Picture, "kelvologo.png"};
+const IO::FixedFile kTitle{IO::FixedFile::Picture, "base/intro_pumo.png"};
 
 /// In the middle of the screen. Null when there is no such picture.
 Engine::Sprite* ShowPicture(const char* file) {
@@ -71,7 +74,7 @@ class SplashState_Logo : public MicroState {
   PUMO_CLASS(SplashState_Logo, MicroState);
 
  public:
-  void OnEnter() override { ShowPicture("base/intro_pumo.png"); }
+  void OnEnter() override { ShowPicture(kTitle.Name()); }
   void OnUpdate(float) override {
     if (GetStateMachine()->GetStateTime() >= kTitleSeconds) GetStateMachine()->ChangeState<SplashState_Login>();
   }
@@ -83,7 +86,7 @@ class SplashState_Company : public MicroState {
  public:
   void OnEnter() override {
     using namespace Engine;
-    Sprite* logo = ShowPicture("kelvologo.png");
+    Sprite* logo = ShowPicture(kMakerLogo.Name());
     if (!logo) return;
     logo->setOpacity(0);
     logo->runAction(Sequence::create({FadeIn::create(kMakerStepSeconds), DelayTime::create(kMakerStepSeconds),

@@ -20,14 +20,14 @@ enum class ScreenPlace {
 ///       PUMO_CLASS(qvSceneStat, qvSceneOfLayout);
 ///     };
 ///     PUMO_REGISTER(qvSceneStat);
-template <const LayoutFile& Layout, const char* Tune = Music::kMenu, ScreenPlace Place = ScreenPlace::Layer0>
+template <const LayoutFile& Layout, const IO::FixedFile& Tune = Music::kMenu, ScreenPlace Place = ScreenPlace::Layer0>
 class qvSceneOfLayout : public qvSceneBase {
  public:
   static constexpr int kScreenLayer = 0;
 
   qvSceneOfLayout() : qvSceneBase({&Layout, 1}) {}
 
-  void OnEnter(const Util::String& from) override { EnterMenu<Layer>(from, Tune); }
+  void OnEnter(const Util::String& from) override { EnterMenu<Layer>(from, Tune.Name()); }
 
   void Update(float dt) override {
     qvSceneBase::Update(dt);

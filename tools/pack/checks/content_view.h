@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -15,7 +16,9 @@
 #include "framework/io/assign_registry.h"
 #include "pack/diagnostics.h"
 #include "pack/xml_node.h"
+#include "platform/engine/code_line.h"
 #include "qv_code/qv_game/data/all_tables.h"
+#include "qv_code/qv_game/data/code_key.h"
 
 namespace Pack {
 
@@ -23,6 +26,9 @@ class Spot;
 
 /// Where a picture is also looked for. The first is the layouts' folder.
 inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
+
+/// A line of code as a place. A path that the compiler was given from the build folder is shown from the project's.
+Place CodePlace(const Engine::CodeLine& code);
 
 /// The file that the game reads for a layout that a table names.
 std::string PackagedLayoutPath(Util::String name);
@@ -64,6 +70,9 @@ class ContentView {
   /// For a row that the code itself asks for.
   template <class T, class Key>
   auto* RequireRow(const Key& key) const;
+  /// For a row that the code asks for by a key that it gives: a table that lacks it is reported at the code's line.
+  template <class T, class Key>
+  auto* RequireRow(const CodeKey<Key>& key) const;
 
  private:
   struct LoadedTable {
@@ -167,6 +176,32 @@ class Spot {
 template <class T, class Key>
 auto* ContentView::RequireRow(const Key& key) const {
   return At(Table<T>()).template RequireRow<T>(key);
+}
+
+template <class T, class Key>
+auto* ContentView::RequireRow(const CodeKey<Key>& key) const {
+  return At(CodePlace(key.givenAt)).template RequireRow<T>(key.key);
+}
+
+/// A key of a list of ids as the code spells it, such as "Popup::NoToken (107)".
+template <class Key>
+std::string CodeKeyText(std::string_view list, const CodeKey<Key>& key) {
+  return std::string(list) + "::" + key.name + " (" + KeyText(key.key) + ")";
+}
+
+/// Requires a row of the table for each key of a list of ids that the code gives, each at its line, and every key
+/// once: two names of one key are reported at both lines, since either may be wrong.
+template <class T, class Key>
+void RequireRowsOf(const ContentView& content, std::string_view list, std::span<const CodeKey<Key>> keys) {
+  for (const CodeKey<Key>& key : keys) {
+    content.RequireRow<T>(key);
+    for (const CodeKey<Key>& other : keys) {
+      content.At(CodePlace(key.givenAt))
+          .Require(&other == &key || other.key != key.key, CodeKeyText(list, key) + " shares its key with " +
+                                                               CodeKeyText(list, other) + " at " +
+                                                               CodePlace(other.givenAt).ToString());
+    }
+  }
 }
 
 /// Requires the keys of a table to be `first`, `first` + 1 and so on, and at least `count` of them.

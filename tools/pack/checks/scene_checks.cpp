@@ -20,18 +20,6 @@ std::vector<const Core::Rtti*> SceneClasses() {
   return scenes;
 }
 
-/// A line of code as a place. A path that the compiler was given from the build folder is shown from the
-/// project's.
-Place CodePlace(const Engine::CodeLine& code) {
-  const std::filesystem::path file = std::filesystem::path(code.file).lexically_normal();
-  if (file.is_absolute()) return {file, code.line};
-  std::filesystem::path fromProject;
-  for (const std::filesystem::path& part : file) {
-    if (part != ".." || !fromProject.empty()) fromProject /= part;
-  }
-  return {fromProject, code.line};
-}
-
 /// The game reads each file of a scene's own layers as one of its layers.
 void CheckLayoutsOf(const ContentView& content, const Core::Rtti& record) {
   const std::string name = record.GetName().Str();

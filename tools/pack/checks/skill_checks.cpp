@@ -106,9 +106,10 @@ void CheckSkills(const ContentView& content) {
     content.At(*slot, "SkillIndex").Require(slot->SkillIndex == key, "must repeat the row's key");
     content.At(*slot, "SkillIndex").RequireRow<qvDataSkillList>(slot->SkillIndex);
   }
+  const Spot heroSkills = content.At(CodePlace(kFirstHeroSkill.givenAt));
   for (int key = kFirstHeroSkill; key <= kLastHeroSkill; ++key) {
-    content.RequireRow<qvDataSkillSlotList>(key);
-    if (const qvDataSkill* skill = content.RequireRow<qvDataSkillList>(key)) CheckHeroSkill(content, *skill);
+    heroSkills.RequireRow<qvDataSkillSlotList>(key);
+    if (const qvDataSkill* skill = heroSkills.RequireRow<qvDataSkillList>(key)) CheckHeroSkill(content, *skill);
   }
 }
 

@@ -72,7 +72,9 @@ void CheckStage(const ContentView& content, int key, const qvDataStage& stage) {
   }
 }
 
-void RequireStage(const ContentView& content, int key, RoleType mode) {
+/// The key is a number, or a `CodeKey` of the code.
+template <class Key>
+void RequireStage(const ContentView& content, const Key& key, RoleType mode) {
   const qvDataStage* stage = content.RequireRow<qvDataWorld>(key);
   if (stage)
     content.At(*stage, "RollType").Require(stage->RollType == mode, "must be " + KeyText(mode) + " for this key");

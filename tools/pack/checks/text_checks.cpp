@@ -5,53 +5,36 @@
 namespace Pack {
 namespace {
 
-void CheckStrings(const ContentView& content) {
-  for (const auto& [key, row] : content.Table<qvDataStringTable>().Rows)
-    content.At(*row, "Text").RequireAllLanguages(row->Text);
-  using enum TextId;
-  for (const TextId id :
-       {RewardMessage, MenuSkills,      MenuAchievements, MenuInventory, MenuSlots, MenuExtra,  StartStage, MaxHealth,
-        AttackPower,   DefencePower,    CriticalStrike,   MoveSpeed,     CoolTime,  SkillPower, SkillRange, SkillSpeed,
-        SkillCoolTime, SpellLineEnding, StarList,         Equip,         Unequip,   Sell}) {
-    content.RequireRow<qvDataStringTable>(id);
-  }
-}
+// The lists of ids that the code gives, each key with its line there.
+constexpr CodeKey<TextId> kTextKeys[] = {
+#define PUMO_TEXT(name, key) {TextId::name, #name, {__FILE__, __LINE__}},
+#include "qv_code/qv_game/data/text_keys.inc"
+#undef PUMO_TEXT
+};
+constexpr CodeKey<TutorialStep> kTutorialSteps[] = {
+#define PUMO_STEP(name, key) {TutorialStep::name, #name, {__FILE__, __LINE__}},
+#include "qv_code/qv_game/data/tutorial_steps.inc"
+#undef PUMO_STEP
+};
 
 /// What the code that opens a popup expects of its row.
 struct PopupUse {
-  Popup id;
+  CodeKey<Popup> id;
   PopupType type;
   int arguments = 0;
 };
 
 constexpr PopupUse kPopupUses[] = {
-    {Popup::EnterName, PopupType::EditOk},
-    {Popup::LoginNotice, PopupType::Ok},
-    {Popup::UpdateRequired, PopupType::Ok},
-    {Popup::RetryLoginCheck, PopupType::Ok},
-    {Popup::LoadFailed, PopupType::Ok},
-    {Popup::ConfirmLogin, PopupType::YesNo},
-    {Popup::ConfirmCloudLoad, PopupType::YesNo},
-    {Popup::CloudSaved, PopupType::Ok},
-    {Popup::NoPotion, PopupType::Ok},
-    {Popup::ConfirmQuit, PopupType::YesNo},
-    {Popup::NotEnoughBones, PopupType::Ok},
-    {Popup::LevelGate, PopupType::Ok, 1},
-    {Popup::NoToken, PopupType::YesNo},
-    {Popup::ClearFirstWorld, PopupType::Ok},
-    {Popup::NoChallengeEntries, PopupType::Ok},
-    {Popup::ConfirmBuySkill, PopupType::YesNo},
-    {Popup::ConfirmRaiseSkill, PopupType::YesNo},
-    {Popup::ConfirmRaiseStat, PopupType::YesNo, 1},
-    {Popup::LevelTooLowToEquip, PopupType::Ok},
-    {Popup::ConfirmSell, PopupType::YesNo, 1},
-    {Popup::CannotSellEquipped, PopupType::Ok},
-    {Popup::BagFull, PopupType::Ok},
-    {Popup::ConfirmPurchase, PopupType::YesNo},
-    {Popup::CannotPay, PopupType::Ok},
-    {Popup::ConfirmWatchAd, PopupType::YesNo},
-    {Popup::AdFailed, PopupType::Ok},
+#define PUMO_POPUP(name, key, type, arguments) {{Popup::name, #name, {__FILE__, __LINE__}}, PopupType::type, arguments},
+#include "qv_code/qv_game/data/popup_keys.inc"
+#undef PUMO_POPUP
 };
+
+void CheckStrings(const ContentView& content) {
+  for (const auto& [key, row] : content.Table<qvDataStringTable>().Rows)
+    content.At(*row, "Text").RequireAllLanguages(row->Text);
+  RequireRowsOf<qvDataStringTable, TextId>(content, "TextId", kTextKeys);
+}
 
 int CountOf(std::string_view text, std::string_view piece) {
   int count = 0;
@@ -59,19 +42,32 @@ int CountOf(std::string_view text, std::string_view piece) {
   return count;
 }
 
+/// A rule between the row and the code that gives its key. Either may be wrong, so it is reported at both.
+void RequireOfRowAndCode(const ContentView& content, const qvDataPopup& row, std::string_view field,
+                         const CodeKey<Popup>& id, bool holds, const std::string& rule) {
+  const std::string code = CodeKeyText("Popup", id);
+  const std::string rowPlace = content.PlaceOf(row, field).value_or(Place{}).ToString();
+  content.At(row, field).Require(holds, rule + " for " + code + " at " + CodePlace(id.givenAt).ToString());
+  content.At(CodePlace(id.givenAt))
+      .Require(holds, code + ": in its row at " + rowPlace + ", " + std::string(field) + " " + rule);
+}
+
 void CheckPopups(const ContentView& content) {
   for (const auto& [id, row] : content.Table<qvDataPopupList>().Rows)
     content.At(*row, "Message").RequireAllLanguages(row->Message);
+  std::vector<CodeKey<Popup>> ids;
+  for (const PopupUse& use : kPopupUses) ids.push_back(use.id);
+  RequireRowsOf<qvDataPopupList, Popup>(content, "Popup", ids);
   for (const PopupUse& use : kPopupUses) {
-    const qvDataPopup* row = content.RequireRow<qvDataPopupList>(use.id);
+    const qvDataPopup* row = content.Table<qvDataPopupList>().Find(use.id.key);
     if (!row) continue;
-    content.At(*row, "Type").Require(row->Type == use.type, "must be " + KeyText(use.type) + " for this key");
+    RequireOfRowAndCode(content, *row, "Type", use.id, row->Type == use.type, "must be " + KeyText(use.type));
     for (const Util::String& text : row->Message) {
       // A text without arguments is no format, and may hold a plain percent sign.
       const bool fits =
           CountOf(text, "%s") == use.arguments && (use.arguments == 0 || CountOf(text, "%") == use.arguments);
-      content.At(*row, "Message")
-          .Require(fits, Quoted(text) + " must hold " + std::to_string(use.arguments) + " \"%s\" and no other format");
+      RequireOfRowAndCode(content, *row, "Message", use.id, fits,
+                          Quoted(text) + " must hold " + std::to_string(use.arguments) + " \"%s\" and no other format");
     }
   }
 }
@@ -94,10 +90,7 @@ void CheckTutorial(const ContentView& content) {
         .Require((box.x < box.z && box.y > box.w) || (!sendsInput && box == Math::float4()),
                  "must be left, top, right, bottom of the control to touch, with y up");
   }
-  for (const TutorialStep step :
-       {Move, MoveDone, Attack, AttackDone, Grab, Throw, ThrowDone, Evade, AwaitAttack, Counter, CounterDone, Skill}) {
-    content.RequireRow<qvDataTutorialList>(step);
-  }
+  RequireRowsOf<qvDataTutorialList, TutorialStep>(content, "TutorialStep", kTutorialSteps);
 }
 
 }  // namespace

@@ -3,6 +3,6 @@
 PUMO_REGISTER(CmpShadow);
 
 CmpShadow::CmpShadow() {
-  SpriteName = kPicture;
+  SpriteName = kPicture.Name();
   m_drawsAtHeight = false;
 }

@@ -1,11 +1,19 @@
 #include "qv_code/qv_game/data/item_tables.h"
 
+#include "framework/io/fixed_file.h"
 #include "framework/property/property_data.h"
 
 namespace {
 
 constexpr const char* kRarityNames[] = {"common", "uncommon", "rare", "unique"};
 constexpr const char* kEquipmentNames[kEquipmentSlotCount] = {"glove", "cloth", "shoe", "acc"};
+
+// By rarity, and by the kind of equipment.
+const IO::FixedFile kIconBackgrounds{
+    IO::FixedFile::Picture, "common_item/bg_icon_%s_%s.png", {kRarityNames, kEquipmentNames}};
+const IO::FixedFile kCardBackgrounds{
+    IO::FixedFile::Picture, "common_item/bg_card_%s_%s.png", {kRarityNames, kEquipmentNames}};
+const IO::FixedFile kCardFrames{IO::FixedFile::Picture, "common_item/case_card_%s.png", {kRarityNames}};
 
 /// Empty for a value without a name.
 template <class Enum, size_t Count>
@@ -55,16 +63,14 @@ Util::String qvDataItem::GetRairiyName(Rarity rarity) { return NameOf(rarity, kR
 Util::String qvDataItem::GetTypeName(::ItemType type) { return NameOf(type, kEquipmentNames); }
 
 Util::String qvDataItem::GetIconBGFileName(Rarity rarity, ::ItemType type) {
-  return "common_item/bg_icon_" + GetRairiyName(rarity) + "_" + GetTypeName(type);
+  return kIconBackgrounds.Name(NameOf(rarity, kRarityNames), NameOf(type, kEquipmentNames));
 }
 
 Util::String qvDataItem::GetCardBGFileName(Rarity rarity, ::ItemType type) {
-  return "common_item/bg_card_" + GetRairiyName(rarity) + "_" + GetTypeName(type);
+  return kCardBackgrounds.Name(NameOf(rarity, kRarityNames), NameOf(type, kEquipmentNames));
 }
 
-Util::String qvDataItem::GetCardFrameFileName(Rarity rarity) {
-  return "common_item/case_card_" + GetRairiyName(rarity);
-}
+Util::String qvDataItem::GetCardFrameFileName(Rarity rarity) { return kCardFrames.Name(NameOf(rarity, kRarityNames)); }
 
 PUMO_REGISTER_PERSISTENT(qvDataItemList);
 

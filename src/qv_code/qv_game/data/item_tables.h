@@ -29,7 +29,7 @@ class qvDataItem : public Core::RefCount {
   /// The currency that the item stands for; `AssetType::None` for equipment and the clock.
   AssetType GetCurrency() const;
 
-  // The names of pictures, without ".png". A value without a name leaves its piece empty.
+  // The names of values, and of pictures. A value without a name leaves its piece empty.
   static Util::String GetRairiyName(Rarity rarity);
   static Util::String GetTypeName(::ItemType type);
   static Util::String GetIconBGFileName(Rarity rarity, ::ItemType type);

@@ -1,10 +1,13 @@
 #pragma once
 
-/// Keys that are a contract between the code and the design tables. `pumo-pack check` makes sure that they have rows.
+#include "qv_code/qv_game/data/code_key.h"
+
+/// Keys that are a contract between the code and the design tables. `pumo-pack check` makes sure that they have rows,
+/// and names the line here of one that a table lacks.
 
 // Characters.
-inline constexpr int kHeroCharacter = 1;
-inline constexpr int kTutorialHeroCharacter = 3;
+inline constexpr CodeKey<int> kHeroCharacter{1};
+inline constexpr CodeKey<int> kTutorialHeroCharacter{3};
 /// These hover, and cannot be grabbed.
 constexpr bool IsFlyingCharacter(int key) { return key >= 1041 && key <= 1043; }
 
@@ -14,9 +17,9 @@ inline constexpr int kMaxPlayerLevel = 22;
 // Stages.
 inline constexpr int kWorldCount = 4;
 inline constexpr int kStagesPerWorld = 10;
-inline constexpr int kFinalStage = 500;
-inline constexpr int kTutorialStage = 5001;
-inline constexpr int kEndlessStage = 10001;
+inline constexpr CodeKey<int> kFinalStage{500};
+inline constexpr CodeKey<int> kTutorialStage{5001};
+inline constexpr CodeKey<int> kEndlessStage{10001};
 /// Worlds and their stages count from 0.
 constexpr int WorldStageKey(int world, int stage) { return 100 + 100 * world + stage; }
 constexpr int ChallengeStageKey(int defenceKey) { return 2000 + defenceKey; }
@@ -24,11 +27,11 @@ inline constexpr int kMaxStarsPerStage = 3;
 inline constexpr int kPuzzlePieceCount = 12;
 
 // Cut scenes. Those below the finale play once; those above it lead back to the main menu.
-inline constexpr int kIntroCutScene = 0;
+inline constexpr CodeKey<int> kIntroCutScene{0};
 inline constexpr int kFinaleCutScene = 12;  ///< Leads to the final stage.
 
 // The skills that the skill screen knows, keys of the skill table and of the skill-slot table alike.
-inline constexpr int kFirstHeroSkill = 11;
+inline constexpr CodeKey<int> kFirstHeroSkill{11};
 inline constexpr int kLastHeroSkill = 20;
 inline constexpr int kMaxSkillLevel = 5;
 
@@ -39,13 +42,13 @@ constexpr int DrawItemSetKey(int playerLevel, int tier) {
 }
 
 // Products.
-inline constexpr int kAdOfferProduct = 300;
-inline constexpr int kTokenProduct = 400;      ///< Priced by the player's level.
-inline constexpr int kTokenPackProduct = 401;  ///< Likewise.
+inline constexpr CodeKey<int> kAdOfferProduct{300};
+inline constexpr CodeKey<int> kTokenProduct{400};      ///< Priced by the player's level.
+inline constexpr CodeKey<int> kTokenPackProduct{401};  ///< Likewise.
 
 // Sound effects.
-inline constexpr const char* kFxGetBone = "fx_battle_get_bone";
-inline constexpr const char* kFxLevelUp = "fx_ui_levelup";
-inline constexpr const char* kFxAchievementComplete = "fx_ui_achievement_complete";
-inline constexpr const char* kFxBoxOpen = "fx_ui_box_open";
-inline constexpr const char* kFxButtonYes = "fx_ui_button_yes";
+inline constexpr CodeKey<const char*> kFxGetBone{"fx_battle_get_bone"};
+inline constexpr CodeKey<const char*> kFxLevelUp{"fx_ui_levelup"};
+inline constexpr CodeKey<const char*> kFxAchievementComplete{"fx_ui_achievement_complete"};
+inline constexpr CodeKey<const char*> kFxBoxOpen{"fx_ui_box_open"};
+inline constexpr CodeKey<const char*> kFxButtonYes{"fx_ui_button_yes"};

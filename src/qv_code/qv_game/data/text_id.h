@@ -1,33 +1,10 @@
 #pragma once
 
-/// The keys of the text table that the code asks for.
+/// The keys of the text table that the code asks for, from text_keys.inc.
 enum class TextId : int {
-  RewardMessage = 1,
-
-  MenuSkills = 10,
-  MenuAchievements = 11,
-  MenuInventory = 12,
-  MenuSlots = 13,
-  MenuExtra = 14,
-  StartStage = 50,
-
-  // The names of stats, and the word that ends each line of a spell's description.
-  MaxHealth = 200,
-  AttackPower = 201,
-  DefencePower = 202,
-  CriticalStrike = 203,
-  MoveSpeed = 204,
-  CoolTime = 205,
-  SkillPower = 1000,
-  SkillRange = 1001,
-  SkillSpeed = 1002,
-  SkillCoolTime = 1003,
-  SpellLineEnding = 10000,
-
-  StarList = 208,
-  Equip = 209,
-  Unequip = 210,
-  Sell = 211,
+#define PUMO_TEXT(name, key) name = key,
+#include "qv_code/qv_game/data/text_keys.inc"
+#undef PUMO_TEXT
 };
 
 /// The two texts of the inventory's help button with that tag.

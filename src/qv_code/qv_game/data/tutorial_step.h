@@ -1,20 +1,11 @@
 #pragma once
 
-/// The keys of the tutorial table that mean something to the code. The stage's script and `NextTutorial` may name
-/// others.
+/// The keys of the tutorial table that mean something to the code, from tutorial_steps.inc. The stage's script and
+/// `NextTutorial` may name others.
 enum class TutorialStep : int {
   None = -1,
-  Move = 101,
-  MoveDone = 102,
-  Attack = 201,
-  AttackDone = 203,
-  Grab = 301,
-  Throw = 302,
-  ThrowDone = 303,
-  Evade = 401,
-  AwaitAttack = 402,  ///< The hero must stand and let the enemy swing.
-  Counter = 403,
-  CounterDone = 405,
-  Skill = 501,
+#define PUMO_STEP(name, key) name = key,
+#include "qv_code/qv_game/data/tutorial_steps.inc"
+#undef PUMO_STEP
   Finished = 503,  ///< Ends the tutorial, and has no row.
 };

@@ -1,6 +1,19 @@
 #include "qv_code/qv_game/data/world_table.h"
 
+#include "framework/io/fixed_file.h"
 #include "framework/property/property_data.h"
+
+namespace {
+
+/// The tiles of each world's maps, which a stage loads before it starts.
+const IO::FixedFile kTileImages[kWorldCount] = {
+    {IO::FixedFile::File, "level/world_town/tile/t_%d.png", {IO::FilePart::Numbers(1, 3)}},
+    {IO::FixedFile::File, "level/world_park/tile/p_%d.png", {IO::FilePart::Numbers(1, 3)}},
+    {IO::FixedFile::File, "level/world_port/tile/%d copy.png", {IO::FilePart::Numbers(1, 4)}},
+    {IO::FixedFile::File, "level/world_factory/tile/f_%d.png", {IO::FilePart::Numbers(1, 3)}},
+};
+
+}  // namespace
 
 PUMO_REGISTER_PERSISTENT(qvDataStage);
 
@@ -41,11 +54,8 @@ void qvDataWorld::DefineProperties(Property::PropertyData& table) { table.Add("S
 
 void qvDataWorld::InitStages() {
   for (const auto& [key, stage] : Rows) stage->InitStage();
-  TileImages = {{
-      {"level/world_town/tile/t_1.png", "level/world_town/tile/t_2.png", "level/world_town/tile/t_3.png"},
-      {"level/world_park/tile/p_1.png", "level/world_park/tile/p_2.png", "level/world_park/tile/p_3.png"},
-      {"level/world_port/tile/1 copy.png", "level/world_port/tile/2 copy.png", "level/world_port/tile/3 copy.png",
-       "level/world_port/tile/4 copy.png"},
-      {"level/world_factory/tile/f_1.png", "level/world_factory/tile/f_2.png", "level/world_factory/tile/f_3.png"},
-  }};
+  for (int world = 0; world < kWorldCount; ++world) {
+    TileImages[world].Clear();
+    for (const std::string& picture : kTileImages[world].AllNames()) TileImages[world].Append(picture);
+  }
 }

@@ -7,6 +7,7 @@
 #include "action/data/data_spell.h"
 #include "framework/game/factory_manager.h"
 #include "framework/io/binary_reader.h"
+#include "framework/io/fixed_file.h"
 #include "framework/io/log.h"
 #include "framework/io/memory_stream.h"
 #include "framework/io/uri.h"
@@ -23,13 +24,14 @@ namespace {
 using Propoerty::PropertyUtil;
 using Util::String;
 
-constexpr const char* kBluePrintFile = "base:blueprints.xml";
-constexpr const char* kEffectFile = "effect/pot_effect.ssbp";
+const IO::FixedFile kBluePrintFile{IO::FixedFile::File, "base:blueprints.xml"};
+const IO::FixedFile kEffectFile{IO::FixedFile::File, "effect/pot_effect.ssbp"};
 constexpr const char* kLayoutSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
-constexpr const char* kVertexShader = "shader/PositionTextureColor.vsh";
+const IO::FixedFile kVertexShader{IO::FixedFile::File, "shader/PositionTextureColor.vsh"};
 constexpr const char* kShaders[] = {
     "normal", "enemy", "enemy_indestruct", "indestruct", "freeze", "sssprite", "death", "red", "green",
     "black",  "shadow"};
+const IO::FixedFile kFragmentShaders{IO::FixedFile::File, "shader/%s.fsh", {kShaders}};
 
 /// By `Stat`. A stat without a name still gets its line in a spell's description.
 constexpr std::optional<TextId> kStatNames[kStatCount] = {
@@ -74,7 +76,7 @@ void qvResourceManager::OnActivate() {
   Super::OnActivate();
   LoadScript();
   LoadShader();
-  Engine::EffectLibrary::instance().addData(kEffectFile);
+  Engine::EffectLibrary::instance().addData(kEffectFile.Name());
   for (const char* folder : kLayoutSearchPaths) Host::addSearchPath(folder);
 }
 
@@ -85,7 +87,7 @@ void qvResourceManager::LoadScript() {
 }
 
 bool qvResourceManager::LoadBluePrints() {
-  const String path = IO::URI(kBluePrintFile).GetHostAndLocalPath();
+  const String path = IO::URI(kBluePrintFile.Name()).GetHostAndLocalPath();
   IO::XmlReader reader(OpenPackaged(path, false));
   if (!reader.HasStream()) return NoteIfUnread(path, false);
   const bool wasRead = reader.Open() && BaseGameFeature::FactoryManager::Instance()->ParseBluePrints(reader);
@@ -181,7 +183,8 @@ Util::Array<String> qvResourceManager::GetSpellDesc(int spellId) const {
 }
 
 void qvResourceManager::LoadShader() {
-  for (const String name : kShaders) AddShader("shader_" + name, kVertexShader, "shader/" + name + ".fsh");
+  for (const String name : kShaders)
+    AddShader("shader_" + name, kVertexShader.Name(), kFragmentShaders.Name(name.AsCharPtr()));
 }
 
 void qvResourceManager::AddShader(const String& name, const IO::URI& vertexFile, const IO::URI& fragmentFile) {

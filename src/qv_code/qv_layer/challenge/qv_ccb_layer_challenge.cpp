@@ -1,6 +1,7 @@
 #include "qv_code/qv_layer/challenge/qv_ccb_layer_challenge.h"
 
 #include <algorithm>
+#include "framework/io/fixed_file.h"
 
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
@@ -25,7 +26,7 @@ const bool kRegistered = Engine::registerLoader<qvCCBLayerChallenge>("CCBLayerCh
 
 constexpr float kEntryHeight = 100;
 constexpr float kEntryMargin = 2;
-constexpr const char* kUnknownEnemy = "icon_monster/icon_question.png";
+const IO::FixedFile kUnknownEnemy{IO::FixedFile::Picture, "icon_monster/icon_question.png"};
 
 const Util::Array<ChallengeState>& Challenges() { return PlayerRecord().Worlds->ChallengeList; }
 
@@ -116,7 +117,7 @@ void qvCCBLayerChallenge::ShowEnemies(int index, bool locked) {
   for (int place = 0; place < std::min(attackers->Size(), kMostEnemiesShown); ++place) {
     const qvDataCharacter* enemy = DesignTable<qvDataCharacterList>().Find(attackers->KeyAtIndex(place));
     Engine::Sprite* portrait = m_enemies[place];
-    portrait->setVisible(enemy && portrait->setPicture(locked ? Util::String(kUnknownEnemy) : enemy->IconName));
+    portrait->setVisible(enemy && portrait->setPicture(locked ? Util::String(kUnknownEnemy.Name()) : enemy->IconName));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "qv_code/qv_game/data/item_tables.h"
@@ -29,6 +30,16 @@ constexpr StatIcon kSubStats[] = {{Stat::MoveSpeed, "move_speed"},
                                   {Stat::AttackSpeed, "attack_speed"},
                                   {Stat::CoolTimeReduceRating, "cool_time"},
                                   {Stat::DoubleBone, "bone_double"}};
+
+std::vector<const char*> StatIconNames() {
+  std::vector<const char*> names;
+  for (const std::span<const StatIcon> icons : {std::span(kMainStats), std::span(kSubStats)}) {
+    for (const StatIcon& icon : icons) names.push_back(icon.name);
+  }
+  return names;
+}
+
+const IO::FixedFile kStatPictures{IO::FixedFile::Picture, "common_item/icon_card_%s.png", {StatIconNames()}};
 
 struct Bonus {
   const char* iconName = nullptr;
@@ -86,8 +97,8 @@ void qvItemCard::ShowEquipment(const qvDataItem& item) {
   m_currencyGroup->setVisible(false);
   if (!item.Icon.IsEmpty()) {
     m_picture->setPicture(item.Icon);
-    m_pictureBackground->setPicture(qvDataItem::GetCardBGFileName(item.Rairity, item.ItemType) + ".png");
-    m_frame->setPicture(qvDataItem::GetCardFrameFileName(item.Rairity) + ".png");
+    m_pictureBackground->setPicture(qvDataItem::GetCardBGFileName(item.Rairity, item.ItemType));
+    m_frame->setPicture(qvDataItem::GetCardFrameFileName(item.Rairity));
   }
   m_level->setString(Util::String::StaticFormat("Lv.%2d", item.RequiredLevel));
   UpdateStat(&item);
@@ -112,6 +123,6 @@ void qvItemCard::StatRow::Show(const char* iconName, std::string_view text) cons
   icon->setVisible(iconName != nullptr);
   value->setVisible(iconName != nullptr);
   if (!iconName) return;
-  icon->setPicture(Util::String::StaticFormat("common_item/icon_card_%s.png", iconName));
+  icon->setPicture(kStatPictures.Name(iconName));
   value->setString(text);
 }

@@ -1,8 +1,10 @@
 #include "qv_code/qv_layer/common/qv_level_up_reward_icon.h"
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "qv_code/qv_game/data/skill_tables.h"
+#include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 
 namespace {
@@ -17,6 +19,10 @@ constexpr const char* kSkillTimeline = "skill";
 constexpr const char* kPuzzleTimeline = "puzzle";
 constexpr std::string_view kTimelines[] = {kBoneTimeline,   kRubyTimeline,  kTokenTimeline, kGoldTokenTimeline,
                                            kPotionTimeline, kSkillTimeline, kPuzzleTimeline};
+
+/// By puzzle id.
+const IO::FixedFile kPuzzlePieces{
+    IO::FixedFile::Picture, "ui_main/main_pumo_img_%02d.png", {IO::FilePart::Numbers(0, kPuzzlePieceCount)}};
 
 const bool kRegistered =
     Engine::registerLoader<qvLevelUpRewardIcon>("CCBLayerLevelUpRewardIconLoader", {.played = kTimelines});
@@ -45,7 +51,7 @@ void qvLevelUpRewardIcon::SetReward(AssetType kind, int value) {
       PlayAnim(kSkillTimeline);
       break;
     case AssetType::Puzzle:
-      m_puzzlePicture->setPicture(Util::String::StaticFormat("ui_main/main_pumo_img_%02d.png", value));
+      m_puzzlePicture->setPicture(kPuzzlePieces.Name(value));
       PlayAnim(kPuzzleTimeline);
       break;
     default: break;

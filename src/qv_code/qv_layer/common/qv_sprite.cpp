@@ -46,7 +46,7 @@ bool qvSprite::initWithUrl(const std::string& url, const std::string& storedName
 
 void qvSprite::clearPicture() {
   stopWaiting();
-  show(Engine::TextureCache::instance().load(kPlaceholder));
+  show(Engine::TextureCache::instance().load(kPlaceholder.Name()));
 }
 
 void qvSprite::fitToSize(Engine::Size size) {
@@ -78,7 +78,7 @@ void qvSprite::stopWaiting() {
 }
 
 bool qvSprite::spinPlaceholder() {
-  if (!initWithFile(kPlaceholder)) return false;
+  if (!initWithFile(kPlaceholder.Name())) return false;
   fit();
   runAction(Engine::RepeatForever::create(Engine::RotateBy::create(kHalfTurnSeconds, 180.f)))->setTag(kSpinTag);
   return true;

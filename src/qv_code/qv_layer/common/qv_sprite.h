@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/sprite.h"
 #include "platform/layout/bindings.h"
 #include "qv_code/qv_game/managers/file_listeners.h"
@@ -14,7 +15,7 @@ class qvSprite : public Engine::Sprite,
                  public FileDownloadCompleteListener,
                  public TextureLoadCompleteListener {
  public:
-  static constexpr const char* kPlaceholder = "ui_lobby/lobby_rank_defult_pic.png";
+  static inline const IO::FixedFile kPlaceholder{IO::FixedFile::Picture, "ui_lobby/lobby_rank_defult_pic.png"};
 
   // Null when the matching init call fails.
   static qvSprite* create() { return Engine::create<qvSprite>(); }

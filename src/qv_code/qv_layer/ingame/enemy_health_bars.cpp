@@ -3,6 +3,7 @@
 #include "action/runtime/world/action_game_camera.h"
 #include "action/runtime/world/action_world.h"
 #include "framework/game/game_object.h"
+#include "framework/io/fixed_file.h"
 #include "platform/engine/sprite.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr float kShowSeconds = 3;
 constexpr float kHeightAboveFeet = 220;
 /// Makes the trough stand out evenly around the fill.
 constexpr Engine::Vec2 kTroughAnchor{0.05f, 0.2f};
+const IO::FixedFile kTrough{IO::FixedFile::Picture, "ui_ingame_play/enemy_bar_bg.png"};
+const IO::FixedFile kFill{IO::FixedFile::Picture, "ui_ingame_play/enemy_bar.png"};
 
 Engine::Sprite* AddHiddenSprite(Engine::Node& parent, const char* picture, Engine::Vec2 anchor) {
   Engine::Sprite* sprite = Engine::Sprite::create();
@@ -37,8 +40,8 @@ void CropBar(Engine::Sprite& bar, float share) {
 
 void EnemyHealthBars::CreateIn(Engine::Node& parent) {
   for (Bar& bar : m_bars) {
-    bar.trough = AddHiddenSprite(parent, "ui_ingame_play/enemy_bar_bg.png", kTroughAnchor);
-    bar.fill = AddHiddenSprite(parent, "ui_ingame_play/enemy_bar.png", {});
+    bar.trough = AddHiddenSprite(parent, kTrough.Name(), kTroughAnchor);
+    bar.fill = AddHiddenSprite(parent, kFill.Name(), {});
   }
 }
 

@@ -135,7 +135,7 @@ void qvCCBLayerPlay::OnUpdateLevel(const UpdateLevel& notice) {
   m_userInfo->UpdateHp();
   if (const Game::GameObject* hero = FindHero()) {
     Spawner().CreateSSEffect(
-        {.FXName = kFxLevelUp, .EffectName = "effect_levelup1/anime_1", .Position = hero->GetState().position});
+        {.FXName = kFxLevelUp.key, .EffectName = "effect_levelup1/anime_1", .Position = hero->GetState().position});
   }
 }
 
@@ -153,7 +153,7 @@ void qvCCBLayerPlay::OnRoleEvent(const NotifyRoleEvent& notice) {
 
 void qvCCBLayerPlay::OnAchievement(const NotifyAchievement& notice) {
   m_achievement->ShowAchievement(static_cast<AchievementType>(notice.achievementId));
-  Sounds().PlayDataFX(kFxAchievementComplete);
+  Sounds().PlayDataFX(kFxAchievementComplete.key);
 }
 
 void qvCCBLayerPlay::OnSpawn(const NotifySpawn& notice) {

@@ -37,7 +37,7 @@ void qvItemIcon::SetInfoItem(qvInfoItem* item, bool showEquipped) {
   if (!row->Icon.IsEmpty()) {
     m_picture->setVisible(true);
     m_picture->setPicture(row->Icon);
-    m_background->setPicture(qvDataItem::GetIconBGFileName(row->Rairity, row->ItemType) + ".png");
+    m_background->setPicture(qvDataItem::GetIconBGFileName(row->Rairity, row->ItemType));
   }
   m_equippedMark->setVisible(showEquipped && IsWorn(*item));
   m_newMark->setVisible(std::exchange(item->IsNewItem, false));

@@ -1,6 +1,7 @@
 #include "qv_code/qv_layer/main/qv_achievement.h"
 
 #include "action/messages/menu_messages.h"
+#include "framework/io/fixed_file.h"
 #include "framework/io/log.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
@@ -18,14 +19,16 @@ constexpr Engine::Size kRowSize{922, 131};
 /// By `AchievementType`.
 constexpr std::array<const char*, kAchievementTypeCount> kPictures{
     "stars", "kills", "equipment", "level", "challenges", "spins", "bones", "sales", "skills", "counters"};
+const IO::FixedFile kTypePictures{IO::FixedFile::Picture, "icon_achievement/%s.png", {kPictures}};
+const IO::FixedFile kOtherPicture{IO::FixedFile::Picture, "icon/achievement.png"};
 
 const bool kRowRegistered = Engine::registerLoader<qvAchievement>("qvCCBLayerAchievementLoader");
 const bool kPopupRegistered = Engine::registerLoader<qvCCBLayerAchievementPopup>("qvCCBLayerAchievementPopupLoader");
 
 Util::String GetPicture(AchievementType type) {
   const auto index = static_cast<size_t>(type);
-  if (index >= kPictures.size()) return "icon/achievement.png";
-  return Util::String::StaticFormat("icon_achievement/%s.png", kPictures[index]);
+  if (index >= kPictures.size()) return kOtherPicture.Name();
+  return kTypePictures.Name(kPictures[index]);
 }
 
 }  // namespace

@@ -120,6 +120,6 @@ void qvCCBLayerMain::onSceneRank() {
 }
 
 void qvCCBLayerMain::onSceneSkill() {
-  Sounds().PlayDataFX(kFxButtonYes);
+  Sounds().PlayDataFX(kFxButtonYes.key);
   Screen::ChangeTo(SceneName::kSkill);
 }

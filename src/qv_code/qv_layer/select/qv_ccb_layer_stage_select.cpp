@@ -1,5 +1,6 @@
 #include "qv_code/qv_layer/select/qv_ccb_layer_stage_select.h"
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/data/character_table.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kUnknownBoss = "icon_monster/icon_unknown_base.png";
+const IO::FixedFile kUnknownBoss{IO::FixedFile::Picture, "icon_monster/icon_unknown_base.png"};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerStageSelect>("CCBLayerStageSelectLoader");
 
@@ -37,6 +38,6 @@ void qvCCBLayerStageSelect::SetStageData(const qvDataStage& stage) {
   const int bossKey = stage.GetBadgeCharacter();
   m_bossMark->setVisible(bossKey != kNoKey);
   if (const qvDataCharacter* boss = DesignTable<qvDataCharacterList>().Find(bossKey)) {
-    m_bossPortrait->setPicture(m_button->isEnabled() ? boss->IconName.View() : kUnknownBoss);
+    m_bossPortrait->setPicture(m_button->isEnabled() ? boss->IconName.View() : kUnknownBoss.Name());
   }
 }

@@ -1,5 +1,6 @@
 #include "qv_code/qv_layer/shop/qv_product.h"
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/managers/game_text.h"
@@ -17,15 +18,26 @@ const bool kRegistered = Engine::registerLoader<qvProduct>("qvCCBLayerProductLoa
 
 bool IsCategory(int category) { return category >= 0 && category < qvDataProduct::kCategoryCount; }
 
+struct Pile {
+  AssetType goods;
+  const char* name;
+};
+constexpr Pile kPiles[] = {{AssetType::Bone, "bone"},
+                           {AssetType::Ruby, "ruby"},
+                           {AssetType::SilverToken, "token"},
+                           {AssetType::GoldToken, "token_gold"},
+                           {AssetType::Potion, "potion"}};
+/// By the goods and the size of the pile.
+const IO::FixedFile kPilePictures{IO::FixedFile::Picture,
+                                  "icon_product/%s_%d.png",
+                                  {IO::FilePart(kPiles, &Pile::name), IO::FilePart::Numbers(1, kLargestPile)}};
+
+/// Null for goods that have no pile.
 const char* GetPileName(AssetType goods) {
-  switch (goods) {
-    case AssetType::Bone: return "bone";
-    case AssetType::Ruby: return "ruby";
-    case AssetType::SilverToken: return "token";
-    case AssetType::GoldToken: return "token_gold";
-    case AssetType::Potion: return "potion";
-    default: return nullptr;
+  for (const Pile& pile : kPiles) {
+    if (pile.goods == goods) return pile.name;
   }
+  return nullptr;
 }
 
 /// From 1. It grows with every smaller pack of the same goods that can be paid for.
@@ -73,7 +85,7 @@ void qvProduct::SetInfoProduct(const qvDataProduct* product) {
   m_bonus->setString(hasBonus ? Util::String::StaticFormat("+ %d", product->BuyBonus) : "");
   const char* pile = GetPileName(product->BuyType);
   m_pile->setVisible(pile != nullptr);
-  if (pile) m_pile->setPicture(Util::String::StaticFormat("icon_product/%s_%d.png", pile, GetPileSize(*product)));
+  if (pile) m_pile->setPicture(kPilePictures.Name(pile, GetPileSize(*product)));
 
   m_price->setString(Util::String::FromInt(static_cast<int>(product->Price)));
   m_priceIcon->SetIconType(product->PayType);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/data/skill_tables.h"
@@ -12,6 +13,9 @@ using Engine::Sprite;
 using Util::String;
 
 namespace {
+
+const IO::FixedFile kEquipPicture{IO::FixedFile::Picture, "icon_skill/skill_equip.png"};
+const IO::FixedFile kEquipPressedPicture{IO::FixedFile::Picture, "icon_skill/skill_equip_on.png"};
 
 // By the state of the slot.
 constexpr const char* kOwnedTimeline = "normal";
@@ -73,7 +77,7 @@ void qvSkillSlot::ShowEquipButton() {
   m_caption->setVisible(false);
   m_selectionMark->setVisible(false);
   m_skillButton->setVisible(true);
-  m_skillButton->setNormalImage(Sprite::create("icon_skill/skill_equip.png"));
-  m_skillButton->setSelectedImage(Sprite::create("icon_skill/skill_equip_on.png"));
+  m_skillButton->setNormalImage(Sprite::create(kEquipPicture.Name()));
+  m_skillButton->setSelectedImage(Sprite::create(kEquipPressedPicture.Name()));
   m_skillButton->setTag(getTag());
 }

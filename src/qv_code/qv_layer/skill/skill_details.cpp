@@ -1,5 +1,6 @@
 #include "qv_code/qv_layer/skill/skill_details.h"
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/data/skill_tables.h"
@@ -17,16 +18,18 @@ constexpr float kNameOutline = 3;
 
 struct RateIcon {
   SkillRate rate;
-  const char* picture;
+  const char* iconName;
 };
 
 /// Of the rates that a level raises, the first in this list is shown.
 constexpr RateIcon kRateIcons[] = {
-    {SkillRate::AttackPower, "common_item/icon_card_attack.png"},
-    {SkillRate::AttackRect, "common_item/icon_card_defense.png"},
-    {SkillRate::AttackSpeed, "common_item/icon_card_attack_speed.png"},
-    {SkillRate::CoolTimeReduce, "common_item/icon_card_cool_time.png"},
+    {SkillRate::AttackPower, "attack"},
+    {SkillRate::AttackRect, "defense"},
+    {SkillRate::AttackSpeed, "attack_speed"},
+    {SkillRate::CoolTimeReduce, "cool_time"},
 };
+const IO::FixedFile kRatePictures{
+    IO::FixedFile::Picture, "common_item/icon_card_%s.png", {IO::FilePart(kRateIcons, &RateIcon::iconName)}};
 
 }  // namespace
 
@@ -78,10 +81,10 @@ void SkillDetails::ShowNextLevel(const qvDataSkillLevel* next) {
 void SkillDetails::ShowBonus(int spellId) {
   const SmartPtr<DataSpell> spell = ResourceManager::Instance()->GetDataSpell(spellId);
   if (!spell) return;
-  for (const auto& [rate, picture] : kRateIcons) {
+  for (const auto& [rate, iconName] : kRateIcons) {
     const float percent = spell->SkillStatus->Get(rate) / kPerMille * 100;
     if (percent <= 0) continue;
-    m_bonusIcon->setPicture(picture);
+    m_bonusIcon->setPicture(kRatePictures.Name(iconName));
     return m_bonus->setString(String::StaticFormat("+%0.2f%%", percent));
   }
 }

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/actions.h"
 
 namespace {
 
-constexpr std::array<const char*, SlotMachine::kSymbolCount> kSymbolPictures{
-    "sprite_opt/slot/slot_token.png",  "sprite_opt/slot/slot_mole.png", "sprite_opt/slot/slot_alli.png",
-    "sprite_opt/slot/slot_rhino.png",  "sprite_opt/slot/slot_bat.png",  "sprite_opt/slot/slot_monkey.png",
-    "sprite_opt/slot/slot_racoon.png", "sprite_opt/slot/slot_kyle.png", "sprite_opt/slot/slot_deru.png",
-    "sprite_opt/slot/slot_pumo.png"};
+constexpr std::array<const char*, SlotMachine::kSymbolCount> kSymbolNames{"token",  "mole",   "alli", "rhino", "bat",
+                                                                          "monkey", "racoon", "kyle", "deru",  "pumo"};
+const IO::FixedFile kSymbolPictures{IO::FixedFile::Picture, "sprite_opt/slot/slot_%s.png", {kSymbolNames}};
 
 constexpr float kCellSize = 115;
 constexpr int kFirstStripLength = 20;
@@ -30,7 +29,7 @@ constexpr float kPulseSeconds = 0.4f;
 
 }  // namespace
 
-const char* SlotSymbolPicture(int symbol) { return kSymbolPictures[symbol]; }
+Util::String SlotSymbolPicture(int symbol) { return kSymbolPictures.Name(kSymbolNames[symbol]); }
 
 void SlotReel::Build(Engine::Node& holder, int reelIndex, const Pictures& pictures) {
   m_pictures = &pictures;

@@ -8,7 +8,7 @@
 #include "qv_code/qv_game/rules/slot_machine.h"
 
 /// The picture of a symbol, on the reels and in the payout table.
-const char* SlotSymbolPicture(int symbol);
+Util::String SlotSymbolPicture(int symbol);
 
 /// One reel of the slot machine: a strip of symbols that runs down behind a window of three rows. It starts with the
 /// symbols of the last spin in sight, and ends with the new result.

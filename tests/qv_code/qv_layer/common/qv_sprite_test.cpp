@@ -31,7 +31,7 @@ class PictureSprite : public Testing::GameTest {
 
 TEST_F(PictureSprite, SpinsAPlaceholderUntilItsPictureIsThereAndThenFitsThat) {
   ASSERT_TRUE(sprite->initWithFileAsync(kBig));
-  EXPECT_TRUE(Shows(qvSprite::kPlaceholder));
+  EXPECT_TRUE(Shows(qvSprite::kPlaceholder.Name()));
   EXPECT_EQ(sprite->getNumberOfRunningActions(), 1);
   Step(3);
   EXPECT_TRUE(Shows(kBig));

@@ -109,7 +109,7 @@ TEST_F(FriendRow, DoesNotKeepTheLastPersonsPicture) {
   auto& picture = Find<qvSprite>("sprPicture");
   picture.setPicture("icon/bone.png");
   layer->SetFriendInfo(Runner("Faceless"), 0);
-  EXPECT_EQ(picture.getTexture(), Engine::TextureCache::instance().find(qvSprite::kPlaceholder));
+  EXPECT_EQ(picture.getTexture(), Engine::TextureCache::instance().find(qvSprite::kPlaceholder.Name()));
 }
 
 }  // namespace

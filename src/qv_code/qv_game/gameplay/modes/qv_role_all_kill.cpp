@@ -52,7 +52,7 @@ void qvRoleAllKill::ProcessReward() {
   const qvDataStage* stage = Levels().GetCurrentStage();
   const bool isClear = stage && GetRoleState() != RoleState::Failed;
   const int bonus = isClear ? PayForClear(*stage) : 0;
-  Sounds().PlayBGM(isClear ? Music::kSuccess : Music::kFailure, false);
+  Sounds().PlayBGM((isClear ? Music::kSuccess : Music::kFailure).Name(), false);
   Analytics::Earn(AssetType::Bone, "stage_clear", result.CollectBone + bonus);
   PlayerRecord().SelectStageId = kNoKey;
 }

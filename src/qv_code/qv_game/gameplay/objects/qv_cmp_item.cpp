@@ -96,7 +96,7 @@ void qvCmpItem::OnHitObject(const ActionGame::HitObject& contact) {
 void qvCmpItem::Grant() const {
   if (ItemType == ::ItemType::Clock) {
     LevelManager::Instance()->AddPlayTime(kClockSeconds);
-    ActionWorld::PlaySound(kFxGetBone);
+    ActionWorld::PlaySound(kFxGetBone.key);
   } else if (const int bones = DroppedBoneValue(ItemType); bones > 0) {
     GameInfo().AddStageBone(bones);
     DataCreateEffect sparkle;
@@ -115,7 +115,7 @@ void qvCmpItem::SetState(ENUM_ITEM_STATE state) {
 }
 
 void qvCmpItem::ReportCollected() const {
-  ActionWorld::PlaySound(kFxGetBone);
+  ActionWorld::PlaySound(kFxGetBone.key);
   ActionGame::UINotifyGetItem notice;
   notice.itemType = ItemType;
   notice.pos = SelfState().position;
