@@ -71,6 +71,8 @@ struct BoneState {
   std::optional<double> z;
   /// Empty for the bone's own part.
   std::string swap;
+  /// Where the swap is written.
+  Place swapPlace;
 };
 
 struct Pose {
@@ -107,6 +109,8 @@ struct Cue {
   /// A dash's distance or a glide's speed.
   double amount = 0;
   int ticks = 0;
+  /// Where it is written.
+  Place place;
 };
 
 /// A pose, and the frames that lead to it from the key before.
@@ -140,6 +144,8 @@ struct Look {
   /// The rig's own colour names, such as fur, with the palette colours that they stand for.
   std::map<std::string, std::string> colours;
   std::map<std::string, std::string> parts;
+  /// The `look` line; nothing for the plain look.
+  Place place;
 };
 
 /// A single picture of a rig, such as an icon or a portrait.

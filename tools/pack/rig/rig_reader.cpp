@@ -64,6 +64,7 @@ class RigReader {
     } else if (keyword == "art") {
       m_rig.art.push_back((folder / subject).lexically_normal());
       m_rig.sources.push_back(m_rig.art.back());
+      if (!fs::is_regular_file(m_rig.art.back())) WordOf(line, 1).Complain("is no file");
     } else if (keyword == "scale") {
       const Word scale("scale=" + subject, line.place, m_diagnostics);
       m_rig.scale = scale.Number();
@@ -92,6 +93,7 @@ class RigReader {
   void ReadLook(const Line& line) {
     Look& look = m_rig.looks.emplace_back();
     look.name = line.words[1];
+    look.place = line.place;
     for (const Word& word : WordsOf(line, 2)) (word.IsSwap() ? look.parts : look.colours)[word.Name()] = word.Text();
   }
 
