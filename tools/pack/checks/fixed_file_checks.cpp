@@ -2,6 +2,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "qv_code/qv_game/data/music.h"
+#include "qv_code/qv_game/data/shaders.h"
 
 namespace Pack {
 namespace {
@@ -65,9 +66,8 @@ void CheckFixedFiles(const ContentView& content) {
   CheckFileNames(content);
 
   const Spot shaders = content.At({content.ContentFolder() / "shaders"});
-  shaders.RequireFile("shader/PositionTextureColor.vsh");
-  RequireEach(shaders, "shader/",
-              "normal enemy enemy_indestruct indestruct freeze sssprite death red green black shadow", ".fsh");
+  shaders.RequireFile(Shaders::kVertexFile);
+  for (const char* name : Shaders::kNames) shaders.RequireFile(Shaders::FragmentFile(name));
 }
 
 }  // namespace Pack

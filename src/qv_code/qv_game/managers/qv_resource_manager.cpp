@@ -17,6 +17,7 @@
 #include "platform/engine/sprite_frame.h"
 #include "platform/host/files.h"
 #include "qv_code/qv_game/data/all_tables.h"
+#include "qv_code/qv_game/data/shaders.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ using Util::String;
 constexpr const char* kBluePrintFile = "base:blueprints.xml";
 constexpr const char* kEffectFile = "effect/pot_effect.ssbp";
 constexpr const char* kLayoutSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
-constexpr const char* kVertexShader = "shader/PositionTextureColor.vsh";
-constexpr const char* kShaders[] = {
-    "normal", "enemy", "enemy_indestruct", "indestruct", "freeze", "sssprite", "death", "red", "green",
-    "black",  "shadow"};
 
 /// By `Stat`. A stat without a name still gets its line in a spell's description.
 constexpr std::optional<TextId> kStatNames[kStatCount] = {
@@ -181,7 +178,9 @@ Util::Array<String> qvResourceManager::GetSpellDesc(int spellId) const {
 }
 
 void qvResourceManager::LoadShader() {
-  for (const String name : kShaders) AddShader("shader_" + name, kVertexShader, "shader/" + name + ".fsh");
+  for (const String name : Shaders::kNames) {
+    AddShader("shader_" + name, Shaders::kVertexFile, Shaders::FragmentFile(name.Str()).c_str());
+  }
 }
 
 void qvResourceManager::AddShader(const String& name, const IO::URI& vertexFile, const IO::URI& fragmentFile) {
