@@ -185,6 +185,11 @@ const Mistake kMistakes[] = {
      .find = "v_color = a_color;",
      .replace = "v_color = a_colour;",
      .words = {"a_colour"}},
+    {.name = "ARigColourThatThePaletteLacks",
+     .file = "cast/monsters/bat.rig",
+     .find = "look port fur=navy",
+     .replace = "look port fur=nvy",
+     .words = {"\"nvy\" is no colour of the palette or of the rig"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -167,6 +167,12 @@ struct Still {
   std::string silhouette;
 };
 
+/// A colour that a line names, such as the `red` of `look port cloth=red`.
+struct ColourUse {
+  std::string colour;
+  Place place;
+};
+
 /// The words of a line of source, and the place that a complaint about them names.
 struct Line {
   Place place;
@@ -189,6 +195,8 @@ struct Rig {
   std::map<std::string, Line> poses;
   std::vector<Animation> animations;
   std::vector<Still> stills;
+  /// Those of its `colours`, `look` and `limb` lines.
+  std::vector<ColourUse> colourUses;
 };
 
 /// Reads a rig with the files that it includes.

@@ -70,7 +70,7 @@ class RigReader {
       m_rig.scale = scale.Number();
       if (m_rig.scale <= 0) scale.Complain("must be above 0");
     } else if (keyword == "colours") {
-      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = word.Text();
+      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = UseColour(word);
     } else if (keyword == "look") {
       ReadLook(line);
     } else if (keyword == "bone") {
@@ -94,7 +94,13 @@ class RigReader {
     Look& look = m_rig.looks.emplace_back();
     look.name = line.words[1];
     look.place = line.place;
-    for (const Word& word : WordsOf(line, 2)) (word.IsSwap() ? look.parts : look.colours)[word.Name()] = word.Text();
+    for (const Word& word : WordsOf(line, 2)) {
+      if (word.IsSwap()) {
+        look.parts[word.Name()] = word.Text();
+      } else {
+        look.colours[word.Name()] = UseColour(word);
+      }
+    }
   }
 
   void ReadBone(const Line& line) {
@@ -158,7 +164,7 @@ class RigReader {
       } else if (field == "bend") {
         limb.bend = word.Number();
       } else if (field == "colour") {
-        limb.colour = word.Text();
+        limb.colour = UseColour(word);
       } else {
         word.Complain("is nothing that a limb has");
       }
@@ -203,6 +209,13 @@ class RigReader {
       copy.look = index;
       copy.path.replace(star, 1, look.empty() ? "" : "_" + look);
     }
+  }
+
+  /// The colour that a word names, noted for `RequireColours`.
+  std::string UseColour(const Word& word) {
+    std::string colour = word.Text();
+    m_rig.colourUses.push_back({colour, word.Where()});
+    return colour;
   }
 
   Word WordOf(const Line& line, size_t index) { return {line.words[index], line.place, m_diagnostics}; }

@@ -65,6 +65,8 @@ Paintings Paint(const Rig& rig, const Storyboard& storyboard, const SvgLibrary& 
 void PackRig(const Rig& rig, const SvgLibrary& library, const Fingerprint& inputs, Workbench& bench) {
   const Storyboard storyboard = MakeStoryboard(rig);
   CheckSpriteRules(rig, storyboard, bench.diagnostics);
+  // Each picture would report an unknown colour again, at the drawing.
+  if (!RequireColours(rig, library, bench.diagnostics)) return;
   const std::optional<std::string> bundle = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
     const Paintings paintings = Paint(rig, storyboard, library, bench.diagnostics);
     if (bench.diagnostics.HasErrors()) return std::nullopt;

@@ -25,6 +25,17 @@ Box InkedBox(const std::string& svg) {
 
 }  // namespace
 
+bool RequireColours(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics) {
+  bool allKnown = true;
+  for (const ColourUse& use : rig.colourUses) {
+    const auto names = [&](const Look& look) { return look.colours.contains(use.colour); };
+    if (library.InPalette("--" + use.colour) || std::any_of(rig.looks.begin(), rig.looks.end(), names)) continue;
+    diagnostics.Error(use.place, Quoted(use.colour) + " is no colour of the palette or of the rig");
+    allKnown = false;
+  }
+  return allKnown;
+}
+
 Wardrobe::Wardrobe(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics)
     : m_library(library), m_diagnostics(diagnostics), m_rigPlace{rig.sources.front()} {
   for (auto file = rig.art.rbegin(); file != rig.art.rend(); ++file) {

@@ -48,6 +48,9 @@ class Wardrobe {
   std::map<std::string, std::uint32_t> m_colours;
 };
 
+/// Requires every colour that the rig names to be the palette's or the rig's own; false after a mistake.
+bool RequireColours(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics);
+
 /// How much of the ink's colour is laid over the limbs on the far side.
 constexpr double kFarDarkness = 0.16;
 
