@@ -78,7 +78,7 @@ struct Loop {
 Loop LoopOf(const fs::path& tune) {
   int beatsPerMinute = 0;
   int beats = 0;
-  Loop loop{0, {tune}};
+  Loop loop{0, {tune}};  // Line 0 while there is no N:loop.
   std::istringstream abc(ReadFile(tune).value_or(""));
   int number = 0;
   for (std::string line; std::getline(abc, line);) {
@@ -95,6 +95,10 @@ std::optional<Waveform> RecordTune(const fs::path& tune, Studio& studio, Diagnos
   if (!sound) return std::nullopt;
   sound->TrimSilence();
   const Loop loop = LoopOf(tune);
+  if (loop.place.line > 0 && loop.seconds <= 0) {
+    diagnostics.Error(loop.place, "a loop needs a number of beats above 0, and the tempo as Q:1/4=BEATS_PER_MINUTE");
+    return std::nullopt;
+  }
   if (loop.seconds <= 0) return sound;
 
   if (sound->Seconds() < loop.seconds - kLongestRestSeconds || sound->Seconds() > loop.seconds + kLongestTailSeconds) {
