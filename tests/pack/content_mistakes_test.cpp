@@ -190,6 +190,11 @@ const Mistake kMistakes[] = {
      .find = "look port fur=navy",
      .replace = "look port fur=nvy",
      .words = {"\"nvy\" is no colour of the palette or of the rig"}},
+    {.name = "AStillThatAnotherRigMakesToo",
+     .file = "cast/monsters/bat.rig",
+     .find = "still icon_monster/icon_bat*.png",
+     .replace = "still icon_monster/icon_mole*.png",
+     .words = {"\"icon_monster/icon_mole.png\" is made by both bat and mole"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -151,6 +151,8 @@ struct Look {
 /// A single picture of a rig, such as an icon or a portrait.
 struct Still {
   std::string path;
+  /// The `still` line; nothing for a picture that shows the rig.
+  Place place;
   Point size;
   Pose pose;
   size_t look = 0;

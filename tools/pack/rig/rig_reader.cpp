@@ -201,6 +201,7 @@ class RigReader {
     std::optional<Still> still = ReadStill(m_rig, WordOf(line, 2).Extent(), words, line.place, m_diagnostics);
     if (!still) return;
     still->path = line.words[1];
+    still->place = line.place;
     const size_t star = still->path.find('*');
     if (star == std::string::npos) return m_rig.stills.push_back(*still);
     for (size_t index = 0; index < m_rig.looks.size(); ++index) {
