@@ -36,11 +36,20 @@ TEST_F(Sounds, ALoopIsExactlyAsLongAsItsBeatsAndAnEffectAsItsVoices) {
 TEST_F(Sounds, MistakesNameTheirFileAndLine) {
   Source("music/limp.abc", Tune("N:played once", "CEGc|GEC|CEGc|"));
   Source("music/short.abc", Tune("N:loop 64 beats", "CEGc|"));
-  Source("sounds/all.xml", "<sounds><sound name='a'>\n<voice>synth 0.1 sine 440 wobble</voice></sound></sounds>");
+  Source("music/free.abc", "X:1\nN:loop 8 beats\nM:4/4\nL:1/4\nK:C\nCEGc|GECE|\n");
+  Source("sounds/all.xml",
+         "<sounds><sound name='a'>\n<voice>synth 0.1 sine 440 wobble</voice></sound>\n"
+         "<sound name='b'>\n<voice>synth 9 sine 440</voice></sound></sounds>");
+  Source("sounds/late.xml", "<sounds><sound name='c'>\n<voice at='7'>synth 0.1 sine 440</voice></sound></sounds>");
   Build();
   EXPECT_THAT(Errors(), HasSubstr("music/limp.abc:7: error"));
+  EXPECT_THAT(Errors(), HasSubstr("music/short.abc:2: error: the tune lasts"));
   EXPECT_THAT(Errors(), HasSubstr("but its loop 32.0 s"));
+  EXPECT_THAT(Errors(), HasSubstr("music/free.abc:2: error: a loop needs"));
   EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:2: error: sox failed"));
+  // An effect may last as long as its kind, whether through a late voice or a long one.
+  EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:3: error: lasts 9.0 s, but an effect lasts 5.0 s at most"));
+  EXPECT_THAT(Errors(), HasSubstr("sounds/late.xml:2: error: starts at 7.0 s, but an effect lasts 5.0 s at most"));
   EXPECT_THAT(PackagedNames(), testing::IsEmpty());
 }
 

@@ -58,6 +58,8 @@ class SvgLibrary {
 
   /// Belongs among the inputs of every job that calls Flatten.
   const Fingerprint& Inputs() const { return m_inputs; }
+  /// Whether art/palette.css sets the variable, such as "--red".
+  bool InPalette(std::string_view variable) const { return m_palette.contains(variable); }
 
   /// Makes a self-contained SVG document of `picture`, an <svg> element that is part of `file` or was built in code:
   /// variables are replaced by their values, and the definitions that it refers to, from the file or else from the

@@ -101,12 +101,14 @@ class GlRenderer final : public Renderer {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_largestTexture);
     const Color4 white = kWhite;
     m_white = createTexture({1, 1}, &white);
+    ProgramProblem own;
     m_program = createProgram({kVertexShader,
                                kFragmentShader,
                                {{kAttributePosition, static_cast<int>(VertexAttribute::Position)},
                                 {kAttributeColor, static_cast<int>(VertexAttribute::Color)},
                                 {kAttributeTexCoord, static_cast<int>(VertexAttribute::TexCoord)}}},
-                              problem);
+                              own);
+    problem = own.words;
     glUseProgram(nameOf(m_program));
     glDisable(GL_DITHER);
     return m_program != ProgramId::None;
@@ -190,16 +192,20 @@ class GlRenderer final : public Renderer {
     return image;
   }
 
-  ProgramId createProgram(const ProgramSource& source, std::string& problem) override {
+  ProgramId createProgram(const ProgramSource& source, ProgramProblem& problem) override {
+    using Stage = ProgramProblem::Stage;
     const GLuint program = glCreateProgram();
-    if (attachShader(program, GL_VERTEX_SHADER, source.vertex, problem) &&
-        attachShader(program, GL_FRAGMENT_SHADER, source.fragment, problem)) {
+    if (!attachShader(program, GL_VERTEX_SHADER, source.vertex, problem.words)) {
+      problem.stage = Stage::Vertex;
+    } else if (!attachShader(program, GL_FRAGMENT_SHADER, source.fragment, problem.words)) {
+      problem.stage = Stage::Fragment;
+    } else {
       for (const auto& [name, location] : source.attributes) glBindAttribLocation(program, location, name.c_str());
       glLinkProgram(program);
       GLint linked = GL_FALSE;
       glGetProgramiv(program, GL_LINK_STATUS, &linked);
       if (linked) return ProgramId{program};
-      problem = infoLog(program, glGetProgramInfoLog);
+      problem = {Stage::Link, infoLog(program, glGetProgramInfoLog)};
     }
     glDeleteProgram(program);
     return ProgramId::None;

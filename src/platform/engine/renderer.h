@@ -39,6 +39,13 @@ struct ProgramSource {
   std::vector<std::pair<std::string, int>> attributes;
 };
 
+/// Why a program could not be built: the compiler's or the linker's words, and which of them speaks.
+struct ProgramProblem {
+  enum class Stage { Vertex, Fragment, Link };
+  Stage stage = Stage::Link;
+  std::string words;
+};
+
 /// The video back end. Nodes don't talk to it, but to a Canvas.
 class Renderer {
  public:
@@ -61,8 +68,8 @@ class Renderer {
   virtual void finish() = 0;
   virtual Image readFrame(Host::PixelSize size) = 0;
 
-  /// None, and the compiler's words in `problem`, on failure.
-  virtual ProgramId createProgram(const ProgramSource& source, std::string& problem) = 0;
+  /// None, and what went wrong in `problem`, on failure.
+  virtual ProgramId createProgram(const ProgramSource& source, ProgramProblem& problem) = 0;
   virtual int findUniform(ProgramId program, const char* name) = 0;
   virtual void destroyProgram(ProgramId program) = 0;
 };

@@ -49,11 +49,16 @@ bool ShaderProgram::compile() {
   const std::shared_ptr<Renderer>& renderer = Director::instance().getRenderer();
   if (!renderer) return false;
   if (!m_renderer.expired()) renderer->destroyProgram(m_id);
-  std::string problem;
+  ProgramProblem problem;
   m_id = renderer->createProgram(m_source, problem);
   m_renderer = renderer;
-  if (m_id == ProgramId::None) Host::logFileError(m_vertexFile + " with " + m_fragmentFile, problem);
-  return m_id != ProgramId::None;
+  if (m_id != ProgramId::None) return true;
+  using Stage = ProgramProblem::Stage;
+  const std::string blamed = problem.stage == Stage::Vertex     ? m_vertexFile
+                             : problem.stage == Stage::Fragment ? m_fragmentFile
+                                                                : m_vertexFile + " with " + m_fragmentFile;
+  Host::logFileError(blamed, problem.words);
+  return false;
 }
 
 void ShaderProgram::updateUniforms() {

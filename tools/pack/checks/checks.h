@@ -25,5 +25,6 @@ void CheckScenes(const ContentView& content);
 void CheckLayouts(const ContentView& content);
 void CheckFixedFiles(const ContentView& content);
 void CheckGameReaders(const ContentView& content);
+void CheckShaders(const ContentView& content);
 
 }  // namespace Pack

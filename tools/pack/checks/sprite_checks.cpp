@@ -1,3 +1,5 @@
+#include <set>
+
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
@@ -62,8 +64,10 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
 }
 
 void CheckRowsNamedBy(const ContentView& content, const tObjectInfo& sprite) {
-  const Spot rig = content.At({RigFile(content.ContentFolder(), sprite.Name)});
   RigPlaces places(content, sprite.Name);
+  const auto cue = [&](const Util::String& animation, Cast::Cue::Kind kind, const Util::String& name) {
+    return content.At(places.Cue(animation.Str(), kind, name.Str()));
+  };
   const auto& attacks = RowsOf(content.Table<tAttackInfoList>());
   for (const auto& [name, animation] : sprite.AnimInfo) {
     for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
@@ -71,9 +75,13 @@ void CheckRowsNamedBy(const ContentView& content, const tObjectInfo& sprite) {
       content.At(places.Hit(name.Str(), frame->AtkInfo)).OptionalRow<tAttackInfoList>(frame->AtkInfo);
     }
     for (const SmartPtr<tAnimNotify>& notify : animation->NotifyInfo) {
-      if (const auto sound = notify.Downcast<tAnimNotify_PlaySound>()) rig.RequireRow<qvDataFXList>(sound->SoundName);
-      if (const auto shot = notify.Downcast<tAnimNotify_SpawnProjectile>()) {
-        rig.RequireRow<qvDataProjectileList>(shot->ProjType);
+      const auto sound = notify.Downcast<tAnimNotify_PlaySound>();
+      if (sound && !content.Table<qvDataFXList>().Rows.Contains(sound->SoundName)) {
+        cue(name, Cast::Cue::Kind::Sound, sound->SoundName).RequireRow<qvDataFXList>(sound->SoundName);
+      }
+      const auto shot = notify.Downcast<tAnimNotify_SpawnProjectile>();
+      if (shot && !content.Table<qvDataProjectileList>().Rows.Contains(shot->ProjType)) {
+        cue(name, Cast::Cue::Kind::Shoot, shot->ProjType).RequireRow<qvDataProjectileList>(shot->ProjType);
       }
     }
   }
@@ -86,6 +94,28 @@ void CheckProjectileAttacks(const ContentView& content, const tObjectInfo& sprit
     content.At(*row, "AttackInfoIndex")
         .Require(!animation || (*animation)->FrameInfo[0]->AtkInfo == row->AttackInfoIndex,
                  "must be the attack that the animation's \"hit\" names");
+  }
+}
+
+/// A look that no row wears, while a row asks for one that the rig lacks, is most likely that one misspelt. The row is
+/// reported by `CheckCasting`, since either may be the mistake.
+void CheckLooks(const ContentView& content, const std::string& rig) {
+  std::set<std::string> worn;
+  for (const auto& [key, character] : content.Table<qvDataCharacterList>().Rows) {
+    if (character->SpriteName == rig && !character->CharType.IsEmpty()) worn.insert(character->CharType.Str());
+  }
+  RigPlaces places(content, rig);
+  std::string wanted;
+  for (const std::string& type : worn) {
+    const auto isIt = [&](const Cast::Look& look) { return look.name == type; };
+    if (std::none_of(places.Looks().begin(), places.Looks().end(), isIt)) wanted += " " + Quoted(type);
+  }
+  if (wanted.empty()) return;
+  for (const Cast::Look& look : places.Looks()) {
+    if (look.name.empty() || worn.contains(look.name)) continue;
+    content.At(look.place)
+        .Require(false, "no character wears the look " + Quoted(look.name) + ", and tables/char.xml asks for" + wanted +
+                            ", which the rig lacks");
   }
 }
 
@@ -107,6 +137,7 @@ void CheckSprites(const ContentView& content) {
       CheckCasting(content, blueprints, key, *character, *rig->second);
     }
   }
+  for (const auto& [name, sprite] : rigs) CheckLooks(content, name);
 }
 
 }  // namespace Pack

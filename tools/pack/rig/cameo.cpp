@@ -56,7 +56,7 @@ void PaintCameos(const fs::path& content, const SvgLibrary& library, const fs::p
     const Point size =
         Word(std::string(node.Get("width")) + "x" + std::string(node.Get("height")), place, diagnostics).Extent();
     const auto still = rig ? ReadStill(*rig, size, reference.substr(name.size()), place, diagnostics) : std::nullopt;
-    if (!still) return;
+    if (!still || !RequireColours(*rig, library, diagnostics)) return;
     Wardrobe wardrobe(*rig, library, diagnostics);
     value = DataUrl(PaintStill(*rig, *still, wardrobe).ToPng());
   }

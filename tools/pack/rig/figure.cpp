@@ -130,7 +130,7 @@ Figure LayOut(const Rig& rig, const Pose& pose, const Placement& placement, cons
       byDepth.emplace(depthOf(index) - kLimbDepth, LayOutLimb(rig, index, state, placement));
     }
     const Transform frame = placement[index] * Transform::Of({}, 0, bone.size);
-    byDepth.emplace(depthOf(index), PartLayer{bone.part, state.swap, frame, state.alpha, bone.far});
+    byDepth.emplace(depthOf(index), PartLayer{bone.part, state.swap, frame, state.alpha, bone.far, state.swapPlace});
   }
   for (const auto& [trail, from] : swooshes) {
     const Curve path = Curve::Bulging(from, placement[trail.bone].origin, trail.bulge * rig.scale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -27,7 +28,12 @@ struct PartLayer {
   Transform frame;
   double alpha = 1;
   bool far = false;
-  bool operator==(const PartLayer&) const = default;
+  /// Where the swap is written. Two frames that differ only in this are the same picture.
+  Place swapPlace;
+  bool operator==(const PartLayer& other) const {
+    return std::tie(part, swap, frame, alpha, far) ==
+           std::tie(other.part, other.swap, other.frame, other.alpha, other.far);
+  }
 };
 
 struct LimbLayer {

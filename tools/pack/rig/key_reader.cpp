@@ -1,6 +1,7 @@
 #include "pack/rig/key_reader.h"
 
 #include "pack/rig/words.h"
+#include "qv_code/qv_game/gameplay/game_events.h"
 
 namespace Pack::Cast {
 namespace {
@@ -56,9 +57,11 @@ class KeyReader {
     if (found == kKinds.end()) return false;
     Cue cue;
     cue.kind = found->second;
+    cue.place = word.Where();
     if (cue.kind == Cue::Kind::Sound || cue.kind == Cue::Kind::Event || cue.kind == Cue::Kind::Shoot) {
       cue.name = word.Text();
     }
+    if (cue.kind == Cue::Kind::Event) RequireHeard(word);
     if (cue.kind == Cue::Kind::Shoot) cue.bone = word.BoneAt(m_rig, 1);
     if (cue.kind == Cue::Kind::Dash || cue.kind == Cue::Kind::Glide) {
       cue.amount = word.Number();
@@ -67,6 +70,16 @@ class KeyReader {
     }
     m_key.cues.push_back(std::move(cue));
     return true;
+  }
+
+  static void RequireHeard(const Word& word) {
+    const std::string name = word.Text();
+    std::string heard;
+    for (const std::string_view event : GameEvent::kHeard) {
+      if (event == name) return;
+      heard += (heard.empty() ? "" : ", ") + std::string(event);
+    }
+    word.Complain("is no event that the game listens for: " + heard);
   }
 
   void ApplyPose(const Word& word, int depth) {
@@ -83,6 +96,7 @@ class KeyReader {
     const std::string field = dot == std::string::npos ? "" : word.Name().substr(dot + 1);
     if (word.IsSwap()) {
       state.swap = word.Text();
+      state.swapPlace = word.Where();
     } else if (field.empty()) {
       state.offset = word.PointAt(0);
       state.angle = word.NumberOr(2, 0);

@@ -46,7 +46,7 @@ class Painter {
 
   const PartPicture* PictureOf(const PartLayer& layer) {
     const Transform& frame = layer.frame;
-    const std::string id = m_wardrobe.Choose(m_look, layer.part, layer.swap);
+    const std::string id = m_wardrobe.Choose(m_look, layer.part, layer.swap, layer.swapPlace);
     if (id.empty() || frame.xAxis.x * frame.yAxis.y == frame.xAxis.y * frame.yAxis.x) return nullptr;
     return m_wardrobe.Picture(m_look, id, DensityOf(layer), layer.far);
   }

@@ -71,6 +71,8 @@ struct BoneState {
   std::optional<double> z;
   /// Empty for the bone's own part.
   std::string swap;
+  /// Where the swap is written.
+  Place swapPlace;
 };
 
 struct Pose {
@@ -107,6 +109,8 @@ struct Cue {
   /// A dash's distance or a glide's speed.
   double amount = 0;
   int ticks = 0;
+  /// Where it is written.
+  Place place;
 };
 
 /// A pose, and the frames that lead to it from the key before.
@@ -140,11 +144,15 @@ struct Look {
   /// The rig's own colour names, such as fur, with the palette colours that they stand for.
   std::map<std::string, std::string> colours;
   std::map<std::string, std::string> parts;
+  /// The `look` line; nothing for the plain look.
+  Place place;
 };
 
 /// A single picture of a rig, such as an icon or a portrait.
 struct Still {
   std::string path;
+  /// The `still` line; nothing for a picture that shows the rig.
+  Place place;
   Point size;
   Pose pose;
   size_t look = 0;
@@ -159,6 +167,12 @@ struct Still {
   std::string front;
   /// Draws the figure in this one colour.
   std::string silhouette;
+};
+
+/// A colour that a line names, such as the `red` of `look port cloth=red`.
+struct ColourUse {
+  std::string colour;
+  Place place;
 };
 
 /// The words of a line of source, and the place that a complaint about them names.
@@ -183,6 +197,8 @@ struct Rig {
   std::map<std::string, Line> poses;
   std::vector<Animation> animations;
   std::vector<Still> stills;
+  /// Those of its `colours`, `look` and `limb` lines.
+  std::vector<ColourUse> colourUses;
 };
 
 /// Reads a rig with the files that it includes.

@@ -65,12 +65,13 @@ class RigReader {
     } else if (keyword == "art") {
       m_rig.art.push_back((folder / subject).lexically_normal());
       m_rig.sources.push_back(m_rig.art.back());
+      if (!fs::is_regular_file(m_rig.art.back())) WordOf(line, 1).Complain("is no file");
     } else if (keyword == "scale") {
       const Word scale("scale=" + subject, line.place, m_diagnostics);
       m_rig.scale = scale.Number();
       if (m_rig.scale <= 0) scale.Complain("must be above 0");
     } else if (keyword == "colours") {
-      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = word.Text();
+      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = UseColour(word);
     } else if (keyword == "look") {
       ReadLook(line);
     } else if (keyword == "bone") {
@@ -93,7 +94,14 @@ class RigReader {
   void ReadLook(const Line& line) {
     Look& look = m_rig.looks.emplace_back();
     look.name = line.words[1];
-    for (const Word& word : WordsOf(line, 2)) (word.IsSwap() ? look.parts : look.colours)[word.Name()] = word.Text();
+    look.place = line.place;
+    for (const Word& word : WordsOf(line, 2)) {
+      if (word.IsSwap()) {
+        look.parts[word.Name()] = word.Text();
+      } else {
+        look.colours[word.Name()] = UseColour(word);
+      }
+    }
   }
 
   void ReadBone(const Line& line) {
@@ -157,7 +165,7 @@ class RigReader {
       } else if (field == "bend") {
         limb.bend = word.Number();
       } else if (field == "colour") {
-        limb.colour = word.Text();
+        limb.colour = UseColour(word);
       } else {
         word.Complain("is nothing that a limb has");
       }
@@ -194,6 +202,7 @@ class RigReader {
     std::optional<Still> still = ReadStill(m_rig, WordOf(line, 2).Extent(), words, line.place, m_diagnostics);
     if (!still) return;
     still->path = line.words[1];
+    still->place = line.place;
     const size_t star = still->path.find('*');
     if (star == std::string::npos) return AddStill(*still, line.place);
     for (size_t index = 0; index < m_rig.looks.size(); ++index) {
@@ -209,6 +218,13 @@ class RigReader {
     if (const auto mistake = SlotSizeMistake(still.path, still.size.x, still.size.y))
       m_diagnostics.Error(place, *mistake);
     m_rig.stills.push_back(still);
+  }
+
+  /// The colour that a word names, noted for `RequireColours`.
+  std::string UseColour(const Word& word) {
+    std::string colour = word.Text();
+    m_rig.colourUses.push_back({colour, word.Where()});
+    return colour;
   }
 
   Word WordOf(const Line& line, size_t index) { return {line.words[index], line.place, m_diagnostics}; }

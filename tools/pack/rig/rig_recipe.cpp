@@ -65,6 +65,8 @@ Paintings Paint(const Rig& rig, const Storyboard& storyboard, const SvgLibrary& 
 void PackRig(const Rig& rig, const SvgLibrary& library, const Fingerprint& inputs, Workbench& bench) {
   const Storyboard storyboard = MakeStoryboard(rig);
   CheckSpriteRules(rig, storyboard, bench.diagnostics);
+  // Each picture would report an unknown colour again, at the drawing.
+  if (!RequireColours(rig, library, bench.diagnostics)) return;
   const std::optional<std::string> bundle = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
     const Paintings paintings = Paint(rig, storyboard, library, bench.diagnostics);
     if (bench.diagnostics.HasErrors()) return std::nullopt;
@@ -94,20 +96,40 @@ void PlanList(Plan& plan, const std::string& list, const std::vector<std::string
                        }});
 }
 
+/// Two rigs that make the same picture would each overwrite the other's, so both lines are reported.
+void RequireOwnStills(const std::vector<std::shared_ptr<const Rig>>& rigs, Diagnostics& diagnostics) {
+  std::map<std::string, const Rig*> makers;
+  std::map<std::string, const Still*> firsts;
+  for (const std::shared_ptr<const Rig>& rig : rigs) {
+    for (const Still& still : rig->stills) {
+      const auto [maker, isFirst] = makers.emplace(still.path, rig.get());
+      if (isFirst) {
+        firsts.emplace(still.path, &still);
+      } else if (maker->second != rig.get()) {
+        const std::string both = " is made by both " + maker->second->name + " and " + rig->name;
+        diagnostics.Error(firsts.at(still.path)->place, Quoted(still.path) + both);
+        diagnostics.Error(still.place, Quoted(still.path) + both);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void PlanRigs(Plan& plan) {
   const std::shared_ptr<const SvgLibrary> library = SvgLibrary::Load(plan.content, plan.diagnostics);
   std::map<std::string, std::vector<std::string>> lists;
+  std::vector<std::shared_ptr<const Rig>> rigs;
   for (const fs::path& source : ListFiles(plan.content / "cast", ".rig")) {
     std::optional<Rig> read = ReadRig(source, plan.diagnostics);
     if (!read) continue;
-    const auto rig = std::make_shared<const Rig>(std::move(*read));
+    const auto rig = rigs.emplace_back(std::make_shared<const Rig>(std::move(*read)));
     const Fingerprint inputs = InputsOf(*rig).Add(library->Inputs());
     plan.jobs.push_back({source, inputs, [=](Workbench& bench) { PackRig(*rig, *library, inputs, bench); }});
     lists[rig->isObject ? "sprite_object" : "sprite_character"].push_back(rig->name);
   }
-  for (const auto& [list, rigs] : lists) PlanList(plan, list, rigs);
+  for (const auto& [list, names] : lists) PlanList(plan, list, names);
+  RequireOwnStills(rigs, plan.diagnostics);
 }
 
 Fingerprint InputsOf(const Rig& rig) {

@@ -25,6 +25,17 @@ Box InkedBox(const std::string& svg) {
 
 }  // namespace
 
+bool RequireColours(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics) {
+  bool allKnown = true;
+  for (const ColourUse& use : rig.colourUses) {
+    const auto names = [&](const Look& look) { return look.colours.contains(use.colour); };
+    if (library.InPalette("--" + use.colour) || std::any_of(rig.looks.begin(), rig.looks.end(), names)) continue;
+    diagnostics.Error(use.place, Quoted(use.colour) + " is no colour of the palette or of the rig");
+    allKnown = false;
+  }
+  return allKnown;
+}
+
 Wardrobe::Wardrobe(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics)
     : m_library(library), m_diagnostics(diagnostics), m_rigPlace{rig.sources.front()} {
   for (auto file = rig.art.rbegin(); file != rig.art.rend(); ++file) {
@@ -34,14 +45,18 @@ Wardrobe::Wardrobe(const Rig& rig, const SvgLibrary& library, Diagnostics& diagn
   }
 }
 
-std::string Wardrobe::Choose(const Look& look, const std::string& part, const std::string& swap) {
+std::string Wardrobe::Choose(const Look& look, const std::string& part, const std::string& swap,
+                             const Place& swapPlace) {
   const auto worn = look.parts.find(part);
-  const std::string& choice = swap.empty() && worn != look.parts.end() ? worn->second : swap;
+  const bool isWorn = swap.empty() && worn != look.parts.end();
+  const std::string& choice = isWorn ? worn->second : swap;
   if (choice.empty() || choice == kNoPart) return choice.empty() && FileOf(part) ? part : "";
   for (const std::string& id : {part + "-" + choice, choice}) {
     if (FileOf(id)) return id;
   }
-  m_diagnostics.Error(m_rigPlace, "the art has neither " + Quoted(part + "-" + choice) + " nor " + Quoted(choice));
+  const Place& written = isWorn ? look.place : swapPlace;
+  m_diagnostics.Error(written.file.empty() ? m_rigPlace : written,
+                      "the art has neither " + Quoted(part + "-" + choice) + " nor " + Quoted(choice));
   return {};
 }
 

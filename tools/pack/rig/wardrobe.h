@@ -24,8 +24,9 @@ class Wardrobe {
   Wardrobe(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics);
 
   /// The id of what a bone shows: for a swap, PART-SWAP or else SWAP. Empty when it shows nothing, which is no mistake
-  /// for a bone without a drawing of its own, since not every animal has ears or a tail.
-  std::string Choose(const Look& look, const std::string& part, const std::string& swap);
+  /// for a bone without a drawing of its own, since not every animal has ears or a tail. A swap that the art lacks is
+  /// reported at `swapPlace`, and one that the look wears at the look's line.
+  std::string Choose(const Look& look, const std::string& part, const std::string& swap, const Place& swapPlace);
 
   /// Null when the part cannot be drawn or is blank. `density` is in pixels per unit.
   const PartPicture* Picture(const Look& look, const std::string& id, double density, bool far);
@@ -46,6 +47,9 @@ class Wardrobe {
   std::map<std::string, std::unique_ptr<PartPicture>> m_pictures;
   std::map<std::string, std::uint32_t> m_colours;
 };
+
+/// Requires every colour that the rig names to be the palette's or the rig's own; false after a mistake.
+bool RequireColours(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics);
 
 /// How much of the ink's colour is laid over the limbs on the far side.
 constexpr double kFarDarkness = 0.16;

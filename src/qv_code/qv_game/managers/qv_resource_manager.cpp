@@ -18,6 +18,7 @@
 #include "platform/engine/sprite_frame.h"
 #include "platform/host/files.h"
 #include "qv_code/qv_game/data/all_tables.h"
+#include "qv_code/qv_game/data/shaders.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ using Util::String;
 const IO::FixedFile kBluePrintFile{IO::FixedFile::File, "base:blueprints.xml"};
 const IO::FixedFile kEffectFile{IO::FixedFile::File, "effect/pot_effect.ssbp"};
 constexpr const char* kLayoutSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
-const IO::FixedFile kVertexShader{IO::FixedFile::File, "shader/PositionTextureColor.vsh"};
-constexpr const char* kShaders[] = {
-    "normal", "enemy", "enemy_indestruct", "indestruct", "freeze", "sssprite", "death", "red", "green",
-    "black",  "shadow"};
-const IO::FixedFile kFragmentShaders{IO::FixedFile::File, "shader/%s.fsh", {kShaders}};
 
 /// By `Stat`. A stat without a name still gets its line in a spell's description.
 constexpr std::optional<TextId> kStatNames[kStatCount] = {
@@ -183,8 +179,9 @@ Util::Array<String> qvResourceManager::GetSpellDesc(int spellId) const {
 }
 
 void qvResourceManager::LoadShader() {
-  for (const String name : kShaders)
-    AddShader("shader_" + name, kVertexShader.Name(), kFragmentShaders.Name(name.AsCharPtr()));
+  for (const String name : Shaders::kNames) {
+    AddShader("shader_" + name, Shaders::kVertexFile.Name(), Shaders::kFragmentFiles.Name(name.AsCharPtr()));
+  }
 }
 
 void qvResourceManager::AddShader(const String& name, const IO::URI& vertexFile, const IO::URI& fragmentFile) {

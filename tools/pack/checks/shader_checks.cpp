@@ -1,0 +1,100 @@
+#include <cstdio>
+#include <sstream>
+
+#include "pack/checks/checks.h"
+#include "pack/checks/content_view.h"
+#include "pack/files.h"
+#include "platform/engine/gl_renderer.h"
+#include "platform/engine/shader_program.h"
+#include "platform/host/offscreen_surface.h"
+#include "qv_code/qv_game/data/shaders.h"
+
+namespace Pack {
+namespace {
+
+namespace fs = std::filesystem;
+using Stage = Engine::ProgramProblem::Stage;
+
+/// "shader/red.fsh" is packaged from "shaders/red.fsh".
+fs::path SourceOf(const ContentView& content, std::string_view packaged) {
+  return content.ContentFolder() / "shaders" / fs::path(packaged).lexically_relative("shader");
+}
+
+/// One line of a compiler's words, such as "0:11(1): error: ..." or "ERROR: 0:11: ...".
+struct Complaint {
+  int line = 0;  ///< 0 when it names none.
+  std::string words;
+  bool isWarning = false;
+};
+
+Complaint Read(const std::string& text) {
+  int source = 0;
+  int column = 0;
+  int rest = 0;
+  Complaint complaint;
+  if (std::sscanf(text.c_str(), "%d:%d(%d): %n", &source, &complaint.line, &column, &rest) < 3 &&
+      std::sscanf(text.c_str(), "ERROR: %d:%d: %n", &source, &complaint.line, &rest) < 2) {
+    complaint.line = rest = 0;
+  }
+  complaint.words = text.substr(rest);
+  complaint.isWarning = complaint.words.starts_with("warning");
+  if (complaint.words.starts_with("error: ")) complaint.words.erase(0, std::string_view("error: ").size());
+  return complaint;
+}
+
+/// The compiler's complaints at the lines of the shader that they name. Its warnings only add to its errors.
+void Report(const ContentView& content, const fs::path& file, const std::string& words, const std::string& prefix) {
+  std::istringstream lines(words);
+  bool reported = false;
+  for (std::string line; std::getline(lines, line);) {
+    const Complaint complaint = Read(line);
+    if (complaint.isWarning || complaint.words.find_first_not_of(" \t\r") == std::string::npos) continue;
+    content.Mistakes().Error({file, complaint.line}, prefix + complaint.words);
+    reported = true;
+  }
+  if (!reported) content.Mistakes().Error({file}, prefix + "does not compile: " + words);
+}
+
+/// With the attributes bound as the game binds them.
+Engine::ProgramSource ProgramOf(std::string vertex, std::string fragment) {
+  using Engine::VertexAttribute;
+  return {std::move(vertex),
+          std::move(fragment),
+          {{Engine::kAttributePosition, static_cast<int>(VertexAttribute::Position)},
+           {Engine::kAttributeColor, static_cast<int>(VertexAttribute::Color)},
+           {Engine::kAttributeTexCoord, static_cast<int>(VertexAttribute::TexCoord)}}};
+}
+
+void CheckProgram(const ContentView& content, Engine::Renderer& renderer, const fs::path& vertexFile,
+                  const fs::path& fragmentFile) {
+  // A shader that is missing is reported with the other fixed files.
+  const std::optional<std::string> vertex = ReadFile(vertexFile);
+  const std::optional<std::string> fragment = ReadFile(fragmentFile);
+  if (!vertex || !fragment) return;
+  Engine::ProgramProblem problem;
+  const Engine::ProgramId program = renderer.createProgram(ProgramOf(*vertex, *fragment), problem);
+  if (program != Engine::ProgramId::None) return renderer.destroyProgram(program);
+  if (problem.stage == Stage::Link) {
+    return Report(content, fragmentFile, problem.words, "does not link with " + vertexFile.filename().string() + ": ");
+  }
+  Report(content, problem.stage == Stage::Vertex ? vertexFile : fragmentFile, problem.words, "");
+}
+
+}  // namespace
+
+/// Every program that the game builds, compiled by the system's own GLSL ES compiler, as a real window would.
+void CheckShaders(const ContentView& content) {
+  const std::unique_ptr<Host::OffscreenSurface> surface = Host::OffscreenSurface::create({1, 1});
+  const std::shared_ptr<Engine::Renderer> renderer = surface ? Engine::makeGlRenderer() : nullptr;
+  if (!renderer) {
+    return content.Mistakes().Error({content.ContentFolder() / "shaders"},
+                                    "cannot compile the shaders: this system offers no off-screen OpenGL ES 2 through "
+                                    "EGL (Debian's libegl-mesa0 and libgl1-mesa-dri)");
+  }
+  const fs::path vertex = SourceOf(content, Shaders::kVertexFile.Name());
+  for (const char* name : Shaders::kNames) {
+    CheckProgram(content, *renderer, vertex, SourceOf(content, Shaders::kFragmentFiles.Name(name).Str()));
+  }
+}
+
+}  // namespace Pack
