@@ -53,18 +53,29 @@ class Sampler {
   }
 
   std::string Value(const std::string& attribute, const PropertyTypeBase& field, const std::string& path) {
-    const std::string number = std::to_string(values.size() + 2);
     const bool flag = path.find("-1") == std::string::npos;
-    values.emplace_back(path, field.GetType() == Type::Bool ? (flag ? "true" : "false") : number);
+    values.emplace_back(path, field.GetType() == Type::Bool ? (flag ? "true" : "false") : Admitted(field));
     return " " + attribute + "='" + values.back().second + "'";
+  }
+
+  /// A number of its own, or the nearest that the field's range admits, or a file of the field's kind by that name.
+  std::string Admitted(const PropertyTypeBase& field) const {
+    const int number = std::min<double>(values.size() + 2, field.GetRange().highest);
+    const Property::FileKind* file = field.GetFileKind();
+    if (!file) return std::to_string(number);
+    const std::string folder = file->namesWithinFolder ? "" : file->folder;
+    return folder + std::to_string(number) + Util::String(file->extensions).Tokenize(" ")[0].Str();
   }
 };
 
-/// A float or a vector reads back as "12.000000" or "12.000000,0.000000".
+/// A float or a vector reads back as "12.000000" or "12.000000,0.000000", so both sides are compared up to a point,
+/// which leaves a file's extension out too.
 void ExpectValues(const Core::RefCount& object, const Sampler& sample) {
-  for (const auto& [name, expected] : sample.values) {
+  for (const auto& [name, written] : sample.values) {
     Util::String actual = Property::FieldAccess::Get(&object, name).value_or("nothing");
+    Util::String expected = written;
     actual.Strip(".,");
+    expected.Strip(".,");
     EXPECT_EQ(actual, expected) << object.GetClassName() << " " << name;
   }
 }
@@ -119,6 +130,7 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
       {row("<Price valeu='1'/>"), "<Price>"},
       {row("<Price value='1,5'/>"), "should be a number"},
       {row("<BuyCount value='2.5'/>"), "should be a whole number"},
+      {row("<Price value='-5'/>"), "<Price>: value=\"-5\" must be at least 0"},
       {row("<EnableSell value='1'/>"), "should be true or false"},
       {row("<SKU value='" + std::string(70000, 'x') + "'/>"), "at most 65535 bytes"},
       {row("<SKU value=oops/>"), "XML"},

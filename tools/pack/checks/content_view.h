@@ -58,8 +58,9 @@ class ContentView {
   // Where to report.
   /// A field of a row; without a field, the row or the table itself.
   Spot At(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
-  /// Where that is written; nothing for what no table holds.
-  std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
+  /// Where that is written, down to one of the field's attributes; nothing for what no table holds.
+  std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {},
+                               std::string_view attribute = {}) const;
   Spot At(Place place) const;
   /// For a row that the code itself asks for.
   template <class T, class Key>
@@ -117,12 +118,16 @@ std::string KeyText(const Key& key) {
 /// A place in the content about which a check states its rules. A rule that does not hold is reported there.
 class Spot {
  public:
-  /// A spot without a place reports nothing.
-  Spot(const ContentView& content, std::optional<Place> place, std::string_view field)
-      : m_content(content), m_place(std::move(place)), m_field(field) {}
+  /// A spot without a place reports nothing. `row` is the row whose field it is, if any.
+  Spot(const ContentView& content, std::optional<Place> place, std::string_view field,
+       const Core::RefCount* row = nullptr)
+      : m_content(content), m_place(std::move(place)), m_field(field), m_row(row) {}
 
   /// Returns `holds`.
   bool Require(bool holds, const std::string& rule) const;
+  /// Element `index` of a list field, at its own attribute where the source gives it one, as it gives each language
+  /// of a text.
+  Spot Element(int index) const;
 
   // Rows of tables. Each gives the row, or null.
   template <class T, class Key>
@@ -162,6 +167,7 @@ class Spot {
   const ContentView& m_content;
   std::optional<Place> m_place;
   std::string m_field;
+  const Core::RefCount* m_row;
 };
 
 template <class T, class Key>

@@ -32,6 +32,11 @@ void CheckKillAllStage(const ContentView& content, const qvDataStage& stage) {
   const Util::Array<float>& ranks = stage.ClearTimeRank;
   content.At(stage, "LimitedTime").Require(stage.LimitedTime > 0, "must be above 0");
   content.At(stage, "ClearTimeRank").Require(ranks.Size() == 2 && ranks[0] < ranks[1], "needs two rising times");
+  // The clock ends the stage, so a rank time beyond it never counts, and a player who needs it loses instead.
+  const float slowest = ranks.IsEmpty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+  content.At(stage, "LimitedTime")
+      .Require(stage.LimitedTime > slowest, "the clock must outlast the rank times, the slowest of which is " +
+                                                Util::String::StaticFormat("%g", slowest).Str() + " s");
   content.At(stage, "ClearBonusBone").Require(stage.ClearBonusBone.Size() == kMaxStarsPerStage, "needs three amounts");
   content.At(stage, "CutSceneIndex").OptionalRow<qvDataCutSceneList>(stage.CutSceneIndex);
   content.At(stage, "StrRewardPuzzleIndex").RequireNumbers(stage.StrRewardPuzzleIndex);

@@ -66,11 +66,13 @@ void CheckPopups(const ContentView& content) {
     const qvDataPopup* row = content.RequireRow<qvDataPopupList>(use.id);
     if (!row) continue;
     content.At(*row, "Type").Require(row->Type == use.type, "must be " + KeyText(use.type) + " for this key");
-    for (const Util::String& text : row->Message) {
+    for (int language = 0; language < row->Message.Size(); ++language) {
+      const Util::String& text = row->Message[language];
       // A text without arguments is no format, and may hold a plain percent sign.
       const bool fits =
           CountOf(text, "%s") == use.arguments && (use.arguments == 0 || CountOf(text, "%") == use.arguments);
       content.At(*row, "Message")
+          .Element(language)
           .Require(fits, Quoted(text) + " must hold " + std::to_string(use.arguments) + " \"%s\" and no other format");
     }
   }

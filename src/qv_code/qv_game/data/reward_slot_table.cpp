@@ -10,7 +10,7 @@ void qvDataRewardSlot::DefineProperties(Property::PropertyData& table) {
   table.Add("Reel03", &qvDataRewardSlot::Reel03);
   table.Add("Reel04", &qvDataRewardSlot::Reel04);
   table.Add("Reel05", &qvDataRewardSlot::Reel05);
-  table.Add("RewardMultiplier", &qvDataRewardSlot::RewardMultiplier);
+  table.Add("RewardMultiplier", &qvDataRewardSlot::RewardMultiplier, Property::AtLeast(0));
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataRewardSlotList);

@@ -1,0 +1,49 @@
+#include "framework/property/field_rules.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace Property {
+namespace {
+
+/// A bound as an author writes it: "0", "22", "0.5".
+Util::String BoundText(double bound) {
+  return bound == std::floor(bound) ? Util::String::StaticFormat("%.0f", bound)
+                                    : Util::String::StaticFormat("%g", bound);
+}
+
+}  // namespace
+
+Util::String Range::Describe() const {
+  Util::String text;
+  if (std::isinf(highest)) {
+    text = "at least " + BoundText(lowest);
+  } else if (std::isinf(lowest)) {
+    text = "at most " + BoundText(highest);
+  } else {
+    text = "from " + BoundText(lowest) + " to " + BoundText(highest);
+  }
+  return meaning ? text + " (" + meaning + ")" : text;
+}
+
+Util::String FileKind::PathOf(const Util::String& value) const {
+  return namesWithinFolder ? Util::String(folder) + value : value;
+}
+
+bool FileKind::Holds(const Util::String& value) const {
+  if (value.IsEmpty()) return true;
+  const Util::String whole = PathOf(value);
+  const std::string_view path = whole.AsCharPtr();
+  if (!path.starts_with(folder)) return false;
+  for (const Util::String& extension : Util::String(extensions).Tokenize(" ")) {
+    if (path.ends_with(extension.AsCharPtr())) return true;
+  }
+  return false;
+}
+
+Util::String FileKind::Describe() const {
+  Util::String text = Util::String(meaning) + ", a file " + extensions;
+  return *folder ? text + " in " + folder : text;
+}
+
+}  // namespace Property
