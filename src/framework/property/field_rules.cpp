@@ -34,7 +34,8 @@ bool FileKind::Holds(const Util::String& value) const {
   if (value.IsEmpty()) return true;
   const Util::String whole = PathOf(value);
   const std::string_view path = whole.AsCharPtr();
-  if (!path.starts_with(folder)) return false;
+  // A name within the folder could otherwise climb out of it.
+  if (!path.starts_with(folder) || path.find("..") != std::string_view::npos) return false;
   for (const Util::String& extension : Util::String(extensions).Tokenize(" ")) {
     if (path.ends_with(extension.AsCharPtr())) return true;
   }
