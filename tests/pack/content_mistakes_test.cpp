@@ -163,6 +163,11 @@ const Mistake kMistakes[] = {
      .find = "<IconName value=\"icon_monster/icon_deru.png\"/>",
      .replace = "<IconName value=\"sound/bgm/bgm_boss.ogg\"/>",
      .words = {"<IconName>: value=\"sound/bgm/bgm_boss.ogg\" must name a picture"}},
+    {.name = "ACutSceneMusicThatNoSourceMakes",
+     .file = "tables/cutscene.xml",
+     .find = "<FileName value=\"ccb_data/story/intro_kyle.ccbi\"/>",
+     .replace = "<FileName value=\"ccb_data/story/intro_kyle.ccbi\"/> <BGM value=\"sound/bgm/bgm_kyle.ogg\"/>",
+     .words = {"BGM: no source makes the file \"sound/bgm/bgm_kyle.ogg\""}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

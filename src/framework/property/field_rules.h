@@ -40,6 +40,8 @@ struct FileKind {
   const char* extensions;  ///< Separated by blanks: ".png .jpg".
   /// The field holds the name within `folder` rather than the whole path.
   bool namesWithinFolder = false;
+  /// The file may also lie along the pictures' search paths, and its path may begin with an assign.
+  bool isPicture = false;
 
   /// The packaged file that a value names.
   Util::String PathOf(const Util::String& value) const;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
     CheckCombat,      CheckSkills, CheckCharacters, CheckSprites, CheckReach,   CheckStages,     CheckMaps,
-    CheckProgression, CheckTexts,  CheckStartUp,    CheckScenes,  CheckLayouts, CheckFixedFiles,
+    CheckProgression, CheckTexts,  CheckStartUp,    CheckScenes,  CheckLayouts, CheckFixedFiles, CheckNamedFiles,
 };
 
 }  // namespace

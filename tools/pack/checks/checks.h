@@ -24,5 +24,6 @@ void CheckStartUp(const ContentView& content);
 void CheckScenes(const ContentView& content);
 void CheckLayouts(const ContentView& content);
 void CheckFixedFiles(const ContentView& content);
+void CheckNamedFiles(const ContentView& content);
 
 }  // namespace Pack

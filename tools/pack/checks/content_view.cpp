@@ -103,7 +103,9 @@ void ContentView::NoteOriginsOf() {
     if (!table.xml) return;
     int position = 0;
     for (const XmlNode& entry : table.xml->children) {
-      m_origins[RowOf(RowsOf(Table<T>()), entry, position++)] = {&table, &entry.children.front()};
+      const Core::RefCount* row = RowOf(RowsOf(Table<T>()), entry, position++);
+      m_origins[row] = {&table, &entry.children.front()};
+      m_rows.push_back(row);
     }
   }
 }
@@ -153,6 +155,10 @@ void Spot::RequirePicture(std::string_view path) const {
 void Spot::RequireUri(std::string_view uri) const {
   Require(uri.find("onlyname") == std::string_view::npos, "the word \"onlyname\" drops the folders from a path");
   RequirePicture(m_content.Resolve(uri));
+}
+
+void Spot::RequireFileOfKind(const Property::FileKind& kind, const Util::String& value) const {
+  kind.isPicture ? RequireUri(kind.PathOf(value)) : RequireFile(kind.PathOf(value));
 }
 
 const tObjectInfo* Spot::RequireSprite(SpriteDataType list, std::string_view name) const {

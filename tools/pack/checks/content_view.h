@@ -55,6 +55,9 @@ class ContentView {
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
 
+  /// Every row of every table, in the order of the tables and of their sources.
+  const std::vector<const Core::RefCount*>& AllRows() const { return m_rows; }
+
   // Where to report.
   /// A field of a row; without a field, the row or the table itself.
   Spot At(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
@@ -93,6 +96,7 @@ class ContentView {
   IO::AssignRegistry m_assigns;
   std::map<const Core::Rtti*, LoadedTable> m_tables;
   std::map<const Core::RefCount*, Origin> m_origins;
+  std::vector<const Core::RefCount*> m_rows;
   std::set<std::string, std::less<>> m_files;
   std::map<SpriteDataType, std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>> m_sprites;
 };
@@ -152,6 +156,8 @@ class Spot {
   void RequirePicture(std::string_view path) const;
   /// A picture or map whose path may begin with an assign such as "level:".
   void RequireUri(std::string_view uri) const;
+  /// The file that a value of a field of that kind names.
+  void RequireFileOfKind(const Property::FileKind& kind, const Util::String& value) const;
 
   // Other things that data names.
   const tObjectInfo* RequireSprite(SpriteDataType list, std::string_view name) const;

@@ -38,8 +38,6 @@ void CheckPictures(const ContentView& content) {
 void CheckSounds(const ContentView& content) {
   const Spot music = content.At({content.ContentFolder() / "music"});
   for (const char* file : Music::kAll) music.RequireFile(file);
-  for (const auto& [name, fx] : content.Table<qvDataFXList>().Rows)
-    content.At(*fx, "Path").RequireFile(fx->GetFullPath());
   for (const std::string_view name :
        {kFxGetBone, CmpStateDamage::kBounceSound, kFxLevelUp, kFxAchievementComplete, kFxBoxOpen, kFxButtonYes}) {
     content.RequireRow<qvDataFXList>(name);

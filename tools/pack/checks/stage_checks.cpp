@@ -65,8 +65,8 @@ void CheckStage(const ContentView& content, int key, const qvDataStage& stage) {
   const int mapCount = stage.RollType == RoleType::Infinite ? kEndlessMapCount : 1;
   content.At(stage, "MapList").Require(stage.MapList.Size() == mapCount, "this mode takes " + std::to_string(mapCount));
   for (const Util::String& map : stage.MapList) content.At(stage, "MapList").RequireUri(map);
-  content.At(stage, "BGFile").RequireUri(stage.BGFile);
-  content.At(stage, "BGMFile").RequireFile(stage.BGMFile);
+  content.At(stage, "BGFile").Require(!stage.BGFile.IsEmpty(), "must not be empty");
+  content.At(stage, "BGMFile").Require(!stage.BGMFile.IsEmpty(), "must not be empty");
 
   switch (stage.RollType) {
     case RoleType::AllKill: CheckKillAllStage(content, stage); break;

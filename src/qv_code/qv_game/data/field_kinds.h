@@ -18,6 +18,7 @@ inline constexpr Property::FileKind kMusic{.meaning = "music", .folder = "sound/
 inline constexpr Property::FileKind kSoundEffect{
     .meaning = "a sound effect", .folder = "sound/fx/", .extensions = ".ogg", .namesWithinFolder = true};
 /// Found in the picture search paths as well; the path may begin with an assign such as "level:".
-inline constexpr Property::FileKind kPicture{.meaning = "a picture", .folder = "", .extensions = ".png .jpg"};
+inline constexpr Property::FileKind kPicture{
+    .meaning = "a picture", .folder = "", .extensions = ".png .jpg", .isPicture = true};
 
 }  // namespace FieldKind
