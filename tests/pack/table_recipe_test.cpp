@@ -153,6 +153,32 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
   }
 }
 
+TEST_F(Tables, AValueThatItsFieldDoesNotTakeIsNamedAtItsOwnAttribute) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<ClearTimeRank value_0='60'\n value_1='-90'/>", "<ClearTimeRank>: value_1=\"-90\" must be at least 0"},
+      {"<ApplyLevel\n value='23'/>", "<ApplyLevel>: value=\"23\" must be from 1 to 22 (a player's level)"},
+      {"<BGMFile\n value='sound/fx/fx_bark.ogg'/>", "must name music, a file .ogg in sound/bgm/"},
+      {"<BGMFile\n value='sound/bgm/town.wav'/>", "must name music"},
+      {"<BGFile\n value='level/town/bg.svg'/>", "must name a picture, a file .png .jpg"},
+      {"<ClearBonusExp\n value='ten'/>", "should be a whole number"},
+  };
+  for (const auto& [field, message] : cases) {
+    Source("tables/world.xml",
+           "<qvDataWorld>\n<StageList key='100'><qvDataStage>" + field + "</qvDataStage></StageList></qvDataWorld>");
+    Build();
+    EXPECT_TRUE(Errors().starts_with("tables/world.xml:3: error: ")) << field << "\n" << Errors();
+    EXPECT_NE(Errors().find(message), std::string::npos) << Errors();
+  }
+  Source("tables/fx.xml",
+         "<qvDataFXList><List key='a'><qvDataFX><Path value='../bgm/bgm_main.ogg'/></qvDataFX></List>"
+         "<List key='b'><qvDataFX><Path value='b.ogg'/></qvDataFX></List></qvDataFXList>");
+  Source("tables/world.xml", "<qvDataWorld/>");
+  Build();
+  EXPECT_EQ(Errors(),
+            "tables/fx.xml:1: error: <Path>: value=\"../bgm/bgm_main.ogg\" must name a sound effect, a file "
+            ".ogg in sound/fx/\n");
+}
+
 TEST_F(Tables, AnOffersTitleIsOneNameForEveryLanguageOrOneForEachOrBoth) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"<Title value='Mega'/>", std::vector<std::string>(10, "Mega")},
