@@ -157,7 +157,7 @@ const Mistake kMistakes[] = {
      .file = "tables/world.xml",
      .find = "<BGFile value=\"level/world_town/bg_night.png\"/> <BGMFile value=\"sound/bgm/bgm_town.ogg\"/>",
      .replace = "<BGFile value=\"level/world_town/bg_night.png\"/> <BGMFile value=\"sound/fx/fx_bark.ogg\"/>",
-     .words = {"<BGMFile>: value=\"sound/fx/fx_bark.ogg\" must name music, a file .ogg in sound/bgm/"}},
+     .words = {"<BGMFile>: value=\"sound/fx/fx_bark.ogg\" must name music, a file in sound/bgm/"}},
     {.name = "ACharacterIconThatIsNoPicture",
      .file = "tables/char.xml",
      .find = "<IconName value=\"icon_monster/icon_deru.png\"/>",

@@ -64,7 +64,8 @@ class Sampler {
     const Property::FileKind* file = field.GetFileKind();
     if (!file) return std::to_string(number);
     const std::string folder = file->namesWithinFolder ? "" : file->folder;
-    return folder + std::to_string(number) + Util::String(file->extensions).Tokenize(" ")[0].Str();
+    const Util::Array<Util::String> extensions = Util::String(file->extensions).Tokenize(" ");
+    return folder + std::to_string(number) + (extensions.IsEmpty() ? ".ogg" : extensions[0].Str());
   }
 };
 
@@ -157,8 +158,8 @@ TEST_F(Tables, AValueThatItsFieldDoesNotTakeIsNamedAtItsOwnAttribute) {
   const std::pair<std::string, std::string> cases[] = {
       {"<ClearTimeRank value_0='60'\n value_1='-90'/>", "<ClearTimeRank>: value_1=\"-90\" must be at least 0"},
       {"<ApplyLevel\n value='23'/>", "<ApplyLevel>: value=\"23\" must be from 1 to 22 (a player's level)"},
-      {"<BGMFile\n value='sound/fx/fx_bark.ogg'/>", "must name music, a file .ogg in sound/bgm/"},
-      {"<BGMFile\n value='sound/bgm/town.wav'/>", "must name music"},
+      {"<BGMFile\n value='sound/fx/fx_bark.ogg'/>", "must name music, a file in sound/bgm/"},
+      {"<BGMFile\n value='music/town.ogg'/>", "must name music"},
       {"<BGFile\n value='level/town/bg.svg'/>", "must name a picture, a file .png .jpg"},
       {"<ClearBonusExp\n value='ten'/>", "should be a whole number"},
   };
@@ -171,12 +172,12 @@ TEST_F(Tables, AValueThatItsFieldDoesNotTakeIsNamedAtItsOwnAttribute) {
   }
   Source("tables/fx.xml",
          "<qvDataFXList><List key='a'><qvDataFX><Path value='../bgm/bgm_main.ogg'/></qvDataFX></List>"
-         "<List key='b'><qvDataFX><Path value='b.ogg'/></qvDataFX></List></qvDataFXList>");
+         "<List key='b'><qvDataFX><Path value='b.wav'/></qvDataFX></List></qvDataFXList>");
   Source("tables/world.xml", "<qvDataWorld/>");
   Build();
   EXPECT_EQ(Errors(),
             "tables/fx.xml:1: error: <Path>: value=\"../bgm/bgm_main.ogg\" must name a sound effect, a file "
-            ".ogg in sound/fx/\n");
+            "in sound/fx/\n");
 }
 
 TEST_F(Tables, AnOffersTitleIsOneNameForEveryLanguageOrOneForEachOrBoth) {

@@ -1,5 +1,6 @@
 #include "framework/property/field_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -36,14 +37,15 @@ bool FileKind::Holds(const Util::String& value) const {
   const std::string_view path = whole.AsCharPtr();
   // A name within the folder could otherwise climb out of it.
   if (!path.starts_with(folder) || path.find("..") != std::string_view::npos) return false;
-  for (const Util::String& extension : Util::String(extensions).Tokenize(" ")) {
-    if (path.ends_with(extension.AsCharPtr())) return true;
-  }
-  return false;
+  const Util::Array<Util::String> endings = Util::String(extensions).Tokenize(" ");
+  return endings.IsEmpty() || std::any_of(endings.begin(), endings.end(), [&](const Util::String& extension) {
+           return path.ends_with(extension.AsCharPtr());
+         });
 }
 
 Util::String FileKind::Describe() const {
-  Util::String text = Util::String(meaning) + ", a file " + extensions;
+  Util::String text = Util::String(meaning) + ", a file";
+  if (*extensions) text += Util::String(" ") + extensions;
   return *folder ? text + " in " + folder : text;
 }
 

@@ -20,11 +20,8 @@ struct Range {
   const char* meaning = nullptr;
 
   bool Holds(double value) const { return value >= lowest && value <= highest; }
-  bool IsBounded() const { return *this != Range(); }
   /// "at least 0", or "from 1 to 22 (a player's level)".
   Util::String Describe() const;
-
-  bool operator==(const Range&) const = default;
 };
 
 constexpr Range AtLeast(double lowest) { return {.lowest = lowest}; }
@@ -37,7 +34,7 @@ constexpr Range Between(double lowest, double highest, const char* meaning = nul
 struct FileKind {
   const char* meaning;     ///< "music", for messages.
   const char* folder;      ///< With its final "/"; empty for any folder.
-  const char* extensions;  ///< Separated by blanks: ".png .jpg".
+  const char* extensions;  ///< Separated by blanks: ".png .jpg"; empty for any.
   /// The field holds the name within `folder` rather than the whole path.
   bool namesWithinFolder = false;
   /// The file may also lie along the pictures' search paths, and its path may begin with an assign.

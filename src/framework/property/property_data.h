@@ -54,8 +54,6 @@ class PropertyData final : public Core::PropertyBase {
   void Add(const char* name, Field Owner::*member) {
     AddField(name, OffsetOf(member), static_cast<Field*>(nullptr));
   }
-  /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
-  /// is the same in every language, say. A `value_N` beside it still gives element N its own.
   /// Adds a field of numbers that must lie in the range: an int, enum or float, or a list or fixed array of them.
   template <class Owner, class Field>
   requires IsNumberField<Field>
@@ -69,6 +67,8 @@ class PropertyData final : public Core::PropertyBase {
     Add(name, member);
     Latest().SetFileKind(&kind);
   }
+  /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
+  /// is the same in every language, say. A `value_N` beside it still gives element N its own.
   template <class Owner, class T>
   void AddWithPlainValue(const char* name, Util::Array<T> Owner::*member, int count) {
     auto* field = new PropertyTypeArray<T>(name, OffsetOf(member));

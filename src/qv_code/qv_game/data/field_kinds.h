@@ -12,11 +12,12 @@ namespace FieldKind {
 /// A level that a player reaches. Any other makes a gate that never opens.
 inline constexpr Property::Range kPlayerLevel = Property::Between(1, kMaxPlayerLevel, "a player's level");
 
-// Files, by their packaged paths. The sound system plays whatever it is given, so a bark would pass as music.
-inline constexpr Property::FileKind kMusic{.meaning = "music", .folder = "sound/bgm/", .extensions = ".ogg"};
+// Files, by their packaged paths. The sound system plays whatever it is given, so a bark would pass as music: the
+// folder tells the kinds of sound apart.
+inline constexpr Property::FileKind kMusic{.meaning = "music", .folder = "sound/bgm/", .extensions = ""};
 /// An effect's row names the file within the effects' folder.
 inline constexpr Property::FileKind kSoundEffect{
-    .meaning = "a sound effect", .folder = "sound/fx/", .extensions = ".ogg", .namesWithinFolder = true};
+    .meaning = "a sound effect", .folder = "sound/fx/", .extensions = "", .namesWithinFolder = true};
 /// Found in the picture search paths as well; the path may begin with an assign such as "level:".
 inline constexpr Property::FileKind kPicture{
     .meaning = "a picture", .folder = "", .extensions = ".png .jpg", .isPicture = true};
