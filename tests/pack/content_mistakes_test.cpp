@@ -168,6 +168,11 @@ const Mistake kMistakes[] = {
      .find = "<FileName value=\"ccb_data/story/intro_kyle.ccbi\"/>",
      .replace = "<FileName value=\"ccb_data/story/intro_kyle.ccbi\"/> <BGM value=\"sound/bgm/bgm_kyle.ogg\"/>",
      .words = {"BGM: no source makes the file \"sound/bgm/bgm_kyle.ogg\""}},
+    {.name = "AnAchievementForALevelThatNoPlayerReaches",
+     .file = "tables/achievement.xml",
+     .find = "<CompleteType value=\"3\"/> <MaxLevel value=\"3\"/> <CompleteArg value=\"7,13,19\"/>",
+     .replace = "<CompleteType value=\"3\"/> <MaxLevel value=\"3\"/> <CompleteArg value=\"7,13,29\"/>",
+     .words = {"CompleteArg: the target 29 must be from 1 to 22 (a player's level)"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

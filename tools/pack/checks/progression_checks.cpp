@@ -159,6 +159,12 @@ void CheckAchievements(const ContentView& content, Rewards& rewards) {
       targetSpot.Require(targets[level] > (level == 0 ? 0 : targets[level - 1]),
                          "targets are totals, so they must rise");
     }
+    // The targets of this one are levels, held to the field kind that the tables' level fields are declared with.
+    const Property::Range& levels = FieldKind::kPlayerLevel;
+    for (int level = 0; row.CompleteType == AchievementType::PlayerLevel && level < targets.Size(); ++level) {
+      targetSpot.Require(levels.Holds(targets[level]),
+                         "the target " + std::to_string(targets[level]) + " must be " + levels.Describe().Str());
+    }
 
     const Spot rewardSpot = content.At(row, "RewardArg");
     const Util::Array<int> amounts = rewardSpot.RequireNumbers(row.RewardArg);
