@@ -53,18 +53,30 @@ class Sampler {
   }
 
   std::string Value(const std::string& attribute, const PropertyTypeBase& field, const std::string& path) {
-    const std::string number = std::to_string(values.size() + 2);
     const bool flag = path.find("-1") == std::string::npos;
-    values.emplace_back(path, field.GetType() == Type::Bool ? (flag ? "true" : "false") : number);
+    values.emplace_back(path, field.GetType() == Type::Bool ? (flag ? "true" : "false") : Admitted(field));
     return " " + attribute + "='" + values.back().second + "'";
+  }
+
+  /// A number of its own, or the nearest that the field's range admits, or a file of the field's kind by that name.
+  std::string Admitted(const PropertyTypeBase& field) const {
+    const int number = std::min<double>(values.size() + 2, field.GetRange().highest);
+    const Property::FileKind* file = field.GetFileKind();
+    if (!file) return std::to_string(number);
+    const std::string folder = file->namesWithinFolder ? "" : file->folder;
+    const Util::Array<Util::String> extensions = Util::String(file->extensions).Tokenize(" ");
+    return folder + std::to_string(number) + (extensions.IsEmpty() ? ".ogg" : extensions[0].Str());
   }
 };
 
-/// A float or a vector reads back as "12.000000" or "12.000000,0.000000".
+/// A float or a vector reads back as "12.000000" or "12.000000,0.000000", so both sides are compared up to a point,
+/// which leaves a file's extension out too.
 void ExpectValues(const Core::RefCount& object, const Sampler& sample) {
-  for (const auto& [name, expected] : sample.values) {
+  for (const auto& [name, written] : sample.values) {
     Util::String actual = Property::FieldAccess::Get(&object, name).value_or("nothing");
+    Util::String expected = written;
     actual.Strip(".,");
+    expected.Strip(".,");
     EXPECT_EQ(actual, expected) << object.GetClassName() << " " << name;
   }
 }
@@ -119,6 +131,7 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
       {row("<Price valeu='1'/>"), "<Price>"},
       {row("<Price value='1,5'/>"), "should be a number"},
       {row("<BuyCount value='2.5'/>"), "should be a whole number"},
+      {row("<Price value='-5'/>"), "<Price>: value=\"-5\" must be at least 0"},
       {row("<EnableSell value='1'/>"), "should be true or false"},
       {row("<SKU value='" + std::string(70000, 'x') + "'/>"), "at most 65535 bytes"},
       {row("<SKU value=oops/>"), "XML"},
@@ -139,6 +152,32 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
     EXPECT_NE(Errors().find(message), std::string::npos) << Errors();
     EXPECT_TRUE(PackagedNames().empty());
   }
+}
+
+TEST_F(Tables, AValueThatItsFieldDoesNotTakeIsNamedAtItsOwnAttribute) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<ClearTimeRank value_0='60'\n value_1='-90'/>", "<ClearTimeRank>: value_1=\"-90\" must be at least 0"},
+      {"<ApplyLevel\n value='23'/>", "<ApplyLevel>: value=\"23\" must be from 1 to 22 (a player's level)"},
+      {"<BGMFile\n value='sound/fx/fx_bark.ogg'/>", "must name music, a file in sound/bgm/"},
+      {"<BGMFile\n value='music/town.ogg'/>", "must name music"},
+      {"<BGFile\n value='level/town/bg.svg'/>", "must name a picture, a file .png .jpg"},
+      {"<ClearBonusExp\n value='ten'/>", "should be a whole number"},
+  };
+  for (const auto& [field, message] : cases) {
+    Source("tables/world.xml",
+           "<qvDataWorld>\n<StageList key='100'><qvDataStage>" + field + "</qvDataStage></StageList></qvDataWorld>");
+    Build();
+    EXPECT_TRUE(Errors().starts_with("tables/world.xml:3: error: ")) << field << "\n" << Errors();
+    EXPECT_NE(Errors().find(message), std::string::npos) << Errors();
+  }
+  Source("tables/fx.xml",
+         "<qvDataFXList><List key='a'><qvDataFX><Path value='../bgm/bgm_main.ogg'/></qvDataFX></List>"
+         "<List key='b'><qvDataFX><Path value='b.wav'/></qvDataFX></List></qvDataFXList>");
+  Source("tables/world.xml", "<qvDataWorld/>");
+  Build();
+  EXPECT_EQ(Errors(),
+            "tables/fx.xml:1: error: <Path>: value=\"../bgm/bgm_main.ogg\" must name a sound effect, a file "
+            "in sound/fx/\n");
 }
 
 TEST_F(Tables, AnOffersTitleIsOneNameForEveryLanguageOrOneForEachOrBoth) {

@@ -250,7 +250,7 @@ class SvgLibrary::Flattener {
   /// A sheet's pictures have an x and a y only to lie side by side in an editor, so they are not `placed`.
   void WriteAttributes(const XmlNode& node, const std::string& style, const Context& context, std::string& out,
                        bool placed) {
-    for (const auto& [name, value] : node.attributes) {
+    for (const auto& [name, value, line] : node.attributes) {
       if (name == "class") RequireClasses(value, context);
       if ((name == "href" || name == "xlink:href") && !value.starts_with("data:")) {
         out.append(" href=\"").append(CopyIn(ResolveVariables(value, context.scope, context.Where()), context));

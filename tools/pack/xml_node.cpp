@@ -11,7 +11,7 @@ namespace {
 XmlNode Convert(const tinyxml2::XMLElement& element) {
   XmlNode node{.name = element.Name(), .line = element.GetLineNum()};
   for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
-    node.attributes.push_back({attribute->Name(), attribute->Value()});
+    node.attributes.push_back({attribute->Name(), attribute->Value(), attribute->GetLineNum()});
   }
   for (const tinyxml2::XMLNode* child = element.FirstChild(); child; child = child->NextSibling()) {
     if (child->ToElement()) node.children.push_back(Convert(*child->ToElement()));
@@ -47,6 +47,13 @@ const std::string* XmlNode::Find(std::string_view attribute) const {
     if (candidate.name == attribute) return &candidate.value;
   }
   return nullptr;
+}
+
+int XmlNode::LineOf(std::string_view attribute) const {
+  for (const Attribute& candidate : attributes) {
+    if (candidate.name == attribute) return candidate.line;
+  }
+  return line;
 }
 
 std::string_view XmlNode::Get(std::string_view attribute) const {

@@ -15,6 +15,7 @@ struct XmlNode {
   struct Attribute {
     std::string name;
     std::string value;
+    int line = 0;  ///< An element may spread its attributes over many lines.
   };
 
   std::string name;  ///< Empty for a run of text.
@@ -32,6 +33,8 @@ struct XmlNode {
   bool IsText() const { return name.empty(); }
   /// The value of an attribute, or null.
   const std::string* Find(std::string_view attribute) const;
+  /// The line of an attribute, or the element's own if it has none of that name.
+  int LineOf(std::string_view attribute) const;
   /// The value of an attribute, or the empty text.
   std::string_view Get(std::string_view attribute) const;
   /// The first child element of that name, or null.

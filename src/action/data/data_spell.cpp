@@ -14,7 +14,7 @@ void DataSpell::DefineProperties(Property::PropertyData& table) {
   table.Add("EnableSuperArmor", &DataSpell::EnableSuperArmor);
   table.Add("EnableIndestruct", &DataSpell::EnableIndestruct);
   table.Add("Scale", &DataSpell::Scale);
-  table.Add("DefaultSpellTime", &DataSpell::DefaultSpellTime);
+  table.Add("DefaultSpellTime", &DataSpell::DefaultSpellTime, Property::AtLeast(0));
   table.Add("SpellEffect", &DataSpell::SpellEffect);
   table.Add("SpellEffectOffset", &DataSpell::SpellEffectOffset);
   table.Add("HealAttackPowerRatio", &DataSpell::HealAttackPowerRatio);

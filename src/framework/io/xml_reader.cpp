@@ -150,13 +150,25 @@ Math::matrix44 XmlReader::GetOptMatrix44(const char* name, const Math::matrix44&
 }
 
 void XmlReader::Reject(const char* format, ...) {
-  if (!m_current || !m_rejected.insert(m_current).second) return;
-  Util::String reason;
   va_list args;
   va_start(args, format);
-  reason.FormatArgList(format, args);
+  RejectAt(m_current ? m_current->GetLineNum() : 0, format, args);
   va_end(args);
-  m_problems.push_back({m_current->GetLineNum(), "<" + GetCurrentNodeName() + ">: " + reason});
+}
+
+void XmlReader::RejectAttribute(const char* attribute, const char* format, ...) {
+  const tinyxml2::XMLAttribute* found = m_current ? m_current->FindAttribute(attribute) : nullptr;
+  va_list args;
+  va_start(args, format);
+  RejectAt(found ? found->GetLineNum() : m_current ? m_current->GetLineNum() : 0, format, args);
+  va_end(args);
+}
+
+void XmlReader::RejectAt(int line, const char* format, va_list args) {
+  if (!m_current || !m_rejected.insert(m_current).second) return;
+  Util::String reason;
+  reason.FormatArgList(format, args);
+  m_problems.push_back({line, "<" + GetCurrentNodeName() + ">: " + reason});
 }
 
 std::vector<XmlProblem> XmlReader::GetProblems() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -80,6 +81,8 @@ class XmlReader : public StreamReader {
   // The game forgives a file its mistakes, but a tool wants to hear of them. Reading goes the same way in both cases.
   /// Objects to the current element. Only the first objection to an element is kept.
   [[gnu::format(printf, 2, 3)]] void Reject(const char* format, ...);
+  /// The same, at the line of one of its attributes, where an element spreads them over many.
+  [[gnu::format(printf, 3, 4)]] void RejectAttribute(const char* attribute, const char* format, ...);
   /// After reading and before Close: the objections, and every element, attribute or text that nothing asked for, in
   /// the order of their lines.
   std::vector<XmlProblem> GetProblems() const;
@@ -90,6 +93,7 @@ class XmlReader : public StreamReader {
     return HasAttr(name) ? FromText<T>(GetString(name)) : fallback;
   }
 
+  void RejectAt(int line, const char* format, va_list args);
   bool LoadDocument();
   bool MoveTo(const tinyxml2::XMLElement* element);
   void CollectUnread(const tinyxml2::XMLElement& element, std::vector<XmlProblem>& problems) const;

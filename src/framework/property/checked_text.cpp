@@ -8,6 +8,7 @@
 #include "framework/io/json_reader.h"
 #include "framework/io/log.h"
 #include "framework/io/xml_reader.h"
+#include "framework/property/property_type_base.h"
 
 namespace Property {
 namespace {
@@ -54,10 +55,29 @@ bool IsWellFormed(Kind kind, const Util::String& text) {
   }
 }
 
+std::optional<Util::String> ProblemWith(const PropertyTypeBase& field, const Util::String& text) {
+  const Kind kind = field.GetType();
+  if (!IsWellFormed(kind, text)) return Util::String("should be ") + Expectation(kind);
+  const Property::Range& range = field.GetRange();
+  const bool isNumber = kind == Kind::Int || kind == Kind::Float;
+  if (isNumber && !range.Holds(text.AsDouble())) return "must be " + range.Describe();
+  const Property::FileKind* file = field.GetFileKind();
+  if (file && !file->Holds(text)) return "must name " + file->Describe();
+  return std::nullopt;
+}
+
+Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, const PropertyTypeBase& field) {
+  Util::String text = reader.GetString(attribute);
+  if (const std::optional<Util::String> problem = ProblemWith(field, text)) {
+    reader.RejectAttribute(attribute, "%s=\"%.40s\" %s", attribute, text.AsCharPtr(), problem->AsCharPtr());
+  }
+  return text;
+}
+
 Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, Kind kind) {
   Util::String text = reader.GetString(attribute);
   if (!IsWellFormed(kind, text)) {
-    reader.Reject("%s=\"%.40s\" should be %s", attribute, text.AsCharPtr(), Expectation(kind));
+    reader.RejectAttribute(attribute, "%s=\"%.40s\" should be %s", attribute, text.AsCharPtr(), Expectation(kind));
   }
   return text;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/util/variant.h"
+
+class PropertyTypeBase;
 
 namespace IO {
 class JsonValue;
@@ -13,8 +17,14 @@ namespace Property {
 /// Whether the text is exactly a value of that kind. A vector may leave out its last numbers.
 bool IsWellFormed(Util::Variant::Type kind, const Util::String& text);
 
+/// Why a text is no value of the field: it is not well formed for the field's type, or lies outside the field's range,
+/// or names no file of the field's kind. Nothing when it is a value of the field.
+std::optional<Util::String> ProblemWith(const PropertyTypeBase& field, const Util::String& text);
+
 /// An attribute of the current element, which is rejected if the text is not well formed.
 Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, Util::Variant::Type kind);
+/// The same, rejected also if it is no value of the field.
+Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, const PropertyTypeBase& field);
 
 /// Whether a text that the JSON value gave for the named field is well formed. If not, it says so, and the value
 /// counts as mistyped: a cloud copy is taken whole or not at all.

@@ -11,6 +11,17 @@
 
 namespace Property {
 
+/// Whether a member holds numbers: an int, enum or float, alone or in a list or fixed array.
+template <class T>
+inline constexpr bool IsNumberField = KindOf<T>() == Util::Variant::Type::Int
+                                      || KindOf<T>() == Util::Variant::Type::Float;
+template <class T, std::size_t N>
+inline constexpr bool IsNumberField<T[N]> = IsNumberField<T>;
+template <class T, std::size_t N>
+inline constexpr bool IsNumberField<std::array<T, N>> = IsNumberField<T>;
+template <class T>
+inline constexpr bool IsNumberField<Util::Array<T>> = IsNumberField<T>;
+
 struct PropertyId {
   Util::Variant::Type type = Util::Variant::Type::Void;
   Util::String name;
@@ -42,6 +53,19 @@ class PropertyData final : public Core::PropertyBase {
   template <class Owner, class Field>
   void Add(const char* name, Field Owner::*member) {
     AddField(name, OffsetOf(member), static_cast<Field*>(nullptr));
+  }
+  /// Adds a field of numbers that must lie in the range: an int, enum or float, or a list or fixed array of them.
+  template <class Owner, class Field>
+  requires IsNumberField<Field>
+  void Add(const char* name, Field Owner::*member, const Range& range) {
+    Add(name, member);
+    Latest().SetRange(range);
+  }
+  /// Adds a text that names a file of the kind, which outlives the table.
+  template <class Owner>
+  void Add(const char* name, Util::String Owner::*member, const FileKind& kind) {
+    Add(name, member);
+    Latest().SetFileKind(&kind);
   }
   /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
   /// is the same in every language, say. A `value_N` beside it still gives element N its own.
@@ -79,6 +103,8 @@ class PropertyData final : public Core::PropertyBase {
   void ReadJSON(Core::RefCount* object, IO::JsonReader& reader, bool asRoot) const;
 
  private:
+  /// The field that was added last, which the table made itself.
+  PropertyTypeBase& Latest() { return const_cast<PropertyTypeBase&>(*m_owned.back()); }
   template <class Owner, class Field>
   static std::size_t OffsetOf(Field Owner::*member) {
     // A pointer to a data member is its offset, and the cast makes it count from the object's root.

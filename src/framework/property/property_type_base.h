@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/core/ref_count.h"
+#include "framework/property/field_rules.h"
 #include "framework/util/string.h"
 #include "framework/util/variant.h"
 
@@ -50,6 +51,12 @@ class PropertyTypeBase {
   void SetFixedArraySize(int size) { m_fixedArraySize = size; }
   const Util::String& GetHelp() const { return m_help; }
   void SetHelp(const Util::String& help) { m_help = help; }
+  /// What the field may hold beyond its type: see field_rules.h.
+  const Property::Range& GetRange() const { return m_range; }
+  void SetRange(const Property::Range& range) { m_range = range; }
+  /// Null for a field that names no file.
+  const Property::FileKind* GetFileKind() const { return m_fileKind; }
+  void SetFileKind(const Property::FileKind* kind) { m_fileKind = kind; }
 
   // The three forms. `asRoot` puts the entries of a map of records straight into the current JSON object.
   virtual void WriteBin(const Core::RefCount* object, IO::BinaryWriter& writer) const = 0;
@@ -87,6 +94,8 @@ class PropertyTypeBase {
   Util::Variant::Type m_type = Util::Variant::Type::Void;
   bool m_isDynamicData = false;
   int m_fixedArraySize = kSingleValue;
+  Property::Range m_range;
+  const Property::FileKind* m_fileKind = nullptr;
 };
 
 namespace Property {

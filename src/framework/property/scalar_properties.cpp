@@ -104,7 +104,7 @@ void PropertyTypeScalar<T>::ReadXML(Core::RefCount* object, IO::XmlReader& reade
   for (int i = 0; i < GetCount(); ++i) {
     if (!reader.SetToFirstChild(GetElementName(i))) continue;
     if (reader.HasAttr("value")) {
-      SetValue(object, IO::FromText<T>(Property::ReadCheckedText(reader, "value", GetType())), i);
+      SetValue(object, IO::FromText<T>(Property::ReadCheckedText(reader, "value", *this)), i);
     } else {
       reader.Reject("it has no value");
     }

@@ -14,13 +14,8 @@ template class PropertyTypeArray<float>;
 template class PropertyTypeArray<Util::String>;
 
 namespace Property {
-namespace {
 
-constexpr char kPlainAttribute[] = "value";
-
-Util::String AttributeName(int index) { return "value_" + IO::ToText(index); }
-
-}  // namespace
+Util::String ValueList::AttributeName(int index) { return "value_" + IO::ToText(index); }
 
 void ValueList::WriteBin(const Core::RefCount* object, IO::BinaryWriter& writer) const {
   const Util::Array<Util::String> texts = GetTexts(object);
@@ -47,12 +42,11 @@ void ValueList::WriteXML(const Core::RefCount* object, IO::XmlWriter& writer) co
 void ValueList::ReadXML(Core::RefCount* object, IO::XmlReader& reader) const {
   if (!reader.SetToFirstChild(GetName())) return;
   const bool hasPlain = m_plainCount > 0 && reader.HasAttr(kPlainAttribute);
-  const Util::String plain = hasPlain ? ReadCheckedText(reader, kPlainAttribute, GetType()) : Util::String();
+  const Util::String plain = hasPlain ? ReadCheckedText(reader, kPlainAttribute, *this) : Util::String();
   // Without a plain value the list ends at its first gap, and what lies beyond is reported as never read.
   for (int i = 0; hasPlain ? i < m_plainCount : reader.HasAttr(AttributeName(i).AsCharPtr()); ++i) {
     const Util::String name = AttributeName(i);
-    InsertText(object, i,
-               reader.HasAttr(name.AsCharPtr()) ? ReadCheckedText(reader, name.AsCharPtr(), GetType()) : plain);
+    InsertText(object, i, reader.HasAttr(name.AsCharPtr()) ? ReadCheckedText(reader, name.AsCharPtr(), *this) : plain);
   }
   reader.SetToParent();
 }

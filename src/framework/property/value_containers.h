@@ -28,6 +28,10 @@ class ValueList : public PropertyTypeBase {
   /// Lets the XML form give one `value` for each of the first `count` elements that has no `value_N` of its own.
   /// With it, the list read is always `count` long, and a `value_N` beyond that is a mistake.
   void AllowPlainValue(int count) { m_plainCount = count; }
+  /// The XML attribute of element `index`: "value_0" on.
+  static Util::String AttributeName(int index);
+  /// The attribute that gives each element the same value, where `AllowPlainValue` allows it.
+  static constexpr char kPlainAttribute[] = "value";
 
  private:
   virtual Util::Array<Util::String> GetTexts(const Core::RefCount* object) const = 0;

@@ -69,7 +69,6 @@ void CheckCharacter(const ContentView& content, int key, const qvDataCharacter& 
   content.At(character, "CtrlClass").RequireClass(character.CtrlClass, "CmpController");
   content.At(character, "CharScale").Require(character.CharScale > 0, "must be above 0");
   content.At(character, "SpellIndex").OptionalRow<DataSpellList>(character.SpellIndex);
-  if (!character.IconName.IsEmpty()) content.At(character, "IconName").RequireUri(character.IconName);
 
   const Spot base = content.At(character, "BaseStatusChar");
   if (character.BaseStatusChar == kNoKey) {

@@ -1,6 +1,7 @@
 #include "pack/checks/content_view.h"
 
 #include "framework/core/factory.h"
+#include "framework/property/value_containers.h"
 #include "pack/files.h"
 #include "pack/property_xml.h"
 #include "pack/table_kinds.h"
@@ -73,15 +74,17 @@ const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sp
 }
 
 Spot ContentView::At(const Core::RefCount& rowOrTable, std::string_view field) const {
-  return {*this, PlaceOf(rowOrTable, field), field};
+  return {*this, PlaceOf(rowOrTable, field), field, &rowOrTable};
 }
 
-std::optional<Place> ContentView::PlaceOf(const Core::RefCount& rowOrTable, std::string_view field) const {
+std::optional<Place> ContentView::PlaceOf(const Core::RefCount& rowOrTable, std::string_view field,
+                                          std::string_view attribute) const {
   const auto origin = m_origins.find(&rowOrTable);
   if (origin == m_origins.end()) return std::nullopt;
   const auto [table, element] = origin->second;
   const XmlNode* written = element->Child(field);
-  return Place{m_content / table->source, (written ? written : element)->line};
+  const int line = written ? written->LineOf(attribute) : element->line;
+  return Place{m_content / table->source, line};
 }
 
 Spot ContentView::At(Place place) const { return {*this, std::move(place), {}}; }
@@ -110,7 +113,9 @@ void ContentView::NoteOriginsOf() {
     if (!table.xml) return;
     int position = 0;
     for (const XmlNode& entry : table.xml->children) {
-      m_origins[RowOf(RowsOf(Table<T>()), entry, position++)] = {&table, &entry.children.front()};
+      const Core::RefCount* row = RowOf(RowsOf(Table<T>()), entry, position++);
+      m_origins[row] = {&table, &entry.children.front()};
+      m_rows.push_back(row);
     }
   }
 }
@@ -136,6 +141,16 @@ bool Spot::Require(bool holds, const std::string& rule) const {
   return holds;
 }
 
+Spot Spot::Element(int index) const {
+  if (!m_row || !m_place) return *this;
+  std::optional<Place> place = m_content.PlaceOf(*m_row, m_field, Property::ValueList::AttributeName(index));
+  // A list that gives all its elements one plain value has them all there.
+  if (place && place->line == m_place->line) {
+    place = m_content.PlaceOf(*m_row, m_field, Property::ValueList::kPlainAttribute);
+  }
+  return {m_content, place, m_field, m_row};
+}
+
 void Spot::RequireFile(std::string_view path) const {
   Require(m_content.HasFile(path), "no source makes the file " + Quoted(path));
 }
@@ -150,6 +165,10 @@ void Spot::RequirePicture(std::string_view path) const {
 void Spot::RequireUri(std::string_view uri) const {
   Require(uri.find("onlyname") == std::string_view::npos, "the word \"onlyname\" drops the folders from a path");
   RequirePicture(m_content.Resolve(uri));
+}
+
+void Spot::RequireFileOfKind(const Property::FileKind& kind, const Util::String& value) const {
+  kind.isPicture ? RequireUri(kind.PathOf(value)) : RequireFile(kind.PathOf(value));
 }
 
 const tObjectInfo* Spot::RequireSprite(SpriteDataType list, std::string_view name) const {
@@ -177,7 +196,14 @@ void Spot::RequireAllLanguages(const LocalizedText& text) const {
   std::string missing;
   for (int code = 0; code < Host::kLanguageCount; ++code) {
     if (text.IsValidIndex(code) && !text[code].IsEmpty()) continue;
-    missing.append(" ").append(Host::languageCode(static_cast<Host::Language>(code)));
+    const std::string language(Host::languageCode(static_cast<Host::Language>(code)));
+    // One that is written empty is named where it is written; those left out, where the text is.
+    const Spot written = Element(code);
+    if (text.IsValidIndex(code) && m_place && written.m_place && written.m_place->line != m_place->line) {
+      written.Require(false, "the text is missing in " + language);
+    } else {
+      missing.append(" ").append(language);
+    }
   }
   Require(missing.empty(), "the text is missing in" + missing);
 }

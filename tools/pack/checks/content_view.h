@@ -61,11 +61,15 @@ class ContentView {
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
 
+  /// Every row of every table, in the order of the tables and of their sources.
+  const std::vector<const Core::RefCount*>& AllRows() const { return m_rows; }
+
   // Where to report.
   /// A field of a row; without a field, the row or the table itself.
   Spot At(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
-  /// Where that is written; nothing for what no table holds.
-  std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
+  /// Where that is written, down to one of the field's attributes; nothing for what no table holds.
+  std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {},
+                               std::string_view attribute = {}) const;
   Spot At(Place place) const;
   /// For a row that the code itself asks for.
   template <class T, class Key>
@@ -101,6 +105,7 @@ class ContentView {
   IO::AssignRegistry m_assigns;
   std::map<const Core::Rtti*, LoadedTable> m_tables;
   std::map<const Core::RefCount*, Origin> m_origins;
+  std::vector<const Core::RefCount*> m_rows;
   std::set<std::string, std::less<>> m_files;
   std::map<SpriteDataType, std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>> m_sprites;
 };
@@ -126,12 +131,19 @@ std::string KeyText(const Key& key) {
 /// A place in the content about which a check states its rules. A rule that does not hold is reported there.
 class Spot {
  public:
-  /// A spot without a place reports nothing.
-  Spot(const ContentView& content, std::optional<Place> place, std::string_view field)
-      : m_content(content), m_place(std::move(place)), m_field(field) {}
+  /// A spot without a place reports nothing. `row` is the row whose field it is, if any.
+  Spot(const ContentView& content, std::optional<Place> place, std::string_view field,
+       const Core::RefCount* row = nullptr)
+      : m_content(content), m_place(std::move(place)), m_field(field), m_row(row) {}
 
   /// Returns `holds`.
   bool Require(bool holds, const std::string& rule) const;
+  /// Where a rule that does not hold is reported, as "file:line"; empty for a spot that reports nothing.
+  std::string PlaceText() const { return m_place ? m_place->ToString() : std::string(); }
+  const std::string& Field() const { return m_field; }
+  /// Element `index` of a list field, at its own attribute where the source gives it one, as it gives each language
+  /// of a text.
+  Spot Element(int index) const;
 
   // Rows of tables. Each gives the row, or null.
   template <class T, class Key>
@@ -156,6 +168,8 @@ class Spot {
   void RequirePicture(std::string_view path) const;
   /// A picture or map whose path may begin with an assign such as "level:".
   void RequireUri(std::string_view uri) const;
+  /// The file that a value of a field of that kind names.
+  void RequireFileOfKind(const Property::FileKind& kind, const Util::String& value) const;
 
   // Other things that data names.
   const tObjectInfo* RequireSprite(SpriteDataType list, std::string_view name) const;
@@ -171,6 +185,7 @@ class Spot {
   const ContentView& m_content;
   std::optional<Place> m_place;
   std::string m_field;
+  const Core::RefCount* m_row;
 };
 
 template <class T, class Key>

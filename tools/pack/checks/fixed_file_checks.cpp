@@ -21,8 +21,6 @@ void CheckNamedFiles(const ContentView& content) {
 }
 
 void CheckSounds(const ContentView& content) {
-  for (const auto& [name, fx] : content.Table<qvDataFXList>().Rows)
-    content.At(*fx, "Path").RequireFile(fx->GetFullPath());
   for (const CodeKey<const char*>& name : {kFxGetBone, kFxLevelUp, kFxAchievementComplete, kFxBoxOpen, kFxButtonYes})
     content.RequireRow<qvDataFXList>(name);
   content.RequireRow<qvDataFXList>(std::string_view(CmpStateDamage::kBounceSound));

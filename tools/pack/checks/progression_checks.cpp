@@ -1,3 +1,6 @@
+#include <cmath>
+#include <sstream>
+
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 
@@ -156,6 +159,12 @@ void CheckAchievements(const ContentView& content, Rewards& rewards) {
       targetSpot.Require(targets[level] > (level == 0 ? 0 : targets[level - 1]),
                          "targets are totals, so they must rise");
     }
+    // The targets of this one are levels, held to the field kind that the tables' level fields are declared with.
+    const Property::Range& levels = FieldKind::kPlayerLevel;
+    for (int level = 0; row.CompleteType == AchievementType::PlayerLevel && level < targets.Size(); ++level) {
+      targetSpot.Require(levels.Holds(targets[level]),
+                         "the target " + std::to_string(targets[level]) + " must be " + levels.Describe().Str());
+    }
 
     const Spot rewardSpot = content.At(row, "RewardArg");
     const Util::Array<int> amounts = rewardSpot.RequireNumbers(row.RewardArg);
@@ -204,6 +213,51 @@ void CheckSlotPayouts(const ContentView& content) {
   }
 }
 
+/// What the shop takes for an offer: the balance is held against the whole price, but the fraction is never charged.
+double Charged(const qvDataProduct& offer) { return std::floor(offer.Price); }
+int Received(const qvDataProduct& offer) { return offer.BuyCount + offer.BuyBonus; }
+
+std::string AmountText(double amount, AssetType type) {
+  const char* unit = type == AssetType::Bone ? " bones" : type == AssetType::Ruby ? " rubies" : " of type ";
+  std::ostringstream text;
+  text << amount << unit;
+  if (!IsAnyOf(type, {AssetType::Bone, AssetType::Ruby})) text << static_cast<int>(type);
+  return text.str();
+}
+
+/// Of the offers that sell what this one costs for what it sells, the one that gives most back.
+struct WayBack {
+  int key = kNoKey;
+  double returned = 0;  ///< For what this offer sells.
+};
+
+WayBack BestWayBack(const qvDataProductList& offers, const qvDataProduct& offer) {
+  WayBack best;
+  for (const auto& [key, back] : offers.Rows) {
+    if (!back->EnableSell || back->PayType != offer.BuyType || back->BuyType != offer.PayType) continue;
+    // Bought often enough, any rounding is made up, so rates are what counts. A free one gives without end.
+    const double perUnit = Charged(*back) > 0 ? Received(*back) / Charged(*back) : HUGE_VAL;
+    if (best.key == kNoKey || Received(offer) * perUnit > best.returned) best = {key, Received(offer) * perUnit};
+  }
+  return best;
+}
+
+/// Buying one currency with another and back must not end with more than it began with, or the shop hands out either
+/// without end.
+void CheckRoundTrips(const ContentView& content) {
+  const qvDataProductList& offers = content.Table<qvDataProductList>();
+  for (const auto& [key, offer] : offers.Rows) {
+    if (!offer->EnableSell || offer->PayType == offer->BuyType) continue;
+    const WayBack back = BestWayBack(offers, *offer);
+    if (back.key == kNoKey) continue;
+    content.At(*offer, "Price")
+        .Require(back.returned <= Charged(*offer),
+                 AmountText(Charged(*offer), offer->PayType) + " buy " + AmountText(Received(*offer), offer->BuyType) +
+                     ", which offer " + std::to_string(back.key) + " turns back into " +
+                     AmountText(back.returned, offer->PayType) + ": no offer may buy back more than it cost");
+  }
+}
+
 void CheckProducts(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataProductList>().Rows) {
     content.At(*row, "Title").RequireAllLanguages(row->Title);
@@ -221,6 +275,7 @@ void CheckProducts(const ContentView& content) {
   if (const qvDataProduct* offer = content.RequireRow<qvDataProductList>(kAdOfferProduct)) {
     content.At(*offer, "PayType").Require(offer->PayType == AssetType::Advertisement, "must be 8 for this key");
   }
+  CheckRoundTrips(content);
 }
 
 void CheckPlayItems(const ContentView& content) {

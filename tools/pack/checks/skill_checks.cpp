@@ -10,8 +10,11 @@ namespace {
 void CheckPropertyRow(const ContentView& content, const qvDataSkillProperty& row, const Core::Rtti& state) {
   const PropertyTypeBase* property = Propoerty::PropertyUtil::GetPropertyByName(state.Create(), row.PropName);
   if (!content.At(row, "PropName").Require(property, state.GetName().Str() + " has no " + Quoted(row.PropName))) return;
+  // The row is read as text, so the field's own rule is asked here rather than by the table's reader.
+  const std::optional<Util::String> problem = Property::ProblemWith(*property, row.PropValue);
   content.At(row, "PropValue")
-      .Require(Property::IsWellFormed(property->GetType(), row.PropValue), "is no value of that property's type");
+      .Require(!problem, "is no value of " + row.PropName.Str() + " in " + state.GetName().Str() + ": " +
+                             Quoted(row.PropValue) + " " + problem.value_or("").Str());
 }
 
 /// A class may fix in `InitState` what its row would set, and then the row only misleads.

@@ -32,6 +32,11 @@ void CheckKillAllStage(const ContentView& content, const qvDataStage& stage) {
   const Util::Array<float>& ranks = stage.ClearTimeRank;
   content.At(stage, "LimitedTime").Require(stage.LimitedTime > 0, "must be above 0");
   content.At(stage, "ClearTimeRank").Require(ranks.Size() == 2 && ranks[0] < ranks[1], "needs two rising times");
+  // The clock ends the stage, so a rank time beyond it never counts, and a player who needs it loses instead.
+  const float slowest = ranks.IsEmpty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+  content.At(stage, "LimitedTime")
+      .Require(stage.LimitedTime > slowest, "the clock must outlast the rank times, the slowest of which is " +
+                                                Util::String::StaticFormat("%g", slowest).Str() + " s");
   content.At(stage, "ClearBonusBone").Require(stage.ClearBonusBone.Size() == kMaxStarsPerStage, "needs three amounts");
   content.At(stage, "CutSceneIndex").OptionalRow<qvDataCutSceneList>(stage.CutSceneIndex);
   content.At(stage, "StrRewardPuzzleIndex").RequireNumbers(stage.StrRewardPuzzleIndex);
@@ -60,8 +65,8 @@ void CheckStage(const ContentView& content, int key, const qvDataStage& stage) {
   const int mapCount = stage.RollType == RoleType::Infinite ? kEndlessMapCount : 1;
   content.At(stage, "MapList").Require(stage.MapList.Size() == mapCount, "this mode takes " + std::to_string(mapCount));
   for (const Util::String& map : stage.MapList) content.At(stage, "MapList").RequireUri(map);
-  content.At(stage, "BGFile").RequireUri(stage.BGFile);
-  content.At(stage, "BGMFile").RequireFile(stage.BGMFile);
+  content.At(stage, "BGFile").Require(!stage.BGFile.IsEmpty(), "must not be empty");
+  content.At(stage, "BGMFile").Require(!stage.BGMFile.IsEmpty(), "must not be empty");
 
   switch (stage.RollType) {
     case RoleType::AllKill: CheckKillAllStage(content, stage); break;

@@ -43,13 +43,12 @@ int CountOf(std::string_view text, std::string_view piece) {
 }
 
 /// A rule between the row and the code that gives its key. Either may be wrong, so it is reported at both.
-void RequireOfRowAndCode(const ContentView& content, const qvDataPopup& row, std::string_view field,
-                         const CodeKey<Popup>& id, bool holds, const std::string& rule) {
+void RequireOfRowAndCode(const ContentView& content, const Spot& row, const CodeKey<Popup>& id, bool holds,
+                         const std::string& rule) {
   const std::string code = CodeKeyText("Popup", id);
-  const std::string rowPlace = content.PlaceOf(row, field).value_or(Place{}).ToString();
-  content.At(row, field).Require(holds, rule + " for " + code + " at " + CodePlace(id.givenAt).ToString());
+  row.Require(holds, rule + " for " + code + " at " + CodePlace(id.givenAt).ToString());
   content.At(CodePlace(id.givenAt))
-      .Require(holds, code + ": in its row at " + rowPlace + ", " + std::string(field) + " " + rule);
+      .Require(holds, code + ": in its row at " + row.PlaceText() + ", " + row.Field() + " " + rule);
 }
 
 void CheckPopups(const ContentView& content) {
@@ -61,12 +60,14 @@ void CheckPopups(const ContentView& content) {
   for (const PopupUse& use : kPopupUses) {
     const qvDataPopup* row = content.Table<qvDataPopupList>().Find(use.id.key);
     if (!row) continue;
-    RequireOfRowAndCode(content, *row, "Type", use.id, row->Type == use.type, "must be " + KeyText(use.type));
-    for (const Util::String& text : row->Message) {
+    RequireOfRowAndCode(content, content.At(*row, "Type"), use.id, row->Type == use.type,
+                        "must be " + KeyText(use.type));
+    for (int language = 0; language < row->Message.Size(); ++language) {
+      const Util::String& text = row->Message[language];
       // A text without arguments is no format, and may hold a plain percent sign.
       const bool fits =
           CountOf(text, "%s") == use.arguments && (use.arguments == 0 || CountOf(text, "%") == use.arguments);
-      RequireOfRowAndCode(content, *row, "Message", use.id, fits,
+      RequireOfRowAndCode(content, content.At(*row, "Message").Element(language), use.id, fits,
                           Quoted(text) + " must hold " + std::to_string(use.arguments) + " \"%s\" and no other format");
     }
   }

@@ -44,7 +44,7 @@ void AddCameoInputs(const fs::path& content, const fs::path& picture, Fingerprin
 void PaintCameos(const fs::path& content, const SvgLibrary& library, const fs::path& file, XmlNode& node,
                  Diagnostics& diagnostics) {
   for (XmlNode& child : node.children) PaintCameos(content, library, file, child, diagnostics);
-  for (auto& [attribute, value] : node.attributes) {
+  for (auto& [attribute, value, line] : node.attributes) {
     if (attribute != "href" || !value.starts_with(kScheme)) continue;
     const std::string reference = std::exchange(value, "data:,").substr(kScheme.size());
     const std::string_view name = RigName(reference);

@@ -7,7 +7,7 @@ PUMO_REGISTER_PERSISTENT(qvDataAchievement);
 void qvDataAchievement::DefineProperties(Property::PropertyData& table) {
   table.Add("Name", &qvDataAchievement::Name);
   table.Add("Desc", &qvDataAchievement::Desc);
-  table.Add("MaxLevel", &qvDataAchievement::MaxLevel);
+  table.Add("MaxLevel", &qvDataAchievement::MaxLevel, Property::Between(1, kMostLevels));
   table.Add("CompleteType", &qvDataAchievement::CompleteType);
   table.Add("CompleteArg", &qvDataAchievement::CompleteArg);
   table.Add("RewardType", &qvDataAchievement::RewardType);

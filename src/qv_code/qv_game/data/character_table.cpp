@@ -1,6 +1,7 @@
 #include "qv_code/qv_game/data/character_table.h"
 
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataCharacter);
 
@@ -12,12 +13,12 @@ void qvDataCharacter::DefineProperties(Property::PropertyData& table) {
   table.Add("CharGrade", &qvDataCharacter::CharGrade);
   table.Add("CharType", &qvDataCharacter::CharType);
   table.Add("CharScale", &qvDataCharacter::CharScale);
-  table.Add("IconName", &qvDataCharacter::IconName);
+  table.Add("IconName", &qvDataCharacter::IconName, FieldKind::kPicture);
   table.Add("BaseStatusChar", &qvDataCharacter::BaseStatusChar);
   table.Add("SpellIndex", &qvDataCharacter::SpellIndex);
   table.Add("Status", &qvDataCharacter::Status);
-  table.Add("GiveBone", &qvDataCharacter::GiveBone);
-  table.Add("GiveExp", &qvDataCharacter::GiveExp);
+  table.Add("GiveBone", &qvDataCharacter::GiveBone, Property::AtLeast(0));
+  table.Add("GiveExp", &qvDataCharacter::GiveExp, Property::AtLeast(0));
   table.Add("SkillIndexList", &qvDataCharacter::SkillIndexList);
 }
 

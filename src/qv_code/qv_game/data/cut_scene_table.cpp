@@ -1,13 +1,14 @@
 #include "qv_code/qv_game/data/cut_scene_table.h"
 
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataCutScene);
 
 void qvDataCutScene::DefineProperties(Property::PropertyData& table) {
   table.Add("FileName", &qvDataCutScene::FileName);
   table.Add("NextCutScene", &qvDataCutScene::NextCutScene);
-  table.Add("BGM", &qvDataCutScene::BGM);
+  table.Add("BGM", &qvDataCutScene::BGM, FieldKind::kMusic);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataCutSceneList);

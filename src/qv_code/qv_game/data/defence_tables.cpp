@@ -5,8 +5,8 @@
 PUMO_REGISTER_PERSISTENT(qvDataDefenceStage);
 
 void qvDataDefenceStage::DefineProperties(Property::PropertyData& table) {
-  table.Add("play_wave", &qvDataDefenceStage::play_wave);
-  table.Add("spawn_interval", &qvDataDefenceStage::spawn_interval);
+  table.Add("play_wave", &qvDataDefenceStage::play_wave, Property::AtLeast(1));
+  table.Add("spawn_interval", &qvDataDefenceStage::spawn_interval, Property::AtLeast(1));
   table.Add("spawn_pattern", &qvDataDefenceStage::spawn_pattern);
 }
 
@@ -19,7 +19,7 @@ void qvDataDefenceStageList::DefineProperties(Property::PropertyData& table) {
 PUMO_REGISTER_PERSISTENT(qvDataDefence);
 
 void qvDataDefence::DefineProperties(Property::PropertyData& table) {
-  table.Add("SpawnCount", &qvDataDefence::SpawnCount);
+  table.Add("SpawnCount", &qvDataDefence::SpawnCount, Property::AtLeast(0));
   table.Add("StartWave", &qvDataDefence::StartWave);
   table.Add("EndWave", &qvDataDefence::EndWave);
 }

@@ -1,10 +1,13 @@
 #include "qv_code/qv_game/data/fx_table.h"
 
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataFX);
 
-void qvDataFX::DefineProperties(Property::PropertyData& table) { table.Add("Path", &qvDataFX::Path); }
+void qvDataFX::DefineProperties(Property::PropertyData& table) {
+  table.Add("Path", &qvDataFX::Path, FieldKind::kSoundEffect);
+}
 
 PUMO_REGISTER_PERSISTENT(qvDataFXList);
 

@@ -2,6 +2,7 @@
 
 #include "framework/io/fixed_file.h"
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ void qvDataItem::DefineProperties(Property::PropertyData& table) {
   table.Add("ItemName", &qvDataItem::ItemName);
   table.Add("ItemDesc", &qvDataItem::ItemDesc);
   table.Add("Rairity", &qvDataItem::Rairity);
-  table.Add("Icon", &qvDataItem::Icon);
+  table.Add("Icon", &qvDataItem::Icon, FieldKind::kPicture);
   table.Add("ItemType", &qvDataItem::ItemType);
-  table.Add("ItemCount", &qvDataItem::ItemCount);
-  table.Add("RequiredLevel", &qvDataItem::RequiredLevel);
-  table.Add("BuyPrice", &qvDataItem::BuyPrice);
-  table.Add("SellPrice", &qvDataItem::SellPrice);
-  table.Add("Durability", &qvDataItem::Durability);
+  table.Add("ItemCount", &qvDataItem::ItemCount, Property::AtLeast(0));
+  table.Add("RequiredLevel", &qvDataItem::RequiredLevel, FieldKind::kPlayerLevel);
+  table.Add("BuyPrice", &qvDataItem::BuyPrice, Property::AtLeast(0));
+  table.Add("SellPrice", &qvDataItem::SellPrice, Property::AtLeast(0));
+  table.Add("Durability", &qvDataItem::Durability, Property::AtLeast(0));
   table.Add("SpellIndex", &qvDataItem::SpellIndex);
 }
 

@@ -2,21 +2,22 @@
 
 #include "action/data/data_status.h"
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataLevel);
 
 void qvDataLevel::DefineProperties(Property::PropertyData& table) {
-  table.Add("Level", &qvDataLevel::Level);
+  table.Add("Level", &qvDataLevel::Level, FieldKind::kPlayerLevel);
   table.Add("LevelDesc", &qvDataLevel::LevelDesc);
-  table.Add("LevelExp", &qvDataLevel::LevelExp);
-  table.Add("TotalExp", &qvDataLevel::TotalExp);
-  table.Add("TokenPrice", &qvDataLevel::TokenPrice);
+  table.Add("LevelExp", &qvDataLevel::LevelExp, Property::AtLeast(1));
+  table.Add("TotalExp", &qvDataLevel::TotalExp, Property::AtLeast(0));
+  table.Add("TokenPrice", &qvDataLevel::TokenPrice, Property::AtLeast(0));
   table.Add("RewardType", &qvDataLevel::RewardType);
   table.Add("RewardValue", &qvDataLevel::RewardValue);
-  table.Add("MaxHealth", &qvDataLevel::MaxHealth);
-  table.Add("AttackPower", &qvDataLevel::AttackPower);
-  table.Add("DefencePower", &qvDataLevel::DefencePower);
-  table.Add("CriticalStrikeRating", &qvDataLevel::CriticalStrikeRating);
+  table.Add("MaxHealth", &qvDataLevel::MaxHealth, Property::AtLeast(0));
+  table.Add("AttackPower", &qvDataLevel::AttackPower, Property::AtLeast(0));
+  table.Add("DefencePower", &qvDataLevel::DefencePower, Property::AtLeast(0));
+  table.Add("CriticalStrikeRating", &qvDataLevel::CriticalStrikeRating, Property::AtLeast(0));
   table.Add("Power", &qvDataLevel::Power);
 }
 

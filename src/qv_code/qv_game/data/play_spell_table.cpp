@@ -1,15 +1,16 @@
 #include "qv_code/qv_game/data/play_spell_table.h"
 
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataPlaySpell);
 
 void qvDataPlaySpell::DefineProperties(Property::PropertyData& table) {
   table.Add("Title", &qvDataPlaySpell::Title);
-  table.Add("IconName", &qvDataPlaySpell::IconName);
+  table.Add("IconName", &qvDataPlaySpell::IconName, FieldKind::kPicture);
   table.Add("Desc", &qvDataPlaySpell::Desc);
-  table.Add("Price", &qvDataPlaySpell::Price);
-  table.Add("ReleaseLevel", &qvDataPlaySpell::ReleaseLevel);
+  table.Add("Price", &qvDataPlaySpell::Price, Property::AtLeast(0));
+  table.Add("ReleaseLevel", &qvDataPlaySpell::ReleaseLevel, FieldKind::kPlayerLevel);
   table.Add("SpellIndex", &qvDataPlaySpell::SpellIndex);
 }
 

@@ -10,11 +10,11 @@ void qvDataProduct::DefineProperties(Property::PropertyData& table) {
   table.AddWithPlainValue("Title", &qvDataProduct::Title, Host::kLanguageCount);
   table.Add("Desc", &qvDataProduct::Desc);
   table.Add("PayType", &qvDataProduct::PayType);
-  table.Add("Price", &qvDataProduct::Price);
+  table.Add("Price", &qvDataProduct::Price, Property::AtLeast(0));
   table.Add("EnableSell", &qvDataProduct::EnableSell);
   table.Add("BuyType", &qvDataProduct::BuyType);
-  table.Add("BuyCount", &qvDataProduct::BuyCount);
-  table.Add("BuyBonus", &qvDataProduct::BuyBonus);
+  table.Add("BuyCount", &qvDataProduct::BuyCount, Property::AtLeast(1));
+  table.Add("BuyBonus", &qvDataProduct::BuyBonus, Property::AtLeast(0));
   table.Add("SKU", &qvDataProduct::SKU);
 }
 

@@ -13,11 +13,11 @@ void qvDataProjectile::DefineProperties(Property::PropertyData& table) {
   table.Add("ProjForceRandomZ", &qvDataProjectile::ProjForceRandomZ);
   table.Add("AttackInfoIndex", &qvDataProjectile::AttackInfoIndex);
   table.Add("SpellIndex", &qvDataProjectile::SpellIndex);
-  table.Add("LifeTime", &qvDataProjectile::LifeTime);
+  table.Add("LifeTime", &qvDataProjectile::LifeTime, Property::AtLeast(0));
   table.Add("GroundEffect", &qvDataProjectile::GroundEffect);
-  table.Add("ResetAttackTime", &qvDataProjectile::ResetAttackTime);
-  table.Add("MaxRange", &qvDataProjectile::MaxRange);
-  table.Add("MaxDamageCount", &qvDataProjectile::MaxDamageCount);
+  table.Add("ResetAttackTime", &qvDataProjectile::ResetAttackTime, Property::AtLeast(0));
+  table.Add("MaxRange", &qvDataProjectile::MaxRange, Property::AtLeast(0));
+  table.Add("MaxDamageCount", &qvDataProjectile::MaxDamageCount, Property::AtLeast(1));
   table.Add("ApplyGravity", &qvDataProjectile::ApplyGravity);
   table.Add("IsGroundDestory", &qvDataProjectile::IsGroundDestory);
   table.Add("UseRotate", &qvDataProjectile::UseRotate);

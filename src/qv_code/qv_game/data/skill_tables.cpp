@@ -2,6 +2,7 @@
 
 #include "framework/io/log.h"
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataSkillProperty);
 
@@ -21,8 +22,8 @@ PUMO_REGISTER_PERSISTENT(qvDataSkillLevel);
 
 void qvDataSkillLevel::DefineProperties(Property::PropertyData& table) {
   table.Add("BaseSkillKey", &qvDataSkillLevel::BaseSkillKey);
-  table.Add("Level", &qvDataSkillLevel::Level);
-  table.Add("Price", &qvDataSkillLevel::Price);
+  table.Add("Level", &qvDataSkillLevel::Level, Property::Between(1, kMaxSkillLevel, "a skill's level"));
+  table.Add("Price", &qvDataSkillLevel::Price, Property::AtLeast(0));
   table.Add("ApplySpell", &qvDataSkillLevel::ApplySpell);
   table.Add("Desc", &qvDataSkillLevel::Desc);
 }
@@ -88,8 +89,8 @@ PUMO_REGISTER_PERSISTENT(qvDataSkillSlot);
 
 void qvDataSkillSlot::DefineProperties(Property::PropertyData& table) {
   table.Add("SkillIndex", &qvDataSkillSlot::SkillIndex);
-  table.Add("OpenLevel", &qvDataSkillSlot::OpenLevel);
-  table.Add("SkillPrice", &qvDataSkillSlot::SkillPrice);
+  table.Add("OpenLevel", &qvDataSkillSlot::OpenLevel, FieldKind::kPlayerLevel);
+  table.Add("SkillPrice", &qvDataSkillSlot::SkillPrice, Property::AtLeast(0));
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataSkillSlotList);

@@ -6,7 +6,7 @@ PUMO_REGISTER_PERSISTENT(qvDataSpawn);
 
 void qvDataSpawn::DefineProperties(Property::PropertyData& table) {
   table.Add("SpawnIndex", &qvDataSpawn::SpawnIndex);
-  table.Add("SpawnCount", &qvDataSpawn::SpawnCount);
+  table.Add("SpawnCount", &qvDataSpawn::SpawnCount, Property::AtLeast(0));
   table.Add("BossIndex", &qvDataSpawn::BossIndex);
 }
 

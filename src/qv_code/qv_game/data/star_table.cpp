@@ -8,9 +8,9 @@ void qvDataStar::DefineProperties(Property::PropertyData& table) {
   table.Add("Title", &qvDataStar::Title);
   table.Add("Desc", &qvDataStar::Desc);
   table.Add("NextIndex", &qvDataStar::NextIndex);
-  table.Add("TotalStar", &qvDataStar::TotalStar);
+  table.Add("TotalStar", &qvDataStar::TotalStar, Property::AtLeast(1));
   table.Add("RewardType", &qvDataStar::RewardType);
-  table.Add("RewardCount", &qvDataStar::RewardCount);
+  table.Add("RewardCount", &qvDataStar::RewardCount, Property::AtLeast(0));
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataStarList);

@@ -2,6 +2,7 @@
 
 #include "framework/io/fixed_file.h"
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 namespace {
 
@@ -21,16 +22,16 @@ void qvDataStage::DefineProperties(Property::PropertyData& table) {
   table.Add("StageName", &qvDataStage::StageName);
   table.Add("StageIndex", &qvDataStage::StageIndex);
   table.Add("StageDesc", &qvDataStage::StageDesc);
-  table.Add("ApplyLevel", &qvDataStage::ApplyLevel);
+  table.Add("ApplyLevel", &qvDataStage::ApplyLevel, FieldKind::kPlayerLevel);
   table.Add("RollType", &qvDataStage::RollType);
-  table.Add("LimitedTime", &qvDataStage::LimitedTime);
+  table.Add("LimitedTime", &qvDataStage::LimitedTime, Property::AtLeast(0));
   table.Add("MapList", &qvDataStage::MapList);
-  table.Add("BGFile", &qvDataStage::BGFile);
-  table.Add("BGMFile", &qvDataStage::BGMFile);
+  table.Add("BGFile", &qvDataStage::BGFile, FieldKind::kPicture);
+  table.Add("BGMFile", &qvDataStage::BGMFile, FieldKind::kMusic);
   table.Add("StageData", &qvDataStage::StageData);
-  table.Add("ClearTimeRank", &qvDataStage::ClearTimeRank);
-  table.Add("ClearBonusBone", &qvDataStage::ClearBonusBone);
-  table.Add("ClearBonusExp", &qvDataStage::ClearBonusExp);
+  table.Add("ClearTimeRank", &qvDataStage::ClearTimeRank, Property::AtLeast(0));
+  table.Add("ClearBonusBone", &qvDataStage::ClearBonusBone, Property::AtLeast(0));
+  table.Add("ClearBonusExp", &qvDataStage::ClearBonusExp, Property::AtLeast(0));
   table.Add("StrRewardPuzzleIndex", &qvDataStage::StrRewardPuzzleIndex);
   table.Add("CutSceneIndex", &qvDataStage::CutSceneIndex);
   table.Add("StrRewardList", &qvDataStage::StrRewardList);

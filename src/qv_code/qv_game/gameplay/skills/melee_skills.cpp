@@ -39,7 +39,7 @@ qvCmpSkillMelee::qvCmpSkillMelee() : Super({.topSpeed = kSkillTopSpeed}) {}
 PUMO_REGISTER_PERSISTENT(qvCmpSkillMeleeAction);
 
 void qvCmpSkillMeleeAction::DefineProperties(Property::PropertyData& table) {
-  table.Add("MaxAction", &qvCmpSkillMeleeAction::MaxAction);
+  table.Add("MaxAction", &qvCmpSkillMeleeAction::MaxAction, Property::Between(1, kLongestCombo));
 }
 
 qvCmpSkillMeleeAction::qvCmpSkillMeleeAction() : Super({.topSpeed = kStrikeTopSpeed}) {

@@ -1,0 +1,52 @@
+#include "framework/property/field_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace Property {
+namespace {
+
+/// A bound as an author writes it: "0", "22", "0.5".
+Util::String BoundText(double bound) {
+  return bound == std::floor(bound) ? Util::String::StaticFormat("%.0f", bound)
+                                    : Util::String::StaticFormat("%g", bound);
+}
+
+}  // namespace
+
+Util::String Range::Describe() const {
+  Util::String text;
+  if (std::isinf(highest)) {
+    text = "at least " + BoundText(lowest);
+  } else if (std::isinf(lowest)) {
+    text = "at most " + BoundText(highest);
+  } else {
+    text = "from " + BoundText(lowest) + " to " + BoundText(highest);
+  }
+  return meaning ? text + " (" + meaning + ")" : text;
+}
+
+Util::String FileKind::PathOf(const Util::String& value) const {
+  return namesWithinFolder ? Util::String(folder) + value : value;
+}
+
+bool FileKind::Holds(const Util::String& value) const {
+  if (value.IsEmpty()) return true;
+  const Util::String whole = PathOf(value);
+  const std::string_view path = whole.AsCharPtr();
+  // A name within the folder could otherwise climb out of it.
+  if (!path.starts_with(folder) || path.find("..") != std::string_view::npos) return false;
+  const Util::Array<Util::String> endings = Util::String(extensions).Tokenize(" ");
+  return endings.IsEmpty() || std::any_of(endings.begin(), endings.end(), [&](const Util::String& extension) {
+           return path.ends_with(extension.AsCharPtr());
+         });
+}
+
+Util::String FileKind::Describe() const {
+  Util::String text = Util::String(meaning) + ", a file";
+  if (*extensions) text += Util::String(" ") + extensions;
+  return *folder ? text + " in " + folder : text;
+}
+
+}  // namespace Property

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <limits>
+
+#include "framework/util/string.h"
+
+/// What a field may hold beyond what its type says, declared once with the field:
+///
+///     table.Add("CoolTime", &CmpStateSkill::CoolTime, Property::AtLeast(0));
+///
+/// Readers of what people write hold every value to it, and the content check holds what no reader sees, such as a
+/// value that a skill row gives by the field's name.
+namespace Property {
+
+/// The numbers that an int or float field, or each element of a list or fixed array of them, may hold.
+struct Range {
+  double lowest = -std::numeric_limits<double>::infinity();
+  double highest = std::numeric_limits<double>::infinity();
+  /// What the numbers stand for, for messages; null for a plain number.
+  const char* meaning = nullptr;
+
+  bool Holds(double value) const { return value >= lowest && value <= highest; }
+  /// "at least 0", or "from 1 to 22 (a player's level)".
+  Util::String Describe() const;
+};
+
+constexpr Range AtLeast(double lowest) { return {.lowest = lowest}; }
+constexpr Range Between(double lowest, double highest, const char* meaning = nullptr) {
+  return {.lowest = lowest, .highest = highest, .meaning = meaning};
+}
+
+/// The files that a text field may name: those in one folder of the packaged files, with one of a few extensions. An
+/// empty text names none.
+struct FileKind {
+  const char* meaning;     ///< "music", for messages.
+  const char* folder;      ///< With its final "/"; empty for any folder.
+  const char* extensions;  ///< Separated by blanks: ".png .jpg"; empty for any.
+  /// The field holds the name within `folder` rather than the whole path.
+  bool namesWithinFolder = false;
+  /// The file may also lie along the pictures' search paths, and its path may begin with an assign.
+  bool isPicture = false;
+
+  /// The packaged file that a value names.
+  Util::String PathOf(const Util::String& value) const;
+  bool Holds(const Util::String& value) const;
+  /// "music, a file .ogg in sound/bgm/".
+  Util::String Describe() const;
+};
+
+}  // namespace Property
