@@ -19,6 +19,13 @@ bool isLanguageCode(std::string_view code) {
   return false;
 }
 
+std::string languageCodes() {
+  std::string codes;
+  for (int language = 0; language < Host::kLanguageCount; ++language)
+    codes += (language ? " " : "") + std::string(Host::languageCode(static_cast<Host::Language>(language)));
+  return codes;
+}
+
 /// A letter, then letters, digits and underscores: what a reference "@file.key" can name.
 bool isPlainName(std::string_view name) {
   const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
@@ -39,7 +46,7 @@ void checkWord(const Markup::Element& word, std::set<std::string_view>& keys, Ma
       }
     } else if (!isLanguageCode(attribute.name)) {
       errors.report(attribute.place,
-                    "\"" + attribute.name + "\" is no language: a word has a key and en ko ja zh es pt ru de fr ar");
+                    "\"" + attribute.name + "\" is no language: a word has a key and " + languageCodes());
     }
   }
   if (!word.find(kKey)) errors.report(word.place, "a <word> needs a key");
