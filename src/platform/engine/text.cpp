@@ -136,6 +136,7 @@ class Paragraph {
       }
     }
     breakLines(m_style.overflow == TextOverflow::Wrap ? fullSize : m_metrics.fontSize, PANGO_WRAP_WORD_CHAR);
+    m_metrics.overflows = !fits();
   }
 
   // The room above the first line and below the last may stick out.
@@ -258,6 +259,11 @@ void paint(TextPicture& picture, const Paragraph& paragraph, const TextStyle& st
 }  // namespace
 
 TextMetrics measureText(const std::string& text, const TextStyle& style) { return Paragraph(text, style).metrics(); }
+
+bool fitsReadably(const TextStyle& style, const TextMetrics& metrics) {
+  // A text drawn small on purpose may stay so; it is the shrinking that must stop at a readable size.
+  return !metrics.overflows && metrics.fontSize >= std::min(style.fontSize, kSmallestReadableFontSize);
+}
 
 TextPicture rasterizeText(const std::string& text, const TextStyle& style, float pixelsPerPoint) {
   constexpr float kSoftEdge = 2;  // pixels

@@ -42,6 +42,7 @@ struct TextMetrics {
   int lineCount = 0;
   std::vector<int> lineStarts;  ///< in bytes of the text, once broken UTF-8 is mended
   int missingGlyphs = 0;
+  bool overflows = false;  ///< the text runs out of the box even at the smallest size that it may shrink to
 };
 
 struct TextPicture {
@@ -49,7 +50,13 @@ struct TextPicture {
   Rect area;  ///< in the box's space; it may reach outside, for the outline
 };
 
+/// The smallest size of a text that still reads at a glance on the 1136 x 640 screen, in points.
+constexpr float kSmallestReadableFontSize = 14;
+
 TextMetrics measureText(const std::string& text, const TextStyle& style);
+/// Whether a text, measured in this style, lies inside the box at a readable size once it has shrunk and wrapped as the
+/// style allows: what every text in a box must do in every language.
+bool fitsReadably(const TextStyle& style, const TextMetrics& metrics);
 TextPicture rasterizeText(const std::string& text, const TextStyle& style, float pixelsPerPoint);
 
 }  // namespace Engine

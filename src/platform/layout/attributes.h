@@ -42,6 +42,10 @@ class Attributes {
   ~Attributes();
 
   const Attribute* take(std::string_view name);
+  /// Without marking it as read.
+  const Attribute* peek(std::string_view name) const { return m_element.find(name); }
+  /// At the line to mend, as Errors::report does.
+  void report(const Attribute& attribute, const std::string& problem) { m_errors.report(attribute, problem); }
   /// Marks all as read, for an element that has failed for another reason.
   void skipRest() { m_unread.clear(); }
   const std::vector<const Attribute*>& unread() const { return m_unread; }

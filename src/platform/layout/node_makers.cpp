@@ -126,7 +126,12 @@ Node* makeLabel(const NodeSource& source) {
                                                    : TextHAlignment::Center;
   label->setAlignment(attributes.choice("align", kAlignments).value_or(likeAnchor),
                       attributes.choice("valign", kVerticalAlignments).value_or(TextVAlignment::Center));
-  label->setContentSize(attributes.size("box", source.parentSize).value_or(Size()));
+  const std::optional<Size> box = attributes.size("box", source.parentSize);
+  label->setContentSize(box.value_or(Size()));
+  // A translation may run far longer than the English, and only a box makes it wrap and shrink.
+  const Attribute* text = attributes.peek("text");
+  if (text && !box && Words::isWord(*text))
+    attributes.report(*text, "a label that shows a word needs a box=\"w,h\", in which every language must fit");
   if (!attributes.flag("wrap").value_or(true)) label->setOverflow(TextOverflow::Shrink);
   return label;
 }

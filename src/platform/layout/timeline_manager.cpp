@@ -69,6 +69,12 @@ std::string_view TimelineManager::getRunningName() const {
   return m_running ? std::string_view(m_running->first) : std::string_view();
 }
 
+std::vector<std::string_view> TimelineManager::names() const {
+  std::vector<std::string_view> names;
+  for (const auto& [name, timeline] : m_timelines) names.push_back(name);
+  return names;
+}
+
 float TimelineManager::getLength(std::string_view name) const {
   const auto found = m_timelines.find(name);
   return found == m_timelines.end() ? 0 : found->second.length;

@@ -42,6 +42,7 @@ class TimelineManager : public Ref {
   using TimelinesByName = std::map<std::string, Timeline, std::less<>>;
 
   bool hasTimeline(std::string_view name) const { return m_timelines.contains(name); }
+  std::vector<std::string_view> names() const;
   /// Starts a timeline from its beginning, in place of the running one; its first keys apply at once.
   /// An unknown name is logged, changes nothing and gives false.
   bool run(std::string_view name);

@@ -1,6 +1,7 @@
 #include "platform/layout/tree_builder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/host/log.h"
@@ -15,6 +16,14 @@ constexpr std::string_view kOwnerPrefix = "owner.";
 constexpr std::string_view kCustomPrefix = "custom-";
 constexpr const char* kRootId = "root";
 constexpr int kMaxIncludeDepth = 8;
+/// What a length that is written as its last key may lose to rounding, in seconds.
+constexpr float kLengthTolerance = 0.001f;
+
+std::string seconds(float time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", time);
+  return text;
+}
 
 LayoutEdit& layoutEdit() {
   static LayoutEdit edit;
@@ -69,10 +78,10 @@ Node* TreeBuilder::buildLayoutToInspect(const std::string& path) {
 }
 
 Node* TreeBuilder::buildEffect(const Element& effect) {
-  return buildTree(effect, {}, [this](Attributes& root) {
+  return buildTree(effect, {}, [this, &effect](Attributes& root) {
     root.take("name");
     timelineNamed(kDefaultTimeline);
-    if (const std::optional<float> length = root.number("length")) m_statedLengths.emplace(kDefaultTimeline, *length);
+    if (root.number("length")) stateLength(kDefaultTimeline, effect.find("length"));
   });
 }
 
@@ -84,7 +93,7 @@ Node* TreeBuilder::buildTree(const Element& root, Size rootParentSize, const Roo
   }
   m_nodesById.emplace(kRootId, PlacedNode{m_root, rootParentSize});
   for (const Element* timeline : m_timelineElements) readTimeline(*timeline);
-  for (const auto& [name, length] : m_statedLengths) timelineNamed(name).length = length;
+  settleLengths();
   for (const Attribute* name : m_timelineReferences) {
     if (!m_timelines.contains(name->value)) m_errors.report(name->place, "there is no timeline \"" + name->value + '"');
   }
@@ -104,6 +113,7 @@ Node* TreeBuilder::buildNode(const Element& element, Attributes& attributes, Siz
   }
   if (!m_root) m_root = node;
   placeNode(*node, source, element.name != "include");
+  if (m_inspectsOnly) noteWordLabel(element, *node);
   readNames({node, parentSize}, attributes);
   readSelector(*node, attributes);
   readCustomProperties(*node, attributes);
@@ -201,6 +211,20 @@ void TreeBuilder::readSelector(Node& node, Attributes& attributes) {
   });
 }
 
+void TreeBuilder::noteWordLabel(const Element& element, Node& node) {
+  const Attribute* text = element.find("text");
+  const Element* word = text ? m_words.wordOf(*text) : nullptr;
+  if (!word) return;
+  // A button's caption is its one label until its children are built.
+  auto* label = dynamic_cast<Label*>(&node);
+  for (Node* child : node.getChildren()) {
+    if (!label) label = dynamic_cast<Label*>(child);
+  }
+  // As Errors::report names it: a word that a template's parameter brings is named where the template is used.
+  const bool fromUse = !text->use.file.empty() && text->filledIn;
+  if (label) m_wordLabels.push_back({label, *word, fromUse ? text->use : text->place});
+}
+
 void TreeBuilder::readCustomProperties(Node& node, Attributes& attributes) {
   auto* target = dynamic_cast<LayoutTarget*>(&node);
   if (!target) return;
@@ -225,13 +249,13 @@ void TreeBuilder::readTimeline(const Element& element) {
   Attributes attributes(element, m_errors);
   const std::string names = attributes.text("name");
   if (names.empty()) m_errors.report(element.place, "<timeline> needs a name");
-  const std::optional<float> length = attributes.number("length");
+  const bool statesLength = attributes.number("length").has_value();
   const std::optional<bool> loops = attributes.flag("loop");
   const Attribute* next = attributes.take("next");
   expectTimeline(next);
   for (std::string_view name : split(names, ' ')) {
     Timeline& timeline = timelineNamed(name);
-    if (length) m_statedLengths[std::string(name)] = *length;
+    if (statesLength) stateLength(name, element.find("length"));
     if (loops) timeline.loops = *loops;
     if (next) timeline.next = next->value;
   }
@@ -277,6 +301,24 @@ void TreeBuilder::readCall(const Element& element, std::string_view timelines) {
 
 void TreeBuilder::expectTimeline(const Attribute* name) {
   if (name) m_timelineReferences.push_back(name);
+}
+
+void TreeBuilder::stateLength(std::string_view timeline, const Attribute* length) {
+  const std::optional<float> value = evaluate(length->value, length->scope);
+  if (value) m_statedLengths.insert_or_assign(std::string(timeline), StatedLength{*value, length});
+}
+
+// Keys beyond the end would never be shown, nor calls beyond it made, and the screen that waits would go on too soon.
+void TreeBuilder::settleLengths() {
+  for (const auto& [name, stated] : m_statedLengths) {
+    Timeline& timeline = timelineNamed(name);
+    if (stated.seconds + kLengthTolerance < timeline.length) {
+      m_errors.report(*stated.attribute, "\"" + name + "\" lasts " + seconds(stated.seconds) +
+                                             ", but its keys run to " + seconds(timeline.length) +
+                                             ": a timeline is at least as long as its keys");
+    }
+    timeline.length = stated.seconds;
+  }
 }
 
 }  // namespace Engine::Markup

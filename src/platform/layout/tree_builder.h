@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/label.h"
 #include "platform/layout/bindings.h"
 #include "platform/layout/node_makers.h"
 #include "platform/layout/timeline_manager.h"
@@ -18,6 +19,13 @@ namespace Engine::Markup {
 using LayoutEdit = std::function<void(std::string_view path, Element& layout)>;
 void setLayoutEdit(LayoutEdit edit);
 
+/// For tools: a label that shows a word of a catalogue, and where the layout names the word.
+struct WordLabel {
+  RefPtr<Label> label;
+  Element word;
+  Place named;
+};
+
 /// Builds the nodes, timelines and bindings of one layout file or one effect.
 /// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
 class TreeBuilder {
@@ -29,6 +37,8 @@ class TreeBuilder {
   Node* buildLayoutToInspect(const std::string& path);
   Node* buildEffect(const Element& effect);
   TimelineManager* timelines() const { return m_manager; }
+  /// Gathered only while inspecting; those of included files stay with them.
+  const std::vector<WordLabel>& wordLabels() const { return m_wordLabels; }
 
  private:
   /// The object and the name that a `member` or `on` stands for.
@@ -52,6 +62,7 @@ class TreeBuilder {
   void readNames(const PlacedNode& placed, Attributes& attributes);
   void readSelector(Node& node, Attributes& attributes);
   void readCustomProperties(Node& node, Attributes& attributes);
+  void noteWordLabel(const Element& element, Node& node);
 
   Timeline& timelineNamed(std::string_view name) { return m_timelines[std::string(name)]; }
   void addTracks(std::string_view timelines, Attributes& attributes, const PlacedNode& target);
@@ -59,6 +70,8 @@ class TreeBuilder {
   void readTimelineTrack(const Element& element, std::string_view timelines);
   void readCall(const Element& element, std::string_view timelines);
   void expectTimeline(const Attribute* name);
+  void stateLength(std::string_view timeline, const Attribute* length);
+  void settleLengths();
   /// Reports the members that are null, and makes inert each target that lacks one, children first.
   void settleMembers(std::string_view path);
 
@@ -70,12 +83,17 @@ class TreeBuilder {
   Node* m_root = nullptr;
   RefPtr<TimelineManager> m_manager;
   TimelineManager::TimelinesByName m_timelines;
-  std::map<std::string, float> m_statedLengths;
+  struct StatedLength {
+    float seconds;
+    const Attribute* attribute;
+  };
+  std::map<std::string, StatedLength> m_statedLengths;
   std::multimap<std::string, PlacedNode, std::less<>> m_nodesById;
   std::vector<const Element*> m_timelineElements;
   std::vector<const Attribute*> m_timelineReferences;
   /// What touches the game's objects waits until the file is known to be sound.
   std::vector<std::function<void()>> m_bindingSteps;
+  std::vector<WordLabel> m_wordLabels;
   struct LoadedNode {
     RefPtr<Node> node;
     NodeLoader* loader;

@@ -4,6 +4,7 @@
 
 #include "action/runtime/world/action_scene_base.h"
 #include "framework/game/object_kind.h"
+#include "framework/io/log.h"
 #include "framework/util/array.h"
 #include "platform/engine/transition.h"
 #include "qv_code/qv_game/data/music.h"
@@ -24,8 +25,17 @@ class qvSceneBase : public ActionSceneBase {
  public:
   static constexpr Engine::Transition kUsualTransition = Engine::Transition::fade(0.25f);
 
+  /// Makes the empty scene layer of an entry, as `&MakeSceneLayer<qvSceneLayerSelect>` does.
+  using SceneLayerMaker = qvSceneLayerBase* (*)();
+  template <class SceneLayer>
+  static qvSceneLayerBase* MakeSceneLayer() {
+    return Engine::create<SceneLayer>();
+  }
+
   /// `layouts`, the files of the screen's own layers by id from 0, must outlive the scene: they are not copied.
-  explicit qvSceneBase(std::span<const LayoutFile> layouts = {}) : m_layouts(layouts) {}
+  /// `sceneLayer` makes the layer of each entry, which owns those files: what they bind on "owner." it must declare.
+  explicit qvSceneBase(std::span<const LayoutFile> layouts = {}, SceneLayerMaker sceneLayer = nullptr)
+      : m_layouts(layouts), m_makeSceneLayer(sceneLayer) {}
   ~qvSceneBase() override;
   /// Null when there is no current scene.
   static qvSceneBase* Current();
@@ -33,6 +43,11 @@ class qvSceneBase : public ActionSceneBase {
   qvSceneLayerBase* GetLayerBase() const { return m_layer; }
   /// The files that an entry reads for the screen's own layers. The content check opens each.
   std::span<const LayoutFile> GetLayouts() const { return m_layouts; }
+  /// An autoreleased, empty layer of the class that an entry shows, the owner of those files. The content check binds
+  /// them to one.
+  qvSceneLayerBase* NewSceneLayer() const {
+    return m_makeSceneLayer ? m_makeSceneLayer() : Engine::create<qvSceneLayerBase>();
+  }
 
   /// Tells the layers, while the managers are still there: it also comes when the game closes.
   void OnExit(const Util::String& to) override;
@@ -56,7 +71,7 @@ class qvSceneBase : public ActionSceneBase {
 
  protected:
   /// The whole entry of a menu screen: a new scene layer with its layers, and the music.
-  template <class SceneLayer>
+  template <class SceneLayer = qvSceneLayerBase>
   SceneLayer& EnterMenu(const Util::String& from, const char* music = Music::kMenu.Name()) {
     SceneLayer& layer = EnterScreen<SceneLayer>(from);
     layer.CreateCCBLayer();
@@ -65,9 +80,14 @@ class qvSceneBase : public ActionSceneBase {
   }
   /// The start of any entry: a new engine scene with an empty scene layer takes the place of the running one.
   /// The caller goes on to the layer's `CreateCCBLayer`.
+  /// A screen that names its scene layer where it is made asks here for that class, or for one of its bases.
   template <class SceneLayer = qvSceneLayerBase>
   SceneLayer& EnterScreen(const Util::String& from, Engine::Transition transition = kUsualTransition) {
-    SceneLayer* layer = Engine::create<SceneLayer>();
+    auto* layer = m_makeSceneLayer ? dynamic_cast<SceneLayer*>(m_makeSceneLayer()) : Engine::create<SceneLayer>();
+    if (!layer) {
+      g_error("qvSceneBase::EnterScreen - the scene layer is not of the class asked for\n");
+      layer = Engine::create<SceneLayer>();
+    }
     Present(from, *layer, transition);
     return *layer;
   }
@@ -83,5 +103,6 @@ class qvSceneBase : public ActionSceneBase {
   /// A scene layer has gone, so the next update frees the pictures that only it used.
   static inline bool ms_bReleaseRes = false;
   std::span<const LayoutFile> m_layouts;
+  SceneLayerMaker m_makeSceneLayer;
   qvSceneLayerBase* m_layer = nullptr;
 };

@@ -49,10 +49,10 @@ void RemoveAllEnemies() {
 
 PUMO_REGISTER(qvSceneInGame);
 
-qvSceneInGame::qvSceneInGame() : Super(kLayouts) {}
+qvSceneInGame::qvSceneInGame() : Super(kLayouts, &MakeSceneLayer<qvSceneLayerIngame>) {}
 
 void qvSceneInGame::OnEnter(const Util::String& from) {
-  EnterScreen<qvSceneLayerIngame>(from);
+  EnterScreen(from);
   m_states = MicroStateMachine::Create();
   m_states->SetParent(this);
   m_states->AddStates<InGameState_Start, InGameState_Play, InGameState_PlayBoss, InGameState_End,

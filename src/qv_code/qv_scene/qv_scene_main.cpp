@@ -50,7 +50,7 @@ void qvSceneLayerMain::RefreshAchievements() {
 
 PUMO_REGISTER(qvSceneMain);
 
-qvSceneMain::qvSceneMain() : Super(kLayouts) {}
+qvSceneMain::qvSceneMain() : Super(kLayouts, &MakeSceneLayer<qvSceneLayerMain>) {}
 
 void qvSceneMain::SetupAcceptedMessages() {
   Super::SetupAcceptedMessages();
@@ -60,7 +60,7 @@ void qvSceneMain::SetupAcceptedMessages() {
 }
 
 void qvSceneMain::OnEnter(const Util::String& from) {
-  EnterMenu<qvSceneLayerMain>(from);
+  EnterMenu(from);
   qvRewardPopup::ShowPendingPuzzle();
 }
 

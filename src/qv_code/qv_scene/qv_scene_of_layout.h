@@ -25,9 +25,9 @@ class qvSceneOfLayout : public qvSceneBase {
  public:
   static constexpr int kScreenLayer = 0;
 
-  qvSceneOfLayout() : qvSceneBase({&Layout, 1}) {}
+  qvSceneOfLayout() : qvSceneBase({&Layout, 1}, &MakeSceneLayer<Layer>) {}
 
-  void OnEnter(const Util::String& from) override { EnterMenu<Layer>(from, Tune.Name()); }
+  void OnEnter(const Util::String& from) override { EnterMenu(from, Tune.Name()); }
 
   void Update(float dt) override {
     qvSceneBase::Update(dt);

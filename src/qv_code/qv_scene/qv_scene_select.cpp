@@ -60,7 +60,7 @@ void qvSceneLayerSelect::onSkill() { Screen::ChangeTo(SceneName::kSkill); }
 
 PUMO_REGISTER(qvSceneSelect);
 
-qvSceneSelect::qvSceneSelect() : Super(kLayouts) {}
+qvSceneSelect::qvSceneSelect() : Super(kLayouts, &MakeSceneLayer<qvSceneLayerSelect>) {}
 
 void qvSceneSelect::OnEnter(const Util::String& from) {
   qvSceneLayerSelect& layer = EnterMenu<qvSceneLayerSelect>(from);

@@ -45,12 +45,12 @@ void SetInTutorial(qvInfoUser& player, bool inTutorial) {
 
 PUMO_REGISTER(qvSceneTutorial);
 
-qvSceneTutorial::qvSceneTutorial() : Super(kLayouts) {}
+qvSceneTutorial::qvSceneTutorial() : Super(kLayouts, &MakeSceneLayer<qvSceneLayerTutorial>) {}
 PUMO_REGISTER(TutorialState_Start);
 PUMO_REGISTER(TutorialState_Play);
 
 void qvSceneTutorial::OnEnter(const Util::String& from) {
-  EnterScreen<qvSceneLayerTutorial>(from, kEntrance);
+  EnterScreen(from, kEntrance);
   m_states = MicroStateMachine::Create();
   m_states->AddStates<TutorialState_Start, TutorialState_Play>();
 

@@ -65,5 +65,31 @@ TEST(TextLayout, ChineseAndJapaneseStillBreakBetweenCharacters) {
   }
 }
 
+TEST(TextLayout, ATextFitsReadablyWhenItNeedNotShrinkBelowTheReadableSizeNorRunOut) {
+  struct Case {
+    const char* text;
+    float fontSize;
+    Size box;
+    TextOverflow overflow;
+    bool fits;
+  };
+  constexpr const char* kLong = "Wertmarken für den Glücksspielautomaten";
+  const Case cases[] = {
+      {"Marken", 22, {104, 40}, TextOverflow::Shrink, true},
+      {"Glücksspielautomaten", 22, {200, 40}, TextOverflow::Shrink, true},   // a little smaller
+      {"Glücksspielautomaten", 22, {110, 40}, TextOverflow::Shrink, false},  // in the box, but too small to read
+      {kLong, 22, {104, 40}, TextOverflow::Shrink, false},                   // runs out of the box
+      {kLong, 22, {104, 40}, TextOverflow::WrapAndShrink, false},
+      {kLong, 22, {300, 60}, TextOverflow::WrapAndShrink, true},  // on two lines
+      {"Marken", 10, {104, 40}, TextOverflow::Shrink, true},      // small by design
+  };
+  for (const Case& each : cases) {
+    const TextStyle style{.fontSize = each.fontSize, .box = each.box, .overflow = each.overflow};
+    const TextMetrics metrics = measureText(each.text, style);
+    EXPECT_EQ(fitsReadably(style, metrics), each.fits)
+        << each.text << " in " << each.box.width << " x " << each.box.height << ": " << metrics.fontSize << " points";
+  }
+}
+
 }  // namespace
 }  // namespace Engine

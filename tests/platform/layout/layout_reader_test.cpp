@@ -102,7 +102,8 @@ TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
       {"<node style='none'/>", "test.ccbi:2: there is no style"},
       {"<layer class='None'/>", "test.ccbi:2: class="},
       {"<label text='@none'/>", "test.ccbi:2: there is no word"},
-      {"<label text='@half'/>", "common.ccbi:1: the word \"half\" lacks ar"},
+      {"<label text='@half' box='100,40'/>", "common.ccbi:1: the word \"half\" lacks ar"},
+      {"<label text='@half'/>", "test.ccbi:2: a label that shows a word needs a box"},
       {"<include file='test'/>", "test.ccbi:2: cannot include"},
       {"<template name='t'><node><t/><t/></node></template><t/>", "nested too deeply"},
       {"<style name='s' style='s s'/><node style='s'/>", "nested too deeply"},
@@ -110,6 +111,9 @@ TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
       {"<track enabled='false'/>", "is not a property of this node"},
       {"<timeline name='a' next='b'/>", "test.ccbi:2: there is no timeline \"b\""},
       {"<timeline name='a'><track node='n' x='1'/></timeline>", "test.ccbi:2: there is no node \"n\""},
+      {"<node id='n'/><timeline name='a b' length='0.5'><track node='n' x='0: 0; 1: 9'/></timeline>",
+       "test.ccbi:2: \"a\" lasts 0.5 s, but its keys run to 1 s"},
+      {"<timeline name='a' length='0.5'><call time='0.8' on='onKey'/></timeline>", "its keys run to 0.8 s"},
       {"<node a=>", "test.ccbi:2: malformed XML"},
   };
   for (const auto& [body, error] : cases) {
@@ -125,10 +129,27 @@ TEST_F(Layout, WordsComeInTheChosenLanguage) {
   write("words/shop", R"(<words><word key="buy" en="Buy" ko="k" ja="j" zh="z" es="e" pt="p" ru="r" de="Kaufen" fr="f"
                                       ar="a"/></words>)");
   setLanguage(Host::Language::German);
-  load("<layout><label id='word' text='@shop.buy'/></layout>");
+  load("<layout><label id='word' text='@shop.buy' box='200,40'/></layout>");
   setLanguage(Host::Language::English);
   ASSERT_TRUE(root);
   EXPECT_EQ(named<Label>("word")->getString(), "Kaufen");
+}
+
+TEST_F(Layout, AWordCatalogueRefusesWhatWouldPassUnseen) {
+  const std::string languages = R"(en="a" ko="a" ja="a" zh="a" es="a" pt="a" ru="a" de="a" fr="a" ar="a")";
+  const std::pair<std::string, const char*> cases[] = {
+      {"<word key='buy' " + languages + "/>\n<word key='buy' " + languages + "/>",
+       "shop.ccbi:3: the key \"buy\" comes again"},
+      {"<word key='buy ' " + languages + "/>", "shop.ccbi:2: the key \"buy \" is no plain name"},
+      {"<word key='buy' " + languages + "\nge='a'/>", "shop.ccbi:3: \"ge\" is no language"},
+      {"<phrase key='buy' " + languages + "/>", "shop.ccbi:2: a word catalogue holds only <word>"},
+  };
+  for (const auto& [words, error] : cases) {
+    log.clear();
+    write("words/shop", "<words>\n" + words + "</words>");
+    EXPECT_FALSE(load("<layout><label text='@shop.buy' box='200,40'/></layout>")) << words;
+    EXPECT_THAT(log.text(), HasSubstr(error));
+  }
 }
 
 TEST_F(Layout, ASubLayoutBindsItsOwnMembersAndSharesTheOwner) {

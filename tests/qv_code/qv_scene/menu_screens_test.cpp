@@ -38,6 +38,8 @@ void ExpectEveryCaptionNoWiderThanItsButton(Engine::Node& node) {
       EXPECT_TRUE(ink.x >= box.x && ink.maxX() <= box.maxX())
           << '"' << caption->getString() << "\" spans x " << ink.x << " to " << ink.maxX() << " on a button from "
           << box.x << " to " << box.maxX() << " (" << button->getSelectorName() << ")";
+      EXPECT_TRUE(Engine::fitsReadably(caption->getStyle(), caption->getMetrics()))
+          << '"' << caption->getString() << "\" shrinks to " << caption->getMetrics().fontSize << " points";
     }
   }
   for (Engine::Node* child : node.getChildren()) ExpectEveryCaptionNoWiderThanItsButton(*child);

@@ -41,6 +41,15 @@ void ReportLogLine(const ContentView& content, std::string_view text) {
                            WithSourceNames(content, std::string(text.substr(problem + 2))));
 }
 
+/// Runs the reader with its log turned into reports.
+template <class Read>
+void ReportingReaderLog(const ContentView& content, const Read& read) {
+  const Host::LogSink usualSink = Host::setLogSink(
+      [&content](Host::LogPriority, std::string_view, std::string_view text) { ReportLogLine(content, text); });
+  read();
+  Host::setLogSink(usualSink);
+}
+
 bool Lists(std::string_view names, std::string_view name) { return Util::String(names).Tokenize(" ").Contains(name); }
 
 /// The first element, in the file's order, that passes the test.
@@ -67,16 +76,22 @@ LayoutStage::~LayoutStage() {
   Host::setAssetRoot({});
 }
 
-std::optional<InspectedLayout> InspectedLayout::Load(const ContentView& content, const std::string& name) {
-  const std::string path = Engine::Markup::layoutPath(name);
-  const Host::LogSink usualSink = Host::setLogSink(
-      [&content](Host::LogPriority, std::string_view, std::string_view text) { ReportLogLine(content, text); });
+void CheckWordCatalogue(const ContentView& content, const std::string& packagedFile) {
   Engine::Markup::Errors errors;
-  Engine::Markup::TreeBuilder builder(errors);
+  ReportingReaderLog(content, [&] { Engine::Markup::readWords(packagedFile, errors); });
+}
+
+std::optional<InspectedLayout> InspectedLayout::Load(const ContentView& content, const std::string& name,
+                                                     Engine::Ref* owner) {
+  const std::string path = Engine::Markup::layoutPath(name);
+  Engine::Markup::Errors errors;
+  Engine::Markup::TreeBuilder builder(errors, owner);
   InspectedLayout layout(content, name);
-  layout.m_root = builder.buildLayoutToInspect(path);
-  layout.m_timelines = builder.timelines();
-  Host::setLogSink(usualSink);
+  ReportingReaderLog(content, [&] {
+    layout.m_root = builder.buildLayoutToInspect(path);
+    layout.m_timelines = builder.timelines();
+    layout.m_wordLabels = builder.wordLabels();
+  });
 
   if (!layout.m_root) return std::nullopt;
   layout.m_markup = *Engine::Markup::expandFile(path, "layout", errors);
@@ -111,6 +126,15 @@ bool InspectedLayout::Calls(std::string_view timeline, std::string_view handler)
   });
 }
 
+std::vector<std::string_view> InspectedLayout::ValuesOf(std::string_view attribute) const {
+  std::vector<std::string_view> values;
+  FindElement(m_markup, [&](const Element& element) {
+    if (element.find(attribute)) values.push_back(element.text(attribute));
+    return false;
+  });
+  return values;
+}
+
 std::optional<InspectedLayout> InspectedLayout::After(std::string_view timeline) const {
   std::optional<InspectedLayout> copy = m_timelines->hasTimeline(timeline) ? Load(*m_content, m_name) : std::nullopt;
   if (copy) copy->m_timelines->showEndOf(timeline);
@@ -119,6 +143,25 @@ std::optional<InspectedLayout> InspectedLayout::After(std::string_view timeline)
 
 Spot InspectedLayout::At() const {
   return m_content->At(SourcePlace(*m_content, m_markup.place.file, m_markup.place.line));
+}
+
+Spot InspectedLayout::AtTimeline(std::string_view timeline) const {
+  const auto names = [&](const Element& element) {
+    return element.name == "timeline" && Lists(element.text("name"), timeline);
+  };
+  const Element* found = FindElement(m_markup, names);
+  if (!found) return AtElementWith("in", timeline);
+  const Engine::Markup::Place& place = found->find("name")->place;
+  return {*m_content, SourcePlace(*m_content, place.file, place.line), timeline};
+}
+
+Spot InspectedLayout::At(const Engine::Markup::Place& place) const {
+  return m_content->At(SourcePlace(*m_content, place.file, place.line));
+}
+
+std::string InspectedLayout::Named(const Engine::Markup::Place& place) const {
+  const Place source = SourcePlace(*m_content, place.file, place.line);
+  return Place{source.file.lexically_relative(m_content->ContentFolder()), source.line}.ToString();
 }
 
 Spot InspectedLayout::AtAttribute(std::string_view attribute, std::string_view word) const {

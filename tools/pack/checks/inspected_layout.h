@@ -8,6 +8,7 @@
 #include "platform/host/windowless.h"
 #include "platform/layout/document.h"
 #include "platform/layout/timeline_manager.h"
+#include "platform/layout/tree_builder.h"
 #include "platform/ui/button.h"
 
 namespace Pack {
@@ -22,13 +23,17 @@ class LayoutStage {
   std::optional<Host::Windowless> m_host;
 };
 
+/// Reads a word catalogue, "ccb_data_opt/words/NAME.ccbi", with the game's own reader, and reports what it refuses.
+void CheckWordCatalogue(const ContentView& content, const std::string& packagedFile);
+
 /// A layout as the game's own reader builds it, with the way back from its nodes to the lines of its source.
 /// None of the game's code has touched the nodes, so they are as the file has them.
 class InspectedLayout {
  public:
   /// `name` is the path below "layouts/", without an extension. Nothing, after a report, for a file that the reader
-  /// refuses. Needs a `LayoutStage`.
-  static std::optional<InspectedLayout> Load(const ContentView& content, const std::string& name);
+  /// refuses. Needs a `LayoutStage`. What the file binds on "owner." is bound on `owner`, if there is one.
+  static std::optional<InspectedLayout> Load(const ContentView& content, const std::string& name,
+                                             Engine::Ref* owner = nullptr);
 
   Engine::Node& Root() const { return *m_root; }
   const Engine::TimelineManager& Timelines() const { return *m_timelines; }
@@ -42,6 +47,10 @@ class InspectedLayout {
   std::vector<Engine::Node*> AllNodes() const;
   std::vector<Engine::Button*> ButtonsOf(std::string_view selector) const;
   bool Calls(std::string_view timeline, std::string_view handler) const;
+  /// The values of an attribute wherever this file gives it, in the file's order.
+  std::vector<std::string_view> ValuesOf(std::string_view attribute) const;
+  /// The labels of this very file that show words, in the language of the load.
+  const std::vector<Engine::Markup::WordLabel>& WordLabels() const { return m_wordLabels; }
   /// A fresh copy, as that timeline leaves it. Nothing when there is no such timeline.
   std::optional<InspectedLayout> After(std::string_view timeline) const;
 
@@ -49,7 +58,12 @@ class InspectedLayout {
   Spot At() const;
   Spot AtMember(std::string_view member) const { return AtElementWith("member", member); }
   Spot AtSelector(std::string_view selector) const { return AtElementWith("on", selector); }
-  Spot AtTimeline(std::string_view timeline) const { return AtElementWith("name", timeline); }
+  /// Where it is named first: a <timeline>, or else a track's `in`.
+  Spot AtTimeline(std::string_view timeline) const;
+  /// A place that the reader gives, in a layout or a word catalogue.
+  Spot At(const Engine::Markup::Place& place) const;
+  /// That place as a message names it.
+  std::string Named(const Engine::Markup::Place& place) const;
   /// The first element whose attribute lists the word, without naming the word in messages.
   Spot AtAttribute(std::string_view attribute, std::string_view word) const;
 
@@ -64,6 +78,7 @@ class InspectedLayout {
   Engine::Markup::Element m_markup;
   Engine::RefPtr<Engine::Node> m_root;
   Engine::RefPtr<Engine::TimelineManager> m_timelines;
+  std::vector<Engine::Markup::WordLabel> m_wordLabels;
 };
 
 }  // namespace Pack

@@ -1,6 +1,8 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/inspected_layout.h"
 #include "pack/checks/layout_rules.h"
+#include "platform/engine/text.h"
+#include "platform/layout/words.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 
 namespace Pack {
@@ -95,6 +97,69 @@ void CheckTimelines(const InspectedLayout& layout, const Names& played, const Na
     layout.AtTimeline(name).Require(!layout.Timelines().loops(name), "must not loop: the game waits for its end");
 }
 
+/// What plays a timeline: the code of a class that the file gives a node (its loader names those), the screen
+/// that shows the file (`expected`), the layer's own opening, the file's autoplay, and another timeline's `next`.
+Names PlayedTimelines(const InspectedLayout& layout, const std::vector<const Expectation*>& expected) {
+  Names played{Util::String(Engine::kDefaultTimeline), Util::String(layout.Get("autoplay"))};
+  const auto add = [&played](const Names& names) { played.insert(played.end(), names.begin(), names.end()); };
+  for (const Expectation* expectation : expected) {
+    add(Split(expectation->timelines));
+    add(Split(expectation->awaitedTimelines));
+  }
+  for (const std::string_view loader : layout.ValuesOf("class")) {
+    if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader)) {
+      add(Listed(registered->runs.played));
+      add(Listed(registered->runs.awaited));
+    }
+  }
+  for (const std::string_view next : layout.ValuesOf("next")) played.emplace_back(next);
+  return played;
+}
+
+/// A timeline that nothing plays is a mistake in its name, or in the name of the one that should have been used.
+void CheckEveryTimelineIsPlayed(const InspectedLayout& layout, const Names& played) {
+  for (const std::string_view name : layout.Timelines().names()) {
+    layout.AtTimeline(name).Require(std::find(played.begin(), played.end(), name) != played.end(),
+                                    "nothing plays it: neither the code, nor an autoplay, nor another's next");
+  }
+}
+
+constexpr const char* kLanguageNames[Host::kLanguageCount] = {"English",    "Korean",  "Japanese", "Chinese", "Spanish",
+                                                              "Portuguese", "Russian", "German",   "French",  "Arabic"};
+
+/// Each word that a label shows, in the language of the load, fits the label's box at a readable size.
+void CheckWordsFit(const InspectedLayout& layout, Host::Language language) {
+  const std::string code(Host::languageCode(language));
+  for (const Engine::Markup::WordLabel& shown : layout.WordLabels()) {
+    const Engine::Markup::Attribute* text = shown.word.find(code);
+    if (!text || text->value.empty()) continue;  // reported as lacking
+    const Engine::Label& label = *shown.label;
+    const Engine::Size box = label.getStyle().box;
+    layout.At(text->place)
+        .Require(Engine::fitsReadably(label.getStyle(), label.getMetrics()),
+                 "the " + std::string(kLanguageNames[static_cast<int>(language)]) + " " + Quoted(text->value) +
+                     " does not fit, at " + std::to_string(static_cast<int>(Engine::kSmallestReadableFontSize)) +
+                     " points or more, the box of " + std::to_string(static_cast<int>(box.width)) + " x " +
+                     std::to_string(static_cast<int>(box.height)) + " that " + layout.Named(shown.named) + " gives it");
+  }
+}
+
+/// The labels are laid out anew in each language, since a button's caption takes its box from its text.
+void CheckWordsFitInEveryLanguage(const ContentView& content, const std::string& name, const InspectedLayout& layout) {
+  CheckWordsFit(layout, Engine::language());
+  if (layout.WordLabels().empty()) return;
+  const Host::Language usual = Engine::language();
+  for (int other = 0; other < Host::kLanguageCount; ++other) {
+    const auto language = static_cast<Host::Language>(other);
+    if (language == usual) continue;
+    Engine::setLanguage(language);
+    if (const std::optional<InspectedLayout> translated = InspectedLayout::Load(content, name))
+      CheckWordsFit(*translated, language);
+    Engine::drainAutoreleasePool();
+  }
+  Engine::setLanguage(usual);
+}
+
 void CheckBindings(const InspectedLayout& layout) {
   auto* target = dynamic_cast<Engine::LayoutTarget*>(&layout.Root());
   if (!target) return;
@@ -121,8 +186,10 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   Bars(*layout);
 
   const std::string_view loader = layout->Get("class");
+  std::vector<const Expectation*> expectations;
   for (const Expectation& expected : kExpectations) {
     if (expected.file.empty() ? expected.loader != loader : expected.file != name) continue;
+    expectations.push_back(&expected);
     if (expected.loader.empty()) {
       layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()),
                            "needs the class of one of the game's layers");
@@ -134,6 +201,8 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   }
   if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader))
     CheckTimelines(*layout, Listed(registered->runs.played), Listed(registered->runs.awaited));
+  CheckEveryTimelineIsPlayed(*layout, PlayedTimelines(*layout, expectations));
+  CheckWordsFitInEveryLanguage(content, name, *layout);
 }
 
 }  // namespace
@@ -148,7 +217,11 @@ void CheckLayouts(const ContentView& content) {
   for (const std::string& file : content.Files()) {
     if (!file.ends_with(".ccbi")) continue;
     std::filesystem::path name = std::filesystem::path(file).lexically_relative(kPictureSearchPaths[0]);
-    if (*name.begin() != "shared" && *name.begin() != "words") CheckLayout(content, name.replace_extension());
+    if (*name.begin() == "words") {
+      CheckWordCatalogue(content, file);
+    } else if (*name.begin() != "shared") {
+      CheckLayout(content, name.replace_extension());
+    }
     Engine::drainAutoreleasePool();
   }
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "framework/core/factory.h"
 #include "pack/checks/checks.h"
@@ -20,8 +21,40 @@ std::vector<const Core::Rtti*> SceneClasses() {
   return scenes;
 }
 
-/// The game reads each file of a scene's own layers as one of its layers.
-void CheckLayoutsOf(const ContentView& content, const Core::Rtti& record) {
+/// For each file of the scenes' layers, what it names on its owner, a scene's layer, that the layer does not declare.
+/// The tutorial shows the stage's files and leaves their pause unanswered, so a name is a mistake only when no scene
+/// that shows the file declares it.
+class OwnersNames {
+ public:
+  void Note(const std::string& file, const InspectedLayout& layout, qvSceneLayerBase& owner) {
+    Names& names = m_files[file];
+    ++names.owners;
+    for (const Engine::Bindings::Problem& problem : owner.bindings().problems()) {
+      // The layer serves several files, so what it declares and one of them lacks is no mistake.
+      if (!problem.attribute.empty())
+        names.undeclared[problem.text].push_back(layout.AtAttribute(problem.attribute, "owner." + problem.name));
+    }
+  }
+
+  void Report() const {
+    for (const auto& [file, names] : m_files) {
+      for (const auto& [text, spots] : names.undeclared) {
+        if (static_cast<int>(spots.size()) == names.owners)
+          spots.front().Require(false, text + " by the layer of any scene that shows the file");
+      }
+    }
+  }
+
+ private:
+  struct Names {
+    int owners = 0;
+    std::map<std::string, std::vector<Spot>> undeclared;
+  };
+  std::map<std::string, Names> m_files;
+};
+
+/// The game reads each file of a scene's own layers as one of its layers, owned by the scene's layer.
+void CheckLayoutsOf(const ContentView& content, const Core::Rtti& record, OwnersNames& ownersNames) {
   const std::string name = record.GetName().Str();
   const SmartPtr<qvSceneBase> scene = Core::Factory::Instance()->CreateAs<qvSceneBase>(record.GetName());
   if (!scene) return;
@@ -33,8 +66,10 @@ void CheckLayoutsOf(const ContentView& content, const Core::Rtti& record) {
       continue;
     }
     std::filesystem::path file = std::filesystem::path(packaged).lexically_relative(kPictureSearchPaths[0]);
-    const std::optional<InspectedLayout> inspected = InspectedLayout::Load(content, file.replace_extension());
+    const Engine::RefPtr<qvSceneLayerBase> owner = scene->NewSceneLayer();
+    const std::optional<InspectedLayout> inspected = InspectedLayout::Load(content, file.replace_extension(), owner);
     if (!inspected) continue;
+    ownersNames.Note(packaged, *inspected, *owner);
     inspected->At().Require(dynamic_cast<qvCCBLayerBase*>(&inspected->Root()),
                             name + " shows it as a layer, so its class must be one of the game's layers");
   }
@@ -46,12 +81,14 @@ void CheckScenes(const ContentView& content) {
   const qvDataConfig& config = content.Table<qvDataConfig>();
   const Spot list = content.At(config, "SceneList");
   const LayoutStage stage(content);
+  OwnersNames ownersNames;
   for (const Core::Rtti* scene : SceneClasses()) {
     // The game makes only the scenes of the list, and a change to any other fails when it is asked for.
     list.Require(config.SceneList.Contains(scene->GetName()), "lacks the scene class " + scene->GetName().Str());
-    CheckLayoutsOf(content, *scene);
+    CheckLayoutsOf(content, *scene, ownersNames);
     Engine::drainAutoreleasePool();
   }
+  ownersNames.Report();
 }
 
 }  // namespace Pack
