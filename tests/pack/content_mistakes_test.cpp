@@ -443,6 +443,11 @@ const Mistake kMistakes[] = {
      .find = "key=\"best_time\"",
      .replace = "key=\"best time\"",
      .words = {"the key \"best time\" is no plain name"}},
+    {.name = "AMisspeltSelectorOfTheOwnerInAnIncludedFile",
+     .file = "layouts/select_stage.xml",
+     .find = "on=\"owner.onSelectStage\"",
+     .replace = "on=\"owner.onSelectStag\"",
+     .words = {"selector onSelectStag is not declared by the layer of any scene that shows the file"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -36,17 +36,19 @@ std::string Bindings::Numbered(const char* pattern, int number) {
 void Bindings::assign(std::string_view name, Node* node) {
   MemberEntry* member = findEntry(m_members, name);
   if (!member)
-    return m_mismatches.push_back({"member " + std::string(name) + " is not declared", kMember, std::string(name)});
+    return m_mismatches.push_back(
+        {"member " + std::string(name) + " is not declared", kMember, std::string(name), m_writtenAt});
   member->named = true;
   member->node = member->assign(node) ? node : nullptr;
   if (member->isNull())
-    m_mismatches.push_back({"member " + member->name + " is of another class", kMember, member->name});
+    m_mismatches.push_back({"member " + member->name + " is of another class", kMember, member->name, m_writtenAt});
 }
 
 SelectorHandler Bindings::resolve(std::string_view name) {
   SelectorEntry* selector = findEntry(m_selectors, name);
   if (!selector) {
-    m_mismatches.push_back({"selector " + std::string(name) + " is not declared", kSelector, std::string(name)});
+    m_mismatches.push_back(
+        {"selector " + std::string(name) + " is not declared", kSelector, std::string(name), m_writtenAt});
     return nullptr;
   }
   selector->named = true;

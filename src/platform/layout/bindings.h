@@ -77,15 +77,25 @@ class Bindings {
     m_selectors.back().required = false;
   }
 
+  /// Where a layout writes a name: its packaged file, which stays valid for the life of the process, and the line.
+  struct WrittenAt {
+    std::string_view file;
+    int line = 0;
+  };
+
   /// A member or selector that only one of code and layout knows, or whose node is of another class.
   struct Problem {
     std::string text;
     /// The layout's attribute that names it, "member" or "on", and the name there; empty for what the layout lacks.
     std::string_view attribute;
     std::string name;
+    /// Where the name is written, which may be a file that the layout includes; no file when the reader did not say.
+    WrittenAt writtenAt = {};
   };
 
   // For the layout reader. A name that was not declared is harmless, but counts as a problem.
+  /// Where the names that come next are written, for their problems.
+  void setWrittenAt(WrittenAt place) { m_writtenAt = place; }
   void assign(std::string_view name, Node* node);
   SelectorHandler resolve(std::string_view name);
   /// Logs each member that the layout at that path left null: one that is missing, but for an optional one, or whose
@@ -121,6 +131,7 @@ class Bindings {
   std::vector<MemberEntry> m_members;
   std::vector<SelectorEntry> m_selectors;
   std::vector<Problem> m_mismatches;
+  WrittenAt m_writtenAt;
 };
 
 /// The root or the owner of a layout: a node that the reader hands its named nodes to, and asks for handlers.

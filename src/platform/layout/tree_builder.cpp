@@ -170,14 +170,22 @@ void TreeBuilder::buildChildren(const Element& element, const PlacedNode& parent
   }
 }
 
+/// As Errors::report names it: a name that a template's parameter brings is written where the template is used.
+Bindings::WrittenAt TreeBuilder::writtenAt(const Attribute& attribute) {
+  const Place& place = !attribute.use.file.empty() && attribute.filledIn ? attribute.use : attribute.place;
+  return {place.file, place.line};
+}
+
 TreeBuilder::Address TreeBuilder::addressOf(std::string_view name) const {
   const bool onOwner = name.starts_with(kOwnerPrefix);
   Ref* object = onOwner ? m_owner : m_root;
   return {object, dynamic_cast<LayoutTarget*>(object), std::string(name.substr(onOwner ? kOwnerPrefix.size() : 0))};
 }
 
-SelectorHandler TreeBuilder::resolve(const Address& address, Resolver resolver) {
-  return address.target ? (address.target->*resolver)(address.object, address.name.c_str()) : nullptr;
+SelectorHandler TreeBuilder::resolve(const Address& address, Resolver resolver, Bindings::WrittenAt at) {
+  if (!address.target) return nullptr;
+  address.target->bindings().setWrittenAt(at);
+  return (address.target->*resolver)(address.object, address.name.c_str());
 }
 
 void TreeBuilder::readNames(const PlacedNode& placed, Attributes& attributes) {
@@ -191,7 +199,8 @@ void TreeBuilder::readNames(const PlacedNode& placed, Attributes& attributes) {
   if (member.name != id) m_nodesById.emplace(member.name, placed);
   placed.node->setName(member.name);
   if (!member.target) return;
-  m_bindingSteps.push_back([member, node = placed.node] {
+  m_bindingSteps.push_back([member, node = placed.node, at = writtenAt(*attributes.peek("member"))] {
+    member.target->bindings().setWrittenAt(at);
     member.target->onAssignCCBMemberVariable(member.object, member.name.c_str(), node);
   });
 }
@@ -201,11 +210,11 @@ void TreeBuilder::readSelector(Node& node, Attributes& attributes) {
   if (!button || !attributes.take("on")) return;
   const Address selector = addressOf(attributes.text("on"));
   button->setSelectorName(selector.name);
-  m_bindingSteps.push_back([button, selector] {
+  m_bindingSteps.push_back([button, selector, at = writtenAt(*attributes.peek("on"))] {
     if (auto* control = dynamic_cast<Control*>(button)) {
-      control->setHandler(resolve(selector, &LayoutTarget::onResolveCCBCCControlSelector));
+      control->setHandler(resolve(selector, &LayoutTarget::onResolveCCBCCControlSelector, at));
     } else if (auto* item = dynamic_cast<MenuItem*>(button)) {
-      if (const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCMenuItemSelector))
+      if (const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCMenuItemSelector, at))
         item->setCallback([handler](Ref* sender) { handler(sender, ControlEvent::TouchUpInside); });
     }
   });
@@ -289,11 +298,13 @@ void TreeBuilder::readCall(const Element& element, std::string_view timelines) {
   const float time = attributes.number("time").value_or(0);
   const Address selector = addressOf(attributes.text("on"));
   if (selector.name.empty()) m_errors.report(element.place, "<call> needs a handler in \"on\"");
+  const Attribute* on = element.find("on");
+  const Bindings::WrittenAt at = on ? writtenAt(*on) : Bindings::WrittenAt{};
   for (std::string_view name : split(timelines, ' ')) {
     Timeline& timeline = timelineNamed(name);
     timeline.length = std::max(timeline.length, time);
-    m_bindingSteps.push_back([&timeline, time, selector, root = m_root] {
-      const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCCallFuncSelector);
+    m_bindingSteps.push_back([&timeline, time, selector, root = m_root, at] {
+      const SelectorHandler handler = resolve(selector, &LayoutTarget::onResolveCCBCCCallFuncSelector, at);
       if (handler) timeline.calls.push_back({time, [handler, root] { handler(root, ControlEvent::TouchUpInside); }});
     });
   }

@@ -58,7 +58,9 @@ class TreeBuilder {
   void buildChildren(const Element& element, const PlacedNode& parent);
 
   Address addressOf(std::string_view name) const;
-  static SelectorHandler resolve(const Address& address, Resolver resolver);
+  /// Tells the target where the layout writes the name, for the problem that it may be.
+  static SelectorHandler resolve(const Address& address, Resolver resolver, Bindings::WrittenAt at);
+  static Bindings::WrittenAt writtenAt(const Attribute& attribute);
   void readNames(const PlacedNode& placed, Attributes& attributes);
   void readSelector(Node& node, Attributes& attributes);
   void readCustomProperties(Node& node, Attributes& attributes);

@@ -164,6 +164,11 @@ std::string InspectedLayout::Named(const Engine::Markup::Place& place) const {
   return Place{source.file.lexically_relative(m_content->ContentFolder()), source.line}.ToString();
 }
 
+Spot InspectedLayout::AtProblem(const Engine::Bindings::Problem& problem, std::string_view word) const {
+  if (!problem.writtenAt.file.empty()) return At(Engine::Markup::Place{problem.writtenAt.file, problem.writtenAt.line});
+  return problem.attribute.empty() ? At() : AtAttribute(problem.attribute, word);
+}
+
 Spot InspectedLayout::AtAttribute(std::string_view attribute, std::string_view word) const {
   return m_content->At(PlaceOf(attribute, word));
 }

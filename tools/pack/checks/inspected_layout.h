@@ -62,6 +62,9 @@ class InspectedLayout {
   Spot AtTimeline(std::string_view timeline) const;
   /// A place that the reader gives, in a layout or a word catalogue.
   Spot At(const Engine::Markup::Place& place) const;
+  /// Where a binding problem is written, which may be in a file that this one includes; `word` is the name as the
+  /// layout spells it, for a problem that the reader gave no place. What the layout lacks is reported at its root.
+  Spot AtProblem(const Engine::Bindings::Problem& problem, std::string_view word) const;
   /// That place as a message names it.
   std::string Named(const Engine::Markup::Place& place) const;
   /// The first element whose attribute lists the word, without naming the word in messages.

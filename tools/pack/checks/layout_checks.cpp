@@ -164,8 +164,7 @@ void CheckBindings(const InspectedLayout& layout) {
   auto* target = dynamic_cast<Engine::LayoutTarget*>(&layout.Root());
   if (!target) return;
   for (const Engine::Bindings::Problem& problem : target->bindings().problems()) {
-    (problem.attribute.empty() ? layout.At() : layout.AtAttribute(problem.attribute, problem.name))
-        .Require(false, problem.text);
+    layout.AtProblem(problem, problem.name).Require(false, problem.text);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "framework/core/factory.h"
 #include "pack/checks/checks.h"
@@ -29,10 +30,12 @@ class OwnersNames {
   void Note(const std::string& file, const InspectedLayout& layout, qvSceneLayerBase& owner) {
     Names& names = m_files[file];
     ++names.owners;
+    std::set<std::string> noted;
     for (const Engine::Bindings::Problem& problem : owner.bindings().problems()) {
-      // The layer serves several files, so what it declares and one of them lacks is no mistake.
-      if (!problem.attribute.empty())
-        names.undeclared[problem.text].push_back(layout.AtAttribute(problem.attribute, "owner." + problem.name));
+      // The layer serves several files, so what it declares and one of them lacks is no mistake. A file included
+      // many times names it many times, but for one owner.
+      if (!problem.attribute.empty() && noted.insert(problem.text).second)
+        names.undeclared[problem.text].push_back(layout.AtProblem(problem, "owner." + problem.name));
     }
   }
 
