@@ -448,6 +448,11 @@ const Mistake kMistakes[] = {
      .find = "on=\"owner.onSelectStage\"",
      .replace = "on=\"owner.onSelectStag\"",
      .words = {"selector onSelectStag is not declared by the layer of any scene that shows the file"}},
+    {.name = "AMapScriptEventThatNoCodeListensFor",
+     .file = "maps/world_town/tutorial.tmx",
+     .find = "occur_event?complete_move",
+     .replace = "occur_event?complete_mvoe",
+     .words = {"\"complete_mvoe\" is no event that the game listens for"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

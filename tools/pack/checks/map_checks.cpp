@@ -2,6 +2,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/checks/stage_map.h"
+#include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_game/gameplay/modes/map_objects.h"
 
 namespace Pack {
@@ -141,7 +142,7 @@ class MapCheck {
       At(*trigger).Require(trigger->bottom <= floor && trigger->bottom + trigger->height >= floor + kActorRadius,
                            "the hero never enters it");
       for (const Util::String& command : Util::String(trigger->Get("Command")).Tokenize(";")) {
-        CheckCommand(At(*trigger), command.Tokenize("?,"), lessons);
+        CheckCommand(m_content.At(trigger->PlaceOf("Command")), command.Tokenize("?,"), lessons);
       }
     }
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
@@ -160,8 +161,11 @@ class MapCheck {
                    "there is no \"spawn_pos\" " + words[1].Str());
       const qvDataCharacter* enemy = spot.RequireRow<qvDataCharacterList>(words[2].AsInt());
       spot.Require(!enemy || enemy->GiveExp == 0, "the tutorial's enemies must give no experience");
+    } else if (is("occur_event", 1)) {
+      spot.Require(std::ranges::find(GameEvent::kHeard, words[1].View()) != std::end(GameEvent::kHeard),
+                   Quoted(words[1].View()) + " is no event that the game listens for");
     } else {
-      spot.Require(is("occur_event", 1) || is("clear_tutorial", 1), "a command is unknown, or has the wrong arguments");
+      spot.Require(is("clear_tutorial", 1), "a command is unknown, or has the wrong arguments");
     }
   }
 

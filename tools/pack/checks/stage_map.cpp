@@ -31,6 +31,16 @@ StageMap::Properties PropertiesOf(const XmlNode& element) {
   return properties;
 }
 
+std::map<std::string, int, std::less<>> PropertyLinesOf(const XmlNode& element) {
+  std::map<std::string, int, std::less<>> lines;
+  if (const XmlNode* list = element.Child("properties")) {
+    for (const XmlNode& each : list->children) {
+      if (!each.IsText()) lines.emplace(each.Get("name"), each.line);
+    }
+  }
+  return lines;
+}
+
 std::string ValueOf(const StageMap::Properties& properties, std::string_view name) {
   const auto found = properties.find(name);
   return found == properties.end() ? std::string() : found->second;
@@ -39,6 +49,11 @@ std::string ValueOf(const StageMap::Properties& properties, std::string_view nam
 }  // namespace
 
 std::string StageMap::Object::Get(std::string_view property) const { return ValueOf(properties, property); }
+
+Place StageMap::Object::PlaceOf(std::string_view property) const {
+  const auto line = propertyLines.find(property);
+  return line == propertyLines.end() ? place : Place{place.file, line->second};
+}
 
 std::optional<StageMap> StageMap::Load(const ContentView& content, const std::string& path) {
   const fs::path file = content.ContentFolder() / "maps" / fs::path(path).lexically_relative("level");
@@ -165,7 +180,8 @@ void StageMap::ReadObject(const XmlNode& element) {
                 .type = std::string(element.Get(element.Find("class") ? "class" : "type")),
                 .x = NumberOf(element, "x"),
                 .height = NumberOf(element, "height"),
-                .properties = PropertiesOf(element)};
+                .properties = PropertiesOf(element),
+                .propertyLines = PropertyLinesOf(element)};
   // The file's y runs down, to the top of a shape but to the bottom of a tile.
   const auto tile = m_tiles.find(IntOf(element, "gid") & Engine::Tmx::kGidBits);
   const bool isTile = tile != m_tiles.end();

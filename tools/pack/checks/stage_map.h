@@ -22,6 +22,8 @@ class StageMap {
   struct Object {
     /// The empty text for a property that it lacks.
     std::string Get(std::string_view property) const;
+    /// Where a property is written; the object's own line for one that it lacks.
+    Place PlaceOf(std::string_view property) const;
 
     Place place;
     std::string name;
@@ -30,6 +32,7 @@ class StageMap {
     float bottom = 0;  ///< Above the map's lower edge.
     float height = 0;
     Properties properties;
+    std::map<std::string, int, std::less<>> propertyLines;
   };
 
   /// `path` is the packaged one, below "level/". Nothing for a file that is too broken to be judged any further.

@@ -13,7 +13,7 @@ inline constexpr const char* kThrow = "throw";
 inline constexpr const char* kEnemyAttack = "enemy_attack";
 
 /// Every name that something listens for. A name that is not here is heard by nobody, so the content check holds the
-/// events of animations to this list.
+/// events of animations and of the tutorial's script to this list.
 inline constexpr const char* kHeard[] = {kSlowMotion, kMoveComplete, kDeath, kGrab, kThrow, kEnemyAttack};
 
 }  // namespace GameEvent
