@@ -1,6 +1,7 @@
 #include "platform/host/log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -60,6 +61,19 @@ void logFileError(std::string_view file, std::string_view problem, int line) {
   std::string text(file);
   if (line > 0) text += ":" + std::to_string(line);
   logError(text.append(": ").append(problem));
+}
+
+FileComplaint FileComplaint::of(std::string_view text) {
+  const size_t colon = text.find(": ");
+  if (colon == text.npos) return {{}, 0, text};
+  FileComplaint read{text.substr(0, colon), 0, text.substr(colon + 2)};
+  const size_t last = read.file.rfind(':');
+  const std::string_view digits = last == read.file.npos ? std::string_view() : read.file.substr(last + 1);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == digits.npos) {
+    std::from_chars(digits.data(), digits.data() + digits.size(), read.line);
+    read.file = read.file.substr(0, last);
+  }
+  return read;
 }
 
 LogSink setLogSink(LogSink sink) {

@@ -25,6 +25,15 @@ void writeLog(LogPriority priority, std::string_view tag, std::string_view text)
 /// The platform layer's own complaints: "file: problem", or "file:line: problem" when the line is known.
 void logError(std::string_view text);
 void logFileError(std::string_view file, std::string_view problem, int line = 0);
+/// A line as logFileError writes it, read back: the file, the line (0 when none is given) and the problem. A line of
+/// another form is all problem, with no file.
+struct FileComplaint {
+  std::string_view file;
+  int line = 0;
+  std::string_view problem;
+
+  static FileComplaint of(std::string_view text);
+};
 
 /// Sends the log somewhere else than to standard error, which an empty sink restores. Returns the previous sink.
 /// Calls to a sink never overlap.

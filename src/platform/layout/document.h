@@ -25,6 +25,10 @@ struct Attribute {
   Place use;
   /// The value has braces filled in, as from the template's parameters.
   bool filledIn = false;
+
+  /// Where what the value says is written, as Errors::report names it: a value that a template's parameter brings is
+  /// written where the template is used.
+  const Place& writtenAt() const { return !use.file.empty() && filledIn ? use : place; }
 };
 
 struct Element {

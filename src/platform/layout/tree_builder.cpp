@@ -170,10 +170,8 @@ void TreeBuilder::buildChildren(const Element& element, const PlacedNode& parent
   }
 }
 
-/// As Errors::report names it: a name that a template's parameter brings is written where the template is used.
 Bindings::WrittenAt TreeBuilder::writtenAt(const Attribute& attribute) {
-  const Place& place = !attribute.use.file.empty() && attribute.filledIn ? attribute.use : attribute.place;
-  return {place.file, place.line};
+  return {attribute.writtenAt().file, attribute.writtenAt().line};
 }
 
 TreeBuilder::Address TreeBuilder::addressOf(std::string_view name) const {
@@ -229,9 +227,7 @@ void TreeBuilder::noteWordLabel(const Element& element, Node& node) {
   for (Node* child : node.getChildren()) {
     if (!label) label = dynamic_cast<Label*>(child);
   }
-  // As Errors::report names it: a word that a template's parameter brings is named where the template is used.
-  const bool fromUse = !text->use.file.empty() && text->filledIn;
-  if (label) m_wordLabels.push_back({label, *word, fromUse ? text->use : text->place});
+  if (label) m_wordLabels.push_back({label, *word, text->writtenAt()});
 }
 
 void TreeBuilder::readCustomProperties(Node& node, Attributes& attributes) {

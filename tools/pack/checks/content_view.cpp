@@ -2,6 +2,7 @@
 
 #include "framework/core/factory.h"
 #include "framework/property/value_containers.h"
+#include "pack/copy_recipe.h"
 #include "pack/files.h"
 #include "pack/property_xml.h"
 #include "pack/table_kinds.h"
@@ -67,6 +68,11 @@ ContentView::ContentView(const std::filesystem::path& content, const std::filesy
 std::optional<std::string> ContentView::SourceOf(const Core::Rtti& table) const {
   const LoadedTable& loaded = m_tables.at(&table);
   return loaded.xml ? std::optional(loaded.source) : std::nullopt;
+}
+
+std::optional<std::filesystem::path> ContentView::SourceOfCopy(std::string_view packaged) const {
+  const std::optional<std::filesystem::path> source = Pack::SourceOfCopy(packaged);
+  return source ? std::optional(m_content / *source) : std::nullopt;
 }
 
 const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sprites(SpriteDataType list) const {

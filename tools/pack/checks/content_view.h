@@ -58,6 +58,9 @@ class ContentView {
   const std::set<std::string, std::less<>>& Files() const { return m_files; }
   /// "level:town/1.tmx" is "level/town/1.tmx".
   std::string Resolve(std::string_view uri) const { return m_assigns.ResolveAssignsInString(uri).Str(); }
+  /// The source in the content folder of a packaged copy, such as "ccb_data_opt/main.ccbi"; nothing for a packaged file
+  /// that is no copy.
+  std::optional<std::filesystem::path> SourceOfCopy(std::string_view packaged) const;
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
 

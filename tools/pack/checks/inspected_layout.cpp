@@ -13,8 +13,7 @@ using Engine::Markup::Element;
 constexpr std::string_view kExtension = ".ccbi";
 
 Place SourcePlace(const ContentView& content, std::string_view packagedFile, int line) {
-  fs::path name = fs::path(packagedFile).lexically_relative(kPictureSearchPaths[0]);
-  return {content.ContentFolder() / "layouts" / name.replace_extension(".xml"), line};
+  return {content.SourceOfCopy(packagedFile).value_or(content.PackagedFolder() / packagedFile), line};
 }
 
 /// A message may name another packaged layout, such as the one that holds a template.
@@ -32,13 +31,10 @@ std::string WithSourceNames(const ContentView& content, std::string text) {
 
 /// The reader logs its complaints as "FILE.ccbi:LINE: problem", or without the line. Other lines only lead up to those.
 void ReportLogLine(const ContentView& content, std::string_view text) {
-  const size_t extension = text.find(std::string(kExtension) + ':');
-  const size_t problem = text.find(": ", extension);
-  if (problem == text.npos) return;
-  const size_t fileEnd = extension + kExtension.size();
-  const int line = Util::String(text.substr(fileEnd + 1)).AsInt();
-  content.Mistakes().Error(SourcePlace(content, text.substr(0, fileEnd), line),
-                           WithSourceNames(content, std::string(text.substr(problem + 2))));
+  const Host::FileComplaint complaint = Host::FileComplaint::of(text);
+  if (!complaint.file.ends_with(kExtension)) return;
+  content.Mistakes().Error(SourcePlace(content, complaint.file, complaint.line),
+                           WithSourceNames(content, std::string(complaint.problem)));
 }
 
 /// Runs the reader with its log turned into reports.

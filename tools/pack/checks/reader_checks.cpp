@@ -5,7 +5,6 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/checks/inspected_layout.h"
-#include "pack/copy_recipe.h"
 #include "platform/effects/effect_library.h"
 #include "platform/effects/effect_player.h"
 #include "platform/engine/tmx_reader.h"
@@ -42,25 +41,6 @@ constexpr GameReader kGameReaders[] = {
     {"effect/", ".ssbp", PlayEffects},
 };
 
-/// The packaged file and the line of a log line "FILE:LINE: problem" or "FILE: problem", and the problem.
-struct LogLine {
-  std::string_view file;
-  int line = 0;
-  std::string_view problem;
-
-  static LogLine Of(std::string_view text) {
-    const size_t colon = text.find(": ");
-    if (colon == text.npos) return {{}, 0, text};
-    LogLine parsed{text.substr(0, colon), 0, text.substr(colon + 2)};
-    const size_t last = parsed.file.rfind(':');
-    if (last != parsed.file.npos && parsed.file.find_first_not_of("0123456789", last + 1) == parsed.file.npos) {
-      parsed.line = Util::String(parsed.file.substr(last + 1)).AsInt();
-      parsed.file = parsed.file.substr(0, last);
-    }
-    return parsed;
-  }
-};
-
 /// Runs one reader over one file, and reports what it logs about a copied source at that source's line. Other lines,
 /// such as a picture's, only lead up to those; when none follows, the first is reported at the file being read.
 void RunReader(const ContentView& content, const GameReader& reader, const std::string& path) {
@@ -68,11 +48,11 @@ void RunReader(const ContentView& content, const GameReader& reader, const std::
   bool isNamed = false;
   const auto sink = [&](Host::LogPriority priority, std::string_view, std::string_view text) {
     if (priority < Host::LogPriority::Warning) return;
-    const LogLine logged = LogLine::Of(text);
+    const Host::FileComplaint logged = Host::FileComplaint::of(text);
     // Pictures are packaged beside the maps, in the same folder, without being copies.
-    const std::optional<fs::path> source = SourceOfCopy(logged.file);
-    if (std::error_code ignored; source && fs::is_regular_file(content.ContentFolder() / *source, ignored)) {
-      content.Mistakes().Error({content.ContentFolder() / *source, logged.line}, std::string(logged.problem));
+    const std::optional<fs::path> source = content.SourceOfCopy(logged.file);
+    if (std::error_code ignored; source && fs::is_regular_file(*source, ignored)) {
+      content.Mistakes().Error({*source, logged.line}, std::string(logged.problem));
       isNamed = true;
     } else {
       others.emplace_back(text);
@@ -81,7 +61,7 @@ void RunReader(const ContentView& content, const GameReader& reader, const std::
   const Host::LogSink usualSink = Host::setLogSink(sink);
   reader.read(path);
   Host::setLogSink(usualSink);
-  if (!isNamed && !others.empty()) content.Mistakes().Error({content.ContentFolder() / *SourceOfCopy(path)}, others[0]);
+  if (!isNamed && !others.empty()) content.Mistakes().Error({*content.SourceOfCopy(path)}, others[0]);
 }
 
 }  // namespace

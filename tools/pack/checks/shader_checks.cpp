@@ -15,11 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using Stage = Engine::ProgramProblem::Stage;
 
-/// "shader/red.fsh" is packaged from "shaders/red.fsh".
-fs::path SourceOf(const ContentView& content, std::string_view packaged) {
-  return content.ContentFolder() / "shaders" / fs::path(packaged).lexically_relative("shader");
-}
-
 /// One line of a compiler's words, such as "0:11(1): error: ..." or "ERROR: 0:11: ...".
 struct Complaint {
   int line = 0;  ///< 0 when it names none.
@@ -91,9 +86,9 @@ void CheckShaders(const ContentView& content) {
                                     "cannot compile the shaders: this system offers no off-screen OpenGL ES 2 through "
                                     "EGL (Debian's libegl-mesa0 and libgl1-mesa-dri)");
   }
-  const fs::path vertex = SourceOf(content, Shaders::kVertexFile.Name());
+  const fs::path vertex = *content.SourceOfCopy(Shaders::kVertexFile.Name());
   for (const char* name : Shaders::kNames) {
-    CheckProgram(content, *renderer, vertex, SourceOf(content, Shaders::kFragmentFiles.Name(name).Str()));
+    CheckProgram(content, *renderer, vertex, *content.SourceOfCopy(Shaders::kFragmentFiles.Name(name).View()));
   }
 }
 

@@ -56,7 +56,7 @@ Place StageMap::Object::PlaceOf(std::string_view property) const {
 }
 
 std::optional<StageMap> StageMap::Load(const ContentView& content, const std::string& path) {
-  const fs::path file = content.ContentFolder() / "maps" / fs::path(path).lexically_relative("level");
+  const fs::path file = *content.SourceOfCopy(path);
   const std::optional<XmlNode> root = XmlNode::Load(file, content.Mistakes());
   if (!root) return std::nullopt;
 
