@@ -122,7 +122,7 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
       {{"char", "key='5'", "<CtrlClass value='qvDataFX'/>"}, "<CtrlClass value='CmpController'/>", "CtrlClass: "},
       {{"char", "key='5'", "<Status><DataStatus/></Status>"},
        "<Status><DataStatus><Weight value='70'/></DataStatus></Status>",
-       "Status: Weight must be above 0"},
+       "Status.Weight: must be above 0"},
       {{"char", "key='5'", "<BaseStatusChar value='5'/>"},
        "<BaseStatusChar value='6'/>",
        "BaseStatusChar: that character has a base",

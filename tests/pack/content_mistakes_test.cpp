@@ -453,6 +453,11 @@ const Mistake kMistakes[] = {
      .find = "occur_event?complete_move",
      .replace = "occur_event?complete_mvoe",
      .words = {"\"complete_mvoe\" is no event that the game listens for"}},
+    {.name = "ACharacterWithoutHealthNamedInItsStatus",
+     .file = "tables/char.xml",
+     .find = "<MaxHealth value=\"400\"/>",
+     .replace = "<MaxHealth value=\"0\"/>",
+     .words = {"Status.MaxHealth: must be at least 1"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -85,5 +85,31 @@ TEST(Log, ASinkGetsEveryLine) {
   EXPECT_EQ(log.lines().size(), std::size(kLines));
 }
 
+TEST(Log, AFilesComplaintReadsBackAsItWasWritten) {
+  struct Case {
+    const char* text;
+    const char* file;
+    int line;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"level/town/1.tmx:12: bad tintcolor", "level/town/1.tmx", 12, "bad tintcolor"},
+      {"effect/pot.ssbp: no such picture", "effect/pot.ssbp", 0, "no such picture"},
+      {"ccb_data_opt/a.ccbi:x: odd", "ccb_data_opt/a.ccbi:x", 0, "odd"},
+      {"a line of another form", "", 0, "a line of another form"},
+  };
+  for (const Case& each : cases) {
+    const FileComplaint read = FileComplaint::of(each.text);
+    EXPECT_EQ(read.file, each.file) << each.text;
+    EXPECT_EQ(read.line, each.line) << each.text;
+    EXPECT_EQ(read.problem, each.problem) << each.text;
+  }
+  std::string written;
+  const LogSink usual = setLogSink([&](LogPriority, std::string_view, std::string_view text) { written = text; });
+  logFileError("level/town/1.tmx", "bad tintcolor", 12);
+  setLogSink(usual);
+  EXPECT_EQ(FileComplaint::of(written).line, 12);
+}
+
 }  // namespace
 }  // namespace Host

@@ -15,10 +15,12 @@ int SkillAt(const qvDataCharacter& character, int position) {
 }
 
 void CheckStatus(const ContentView& content, const qvDataCharacter& character) {
-  const Spot spot = content.At(character, "Status");
-  spot.Require(character.Status->Weight > 0, "Weight must be above 0");
-  spot.Require(character.Status->MaxHealth >= 1, "MaxHealth must be at least 1");
-  spot.Require(character.Status->DefencePower > -kDefenceOffset, "DefencePower must be above -60");
+  // A spell holds its changes in a status too, so these ranges are a character's, not the field's.
+  content.At(character, "Status.Weight").Require(character.Status->Weight > 0, "must be above 0");
+  content.At(character, "Status.MaxHealth").Require(character.Status->MaxHealth >= 1, "must be at least 1");
+  content.At(character, "Status.MoveSpeed").Require(character.Status->MoveSpeed >= 0, "must be at least 0");
+  content.At(character, "Status.DefencePower")
+      .Require(character.Status->DefencePower > -kDefenceOffset, "must be above -60");
 }
 
 void CheckAiSkill(const Spot& spot, const qvDataSkill& skill, int slot) {

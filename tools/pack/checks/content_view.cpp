@@ -83,12 +83,26 @@ Spot ContentView::At(const Core::RefCount& rowOrTable, std::string_view field) c
   return {*this, PlaceOf(rowOrTable, field), field, &rowOrTable};
 }
 
+/// "Status.MaxHealth" is a field of the record that the field Status holds. Where a nested field is not written, its
+/// record stands for it.
+const XmlNode* FieldOf(const XmlNode& element, std::string_view field) {
+  const size_t dot = field.find('.');
+  const XmlNode* written = element.Child(field.substr(0, dot));
+  if (!written || dot == field.npos) return written;
+  for (const XmlNode& record : written->children) {
+    if (record.IsText()) continue;
+    const XmlNode* inner = FieldOf(record, field.substr(dot + 1));
+    return inner ? inner : written;
+  }
+  return written;
+}
+
 std::optional<Place> ContentView::PlaceOf(const Core::RefCount& rowOrTable, std::string_view field,
                                           std::string_view attribute) const {
   const auto origin = m_origins.find(&rowOrTable);
   if (origin == m_origins.end()) return std::nullopt;
   const auto [table, element] = origin->second;
-  const XmlNode* written = element->Child(field);
+  const XmlNode* written = FieldOf(*element, field);
   const int line = written ? written->LineOf(attribute) : element->line;
   return Place{m_content / table->source, line};
 }

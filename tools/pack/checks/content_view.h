@@ -68,7 +68,8 @@ class ContentView {
   const std::vector<const Core::RefCount*>& AllRows() const { return m_rows; }
 
   // Where to report.
-  /// A field of a row; without a field, the row or the table itself.
+  /// A field of a row, such as "CoolTime", or of a record in a row, such as "Status.MaxHealth"; without a field, the
+  /// row or the table itself.
   Spot At(const Core::RefCount& rowOrTable, std::string_view field = {}) const;
   /// Where that is written, down to one of the field's attributes; nothing for what no table holds.
   std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {},
