@@ -175,7 +175,8 @@ void CheckAchievements(const ContentView& content, Rewards& rewards) {
 
 void CheckStars(const ContentView& content, Rewards& rewards) {
   RequireKeysFrom<qvDataStarList>(content, 0);
-  int before = 0;
+  // A first step of 0 stars is a gift that can be claimed at once.
+  int before = -1;
   for (const auto& [key, row] : content.Table<qvDataStarList>().Rows) {
     content.At(*row, "TotalStar")
         .Require(row->TotalStar > before && row->TotalStar <= kMostStars,

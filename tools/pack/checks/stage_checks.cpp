@@ -85,8 +85,30 @@ void RequireStage(const ContentView& content, const Key& key, RoleType mode) {
     content.At(*stage, "RollType").Require(stage->RollType == mode, "must be " + KeyText(mode) + " for this key");
 }
 
+/// Whether the game ever plays the stage of that key: one of a world's ten, a challenge, or a stage of its own.
+std::optional<std::string> WhyUnplayed(const ContentView& content, int key) {
+  const int firstWorldKey = WorldStageKey(0, 0);
+  const int lastWorldKey = WorldStageKey(kWorldCount - 1, kStagesPerWorld - 1);
+  if (key >= firstWorldKey && key <= lastWorldKey) {
+    const int world = (key - firstWorldKey) / (WorldStageKey(1, 0) - firstWorldKey);
+    if (key - WorldStageKey(world, 0) < kStagesPerWorld) return std::nullopt;
+    return "lies beyond the " + std::to_string(kStagesPerWorld) + " stages of world " + std::to_string(world) +
+           ", which are " + std::to_string(WorldStageKey(world, 0)) + " to " +
+           std::to_string(WorldStageKey(world, kStagesPerWorld - 1)) + ": no button leads to it";
+  }
+  if (key == kFinalStage || key == kTutorialStage || key == kEndlessStage) return std::nullopt;
+  if (content.Table<qvDataDefenceStageList>().Rows.Find(key - ChallengeStageKey(0))) return std::nullopt;
+  return std::string("is no stage that the game plays: a world's stage, a challenge (") +
+         std::to_string(ChallengeStageKey(0)) + " + its defence key), " + std::to_string(kFinalStage) + ", " +
+         std::to_string(kTutorialStage) + " or " + std::to_string(kEndlessStage);
+}
+
 void CheckWorld(const ContentView& content) {
-  for (const auto& [key, stage] : content.Table<qvDataWorld>().Rows) CheckStage(content, key, *stage);
+  for (const auto& [key, stage] : content.Table<qvDataWorld>().Rows) {
+    if (const auto why = WhyUnplayed(content, key))
+      content.At(*stage).Require(false, "the key " + std::to_string(key) + " " + *why);
+    CheckStage(content, key, *stage);
+  }
   for (int world = 0; world < kWorldCount; ++world) {
     for (int stage = 0; stage < kStagesPerWorld; ++stage)
       RequireStage(content, WorldStageKey(world, stage), RoleType::AllKill);

@@ -1,5 +1,7 @@
 #include "qv_code/qv_game/data/item_tables.h"
 
+#include <iterator>
+
 #include "framework/io/fixed_file.h"
 #include "framework/property/property_data.h"
 #include "qv_code/qv_game/data/field_kinds.h"
@@ -9,11 +11,9 @@ namespace {
 constexpr const char* kRarityNames[] = {"common", "uncommon", "rare", "unique"};
 constexpr const char* kEquipmentNames[kEquipmentSlotCount] = {"glove", "cloth", "shoe", "acc"};
 
-// By rarity, and by the kind of equipment.
-const IO::FixedFile kIconBackgrounds{
-    IO::FixedFile::Picture, "common_item/bg_icon_%s_%s.png", {kRarityNames, kEquipmentNames}};
-const IO::FixedFile kCardBackgrounds{
-    IO::FixedFile::Picture, "common_item/bg_card_%s_%s.png", {kRarityNames, kEquipmentNames}};
+// By rarity, and by the kind of equipment. The widgets add the extension where they load them.
+constexpr const char* kIconBackground = "common_item/bg_icon_%s_%s";
+constexpr const char* kCardBackground = "common_item/bg_card_%s_%s";
 const IO::FixedFile kCardFrames{IO::FixedFile::Picture, "common_item/case_card_%s.png", {kRarityNames}};
 
 /// Empty for a value without a name.
@@ -64,11 +64,20 @@ Util::String qvDataItem::GetRairiyName(Rarity rarity) { return NameOf(rarity, kR
 Util::String qvDataItem::GetTypeName(::ItemType type) { return NameOf(type, kEquipmentNames); }
 
 Util::String qvDataItem::GetIconBGFileName(Rarity rarity, ::ItemType type) {
-  return kIconBackgrounds.Name(NameOf(rarity, kRarityNames), NameOf(type, kEquipmentNames));
+  return Util::String::StaticFormat(kIconBackground, NameOf(rarity, kRarityNames), NameOf(type, kEquipmentNames));
 }
 
 Util::String qvDataItem::GetCardBGFileName(Rarity rarity, ::ItemType type) {
-  return kCardBackgrounds.Name(NameOf(rarity, kRarityNames), NameOf(type, kEquipmentNames));
+  return Util::String::StaticFormat(kCardBackground, NameOf(rarity, kRarityNames), NameOf(type, kEquipmentNames));
+}
+
+std::vector<std::string> qvDataItem::EquipmentBackgrounds(Util::String (*name)(Rarity, ::ItemType)) {
+  std::vector<std::string> names;
+  for (int rarity = 0; rarity < static_cast<int>(std::size(kRarityNames)); ++rarity) {
+    for (int slot = 0; slot < kEquipmentSlotCount; ++slot)
+      names.emplace_back(name(Rarity{rarity}, ::ItemType{slot}).AsCharPtr());
+  }
+  return names;
 }
 
 Util::String qvDataItem::GetCardFrameFileName(Rarity rarity) { return kCardFrames.Name(NameOf(rarity, kRarityNames)); }

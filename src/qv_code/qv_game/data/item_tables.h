@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "action/data/action_ids.h"
 #include "action/data/asset_type.h"
 #include "action/data/item_type.h"
@@ -35,6 +38,8 @@ class qvDataItem : public Core::RefCount {
   static Util::String GetIconBGFileName(Rarity rarity, ::ItemType type);
   static Util::String GetCardBGFileName(Rarity rarity, ::ItemType type);
   static Util::String GetCardFrameFileName(Rarity rarity);
+  /// Every name that `GetIconBGFileName` or `GetCardBGFileName` gives an item of a rarity and a slot.
+  static std::vector<std::string> EquipmentBackgrounds(Util::String (*name)(Rarity, ::ItemType));
 
   LocalizedText ItemName;
   Util::String ItemDesc;  ///< For designers only, as are `BuyPrice` and `Durability`.

@@ -8,7 +8,7 @@ void qvDataStar::DefineProperties(Property::PropertyData& table) {
   table.Add("Title", &qvDataStar::Title);
   table.Add("Desc", &qvDataStar::Desc);
   table.Add("NextIndex", &qvDataStar::NextIndex);
-  table.Add("TotalStar", &qvDataStar::TotalStar, Property::AtLeast(1));
+  table.Add("TotalStar", &qvDataStar::TotalStar, Property::AtLeast(0));
   table.Add("RewardType", &qvDataStar::RewardType);
   table.Add("RewardCount", &qvDataStar::RewardCount, Property::AtLeast(0));
 }

@@ -15,6 +15,9 @@ namespace {
 
 const bool kRegistered = Engine::registerLoader<qvItemCard>("CCBLayerItemCardLoader", Engine::Timelines::Withheld);
 
+const IO::FixedFile kBackgrounds{
+    IO::FixedFile::Picture, "%s.png", {qvDataItem::EquipmentBackgrounds(qvDataItem::GetCardBGFileName)}};
+
 constexpr float kNameOutline = 2;
 
 struct StatIcon {
@@ -97,7 +100,8 @@ void qvItemCard::ShowEquipment(const qvDataItem& item) {
   m_currencyGroup->setVisible(false);
   if (!item.Icon.IsEmpty()) {
     m_picture->setPicture(item.Icon);
-    m_pictureBackground->setPicture(qvDataItem::GetCardBGFileName(item.Rairity, item.ItemType));
+    m_pictureBackground->setPicture(
+        kBackgrounds.Name(qvDataItem::GetCardBGFileName(item.Rairity, item.ItemType).AsCharPtr()));
     m_frame->setPicture(qvDataItem::GetCardFrameFileName(item.Rairity));
   }
   m_level->setString(Util::String::StaticFormat("Lv.%2d", item.RequiredLevel));

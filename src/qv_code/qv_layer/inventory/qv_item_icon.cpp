@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/io/fixed_file.h"
 #include "platform/engine/label.h"
 #include "platform/ui/menu.h"
 #include "qv_code/qv_game/data/item_tables.h"
@@ -10,6 +11,9 @@
 namespace {
 
 const bool kRegistered = Engine::registerLoader<qvItemIcon>("CCBLayerItemIconLoader", Engine::Timelines::Withheld);
+
+const IO::FixedFile kBackgrounds{
+    IO::FixedFile::Picture, "%s.png", {qvDataItem::EquipmentBackgrounds(qvDataItem::GetIconBGFileName)}};
 
 }  // namespace
 
@@ -37,7 +41,7 @@ void qvItemIcon::SetInfoItem(qvInfoItem* item, bool showEquipped) {
   if (!row->Icon.IsEmpty()) {
     m_picture->setVisible(true);
     m_picture->setPicture(row->Icon);
-    m_background->setPicture(qvDataItem::GetIconBGFileName(row->Rairity, row->ItemType));
+    m_background->setPicture(kBackgrounds.Name(qvDataItem::GetIconBGFileName(row->Rairity, row->ItemType).AsCharPtr()));
   }
   m_equippedMark->setVisible(showEquipped && IsWorn(*item));
   m_newMark->setVisible(std::exchange(item->IsNewItem, false));

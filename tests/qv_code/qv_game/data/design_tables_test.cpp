@@ -179,9 +179,9 @@ TEST(ItemTable, OnlyEquipmentHasASlotAndPictureNames) {
     item.ItemType = type;
     EXPECT_EQ(item.GetInvenItemType(), slot);
   }
-  EXPECT_EQ(qvDataItem::GetIconBGFileName(Rarity::Rare, ItemType::Cloth), "common_item/bg_icon_rare_cloth.png");
-  EXPECT_EQ(qvDataItem::GetCardBGFileName(Rarity::Common, ItemType::Accessory), "common_item/bg_card_common_acc.png");
-  EXPECT_EQ(qvDataItem::GetIconBGFileName(Rarity::None, ItemType::Potion), "common_item/bg_icon__.png");
+  EXPECT_EQ(qvDataItem::GetIconBGFileName(Rarity::Rare, ItemType::Cloth), "common_item/bg_icon_rare_cloth");
+  EXPECT_EQ(qvDataItem::GetCardBGFileName(Rarity::Common, ItemType::Accessory), "common_item/bg_card_common_acc");
+  EXPECT_EQ(qvDataItem::GetIconBGFileName(Rarity::None, ItemType::Potion), "common_item/bg_icon__");
   EXPECT_EQ(qvDataItem::GetRairiyName(Rarity{4}), "");
 }
 
