@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "framework/core/rtti.h"
+
 namespace Property {
 namespace {
 
@@ -47,6 +49,12 @@ Util::String FileKind::Describe() const {
   Util::String text = Util::String(meaning) + ", a file";
   if (*extensions) text += Util::String(" ") + extensions;
   return *folder ? text + " in " + folder : text;
+}
+
+Util::String NameKind::Describe() const {
+  Util::String text = meaning;
+  if (table) text += Util::String(": a key of ") + table->GetName();
+  return none ? text + ", or " + BoundText(*none) + " for none" : text;
 }
 
 }  // namespace Property

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "framework/util/string.h"
+
+namespace Core {
+class Rtti;
+}
 
 /// What a field may hold beyond what its type says, declared once with the field:
 ///
@@ -45,6 +50,25 @@ struct FileKind {
   bool Holds(const Util::String& value) const;
   /// "music, a file .ogg in sound/bgm/".
   Util::String Describe() const;
+};
+
+/// What a key or a name in a field stands for: a row of another table, or a thing of a kind that the content check
+/// looks up, such as an animation of the row's sprite. Declared once, as a constant, for all the fields of its kind:
+///
+///     inline constexpr Property::NameKind kSpell{.meaning = "a spell", .table = &DataSpellList::ms_Rtti,
+///                                                .none = kNoSpell};
+struct NameKind {
+  const char* meaning;                ///< "a spell", for messages.
+  const Core::Rtti* table = nullptr;  ///< The table of which it names a row, if any.
+  std::optional<double> none = {};    ///< The value that names nothing, such as -1.
+
+  /// "a spell: a key of DataSpellList, or -1 for none".
+  Util::String Describe() const;
+};
+
+/// For a text that no rule fits, such as a caption or a designer's note: why anything goes.
+struct FreeText {
+  const char* reason;
 };
 
 }  // namespace Property

@@ -67,6 +67,18 @@ class PropertyData final : public Core::PropertyBase {
     Add(name, member);
     Latest().SetFileKind(&kind);
   }
+  /// Adds a key or name of something, alone or in a list: a row of another table, or a thing of that kind.
+  template <class Owner, class Field>
+  void Add(const char* name, Field Owner::*member, const NameKind& kind) {
+    Add(name, member);
+    Latest().SetNameKind(&kind);
+  }
+  /// Adds a text, alone or in a list, that no rule fits, saying why.
+  template <class Owner, class Field>
+  void Add(const char* name, Field Owner::*member, FreeText text) {
+    Add(name, member);
+    Latest().SetFreeText(text);
+  }
   /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
   /// is the same in every language, say. A `value_N` beside it still gives element N its own.
   template <class Owner, class T>

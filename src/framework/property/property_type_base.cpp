@@ -1,5 +1,7 @@
 #include "framework/property/property_type_base.h"
 
+#include <limits>
+
 #include "framework/io/memory_stream.h"
 #include "framework/io/xml_reader.h"
 #include "framework/io/xml_writer.h"
@@ -18,4 +20,22 @@ Util::String PropertyTypeBase::GetValueWithString(const Core::RefCount* object) 
 void PropertyTypeBase::SetValueWithString(Core::RefCount* object, const Util::String& text) const {
   IO::XmlReader reader(IO::MemoryStream::FromBytes(text));
   if (reader.Open()) ReadXML(object, reader);
+}
+
+bool PropertyTypeBase::HasRule() const {
+  const bool hasRange = m_range.lowest > -std::numeric_limits<double>::infinity() ||
+                        m_range.highest < std::numeric_limits<double>::infinity();
+  return hasRange || m_fileKind || m_nameKind || m_freeTextReason;
+}
+
+Util::String PropertyTypeBase::DescribeRule() const {
+  Util::String rule;
+  const auto add = [&rule](const Util::String& part) { rule += rule.IsEmpty() ? part : "; " + part; };
+  if (m_range.lowest > -std::numeric_limits<double>::infinity() ||
+      m_range.highest < std::numeric_limits<double>::infinity())
+    add(m_range.Describe());
+  if (m_fileKind) add(m_fileKind->Describe());
+  if (m_nameKind) add(m_nameKind->Describe());
+  if (m_freeTextReason) add(Util::String("any text, since ") + m_freeTextReason);
+  return rule;
 }

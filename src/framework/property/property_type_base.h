@@ -57,6 +57,16 @@ class PropertyTypeBase {
   /// Null for a field that names no file.
   const Property::FileKind* GetFileKind() const { return m_fileKind; }
   void SetFileKind(const Property::FileKind* kind) { m_fileKind = kind; }
+  /// Null for a field that names no row or thing.
+  const Property::NameKind* GetNameKind() const { return m_nameKind; }
+  void SetNameKind(const Property::NameKind* kind) { m_nameKind = kind; }
+  /// Null unless the field is declared to take any text.
+  const char* GetFreeTextReason() const { return m_freeTextReason; }
+  void SetFreeText(const Property::FreeText& text) { m_freeTextReason = text.reason; }
+  /// Whether the field was declared with any of these rules.
+  bool HasRule() const;
+  /// "at least 0", "a spell: a key of DataSpellList", ...; empty for a field without a rule.
+  Util::String DescribeRule() const;
 
   // The three forms. `asRoot` puts the entries of a map of records straight into the current JSON object.
   virtual void WriteBin(const Core::RefCount* object, IO::BinaryWriter& writer) const = 0;
@@ -96,6 +106,8 @@ class PropertyTypeBase {
   int m_fixedArraySize = kSingleValue;
   Property::Range m_range;
   const Property::FileKind* m_fileKind = nullptr;
+  const Property::NameKind* m_nameKind = nullptr;
+  const char* m_freeTextReason = nullptr;
 };
 
 namespace Property {
