@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/engine/code_name.h"
+
 /// The types of `blueprints.xml` that the game makes objects of. An object's sprite definition has the same name,
 /// but for the fighters', which their character rows name.
 namespace BlueprintType {
 
-inline constexpr const char* kHero = "pumo";
-inline constexpr const char* kFighter = "character";
-inline constexpr const char* kProjectile = "projectile";
-inline constexpr const char* kItem = "item";
-inline constexpr const char* kObstacle = "obstacle";
-inline constexpr const char* kEffect = "effect";
-/// An animation of the effect player, such as a sparkle or an aura.
-inline constexpr const char* kSheetEffect = "ss_effect";
+using Engine::CodeName;
 
-inline constexpr const char* kAll[] = {kHero, kFighter, kProjectile, kItem, kObstacle, kEffect, kSheetEffect};
+inline const CodeName kHero{CodeName::Blueprint, "pumo"};
+inline const CodeName kFighter{CodeName::Blueprint, "character"};
+inline const CodeName kProjectile{CodeName::Blueprint, "projectile"};
+inline const CodeName kItem{CodeName::Blueprint, "item"};
+inline const CodeName kObstacle{CodeName::Blueprint, "obstacle"};
+inline const CodeName kEffect{CodeName::Blueprint, "effect"};
+/// An animation of the effect player, such as a sparkle or an aura.
+inline const CodeName kSheetEffect{CodeName::Blueprint, "ss_effect"};
 
 }  // namespace BlueprintType

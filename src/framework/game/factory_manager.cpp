@@ -4,13 +4,77 @@
 #include "framework/io/log.h"
 #include "framework/io/xml_reader.h"
 
+#include <tinyxml2.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
 namespace BaseGameFeature {
+
+// What a blueprint file holds. A blueprint's type and a component's class are names that the game keys on, so each
+// is given once.
+const Engine::Declared BluePrintFile::kRoot{kFileKind, "BluePrints", "",
+                                            Engine::Unchecked("it holds the blueprints and nothing of its own")};
+const Engine::Declared BluePrintFile::kObject{kFileKind, "GameObject", "",
+                                              Engine::Unchecked("it holds its components and nothing of its own")};
+const Engine::Declared BluePrintFile::kType{kFileKind, "GameObject", "type",
+                                            Engine::Name("a type of object that the game makes, once in the file")};
+const Engine::Declared BluePrintFile::kCppClass{kFileKind, "GameObject", "cppclass", Engine::Word("GameObject")};
+const Engine::Declared BluePrintFile::kComponent{kFileKind, "GameComponent", "",
+                                                 Engine::Unchecked("its attributes say all")};
+const Engine::Declared BluePrintFile::kComponentClass{
+    kFileKind, "GameComponent", "type", Engine::Name("a registered component class, once in its blueprint")};
+const Engine::Declared BluePrintFile::kCreateRemote{kFileKind, "GameComponent", "m_bCreateRemote", Engine::Flag()};
+
 namespace {
 
+/// Objects to each attribute of the current element that no declaration takes.
+void RefuseUndeclared(IO::XmlReader& reader) {
+  const Util::String element = reader.GetCurrentNodeName();
+  for (const Util::String& attribute : reader.GetAttrs()) {
+    if (Engine::Declared::Find(BluePrintFile::kFileKind, element.View(), attribute.View())) continue;
+    reader.RejectAttribute(attribute.AsCharPtr(), "has no attribute \"%s\"", attribute.AsCharPtr());
+  }
+}
+
+/// An attribute that must be there, held to its rule.
+Util::String Take(IO::XmlReader& reader, const Engine::Declared& declared) {
+  const Util::String text = reader.GetString(declared.attribute);
+  if (const std::optional<std::string> complaint = declared.Complaint(text.View());
+      complaint && reader.HasAttr(declared.attribute)) {
+    reader.RejectAttribute(declared.attribute, "%s", complaint->c_str());
+  }
+  return text;
+}
+
+int LineOfCurrent(const IO::XmlReader& reader) {
+  const tinyxml2::XMLElement* element = reader.FindNode(".");
+  return element ? element->GetLineNum() : 0;
+}
+
+/// Objects to a name given before, at the line that gives it again.
+void RefuseRepeat(IO::XmlReader& reader, std::map<std::string, int>& given, const Util::String& name,
+                  const char* what) {
+  const auto [first, isNew] = given.emplace(name.Str(), LineOfCurrent(reader));
+  if (!isNew) reader.Reject("the %s \"%s\" is given at line %d already", what, name.AsCharPtr(), first->second);
+}
+
 FactoryManager::BluePrint ReadBluePrint(IO::XmlReader& reader) {
-  FactoryManager::BluePrint bluePrint{reader.GetString("type"), reader.GetString("cppclass"), {}};
-  for (bool more = reader.SetToFirstChild("GameComponent"); more; more = reader.SetToNextChild("GameComponent")) {
-    bluePrint.components.Append({reader.GetString("type"), reader.GetOptBool("m_bCreateRemote", false)});
+  RefuseUndeclared(reader);
+  FactoryManager::BluePrint bluePrint{Take(reader, BluePrintFile::kType), Take(reader, BluePrintFile::kCppClass), {}};
+  std::map<std::string, int> classes;
+  for (bool more = reader.SetToFirstChild(); more; more = reader.SetToNextChild()) {
+    if (reader.GetCurrentNodeName() != BluePrintFile::kComponent.element) {
+      reader.Reject("a blueprint holds only <%s>", BluePrintFile::kComponent.element);
+      continue;
+    }
+    RefuseUndeclared(reader);
+    const Util::String className = Take(reader, BluePrintFile::kComponentClass);
+    RefuseRepeat(reader, classes, className, "component");
+    const bool createRemote = reader.HasAttr(BluePrintFile::kCreateRemote.attribute) &&
+                              IO::FromText<bool>(Take(reader, BluePrintFile::kCreateRemote));
+    bluePrint.components.Append({className, createRemote});
   }
   return bluePrint;
 }
@@ -23,12 +87,20 @@ using Game::GameObject;
 PUMO_REGISTER(FactoryManager);
 
 bool FactoryManager::ParseBluePrints(IO::XmlReader& reader) {
-  if (reader.GetCurrentNodeName() != "BluePrints") {
+  if (reader.GetCurrentNodeName() != BluePrintFile::kRoot.element) {
     g_error("FactoryManager::ParseBluePrints(): not a valid blueprints file!");
     return false;
   }
-  for (bool more = reader.SetToFirstChild("GameObject"); more; more = reader.SetToNextChild("GameObject")) {
+  RefuseUndeclared(reader);
+  std::map<std::string, int> types;
+  for (bool more = reader.SetToFirstChild(); more; more = reader.SetToNextChild()) {
+    if (reader.GetCurrentNodeName() != BluePrintFile::kObject.element) {
+      reader.Reject("the blueprints file holds only <%s>", BluePrintFile::kObject.element);
+      continue;
+    }
+    const int at = m_bluePrints.Size();
     m_bluePrints.Append(ReadBluePrint(reader));
+    RefuseRepeat(reader, types, m_bluePrints[at].type, "type");
   }
   return true;
 }

@@ -8,12 +8,25 @@
 #include "framework/game/manager.h"
 #include "framework/util/array.h"
 #include "framework/util/string.h"
+#include "platform/engine/declared.h"
 
 namespace IO {
 class XmlReader;
 }
 
 namespace BaseGameFeature {
+
+/// What a blueprint file may hold: the reader takes each value through these, and refuses what none declares.
+struct BluePrintFile {
+  static constexpr const char* kFileKind = "blueprints";
+  static const Engine::Declared kRoot;
+  static const Engine::Declared kObject;
+  static const Engine::Declared kType;
+  static const Engine::Declared kCppClass;
+  static const Engine::Declared kComponent;
+  static const Engine::Declared kComponentClass;
+  static const Engine::Declared kCreateRemote;
+};
 
 /// Builds game objects from blueprints. A blueprint lists the component classes of one type of object; their order is
 /// the order in which they are activated, hear messages and run.
@@ -33,8 +46,10 @@ class FactoryManager : public Game::Manager {
     Util::Array<GameComponentEntry> components;
   };
 
-  /// Adds the blueprints of a document. The reader stands on its root, before and after.
+  /// Adds the blueprints of a document. The reader stands on its root, before and after. What the file holds against
+  /// its declarations, and a type or a component given twice, the reader is told of.
   bool ParseBluePrints(IO::XmlReader& reader);
+  const Util::Array<BluePrint>& GetBluePrints() const { return m_bluePrints; }
   /// The index of the first blueprint of that type, or -1.
   int FindBluePrint(std::string_view type) const;
   /// Only a note of where the blueprints come from: opening the file is for the caller of ParseBluePrints.

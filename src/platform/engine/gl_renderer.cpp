@@ -102,12 +102,7 @@ class GlRenderer final : public Renderer {
     const Color4 white = kWhite;
     m_white = createTexture({1, 1}, &white);
     ProgramProblem own;
-    m_program = createProgram({kVertexShader,
-                               kFragmentShader,
-                               {{kAttributePosition, static_cast<int>(VertexAttribute::Position)},
-                                {kAttributeColor, static_cast<int>(VertexAttribute::Color)},
-                                {kAttributeTexCoord, static_cast<int>(VertexAttribute::TexCoord)}}},
-                              own);
+    m_program = createProgram({kVertexShader, kFragmentShader, boundAttributes()}, own);
     problem = own.words;
     glUseProgram(nameOf(m_program));
     glDisable(GL_DITHER);
@@ -212,6 +207,7 @@ class GlRenderer final : public Renderer {
   }
 
   int findUniform(ProgramId program, const char* name) override { return glGetUniformLocation(nameOf(program), name); }
+  int findAttribute(ProgramId program, const char* name) override { return glGetAttribLocation(nameOf(program), name); }
 
   void destroyProgram(ProgramId program) override { glDeleteProgram(nameOf(program)); }
 

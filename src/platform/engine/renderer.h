@@ -71,6 +71,8 @@ class Renderer {
   /// None, and what went wrong in `problem`, on failure.
   virtual ProgramId createProgram(const ProgramSource& source, ProgramProblem& problem) = 0;
   virtual int findUniform(ProgramId program, const char* name) = 0;
+  /// The location of an attribute of a linked program: -1 for one that the program does not have, or does not use.
+  virtual int findAttribute(ProgramId program, const char* name) = 0;
   virtual void destroyProgram(ProgramId program) = 0;
 };
 

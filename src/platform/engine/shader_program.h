@@ -4,17 +4,32 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/code_name.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
 
 namespace Engine {
 
-/// The inputs of a vertex shader, under their locations.
+/// The inputs of a vertex shader, under their locations. Every program binds them by these names, so each shader
+/// that the game ships must declare them.
 enum class VertexAttribute { Position, Color, TexCoord };
-constexpr const char* kAttributePosition = "a_position";
-constexpr const char* kAttributeColor = "a_color";
-constexpr const char* kAttributeTexCoord = "a_texCoord";
+inline const CodeName kAttributePosition{CodeName::ShaderAttribute, "a_position"};
+inline const CodeName kAttributeColor{CodeName::ShaderAttribute, "a_color"};
+inline const CodeName kAttributeTexCoord{CodeName::ShaderAttribute, "a_texCoord"};
+/// Each with its location.
+inline const std::pair<const CodeName*, VertexAttribute> kVertexAttributes[] = {
+    {&kAttributePosition, VertexAttribute::Position},
+    {&kAttributeColor, VertexAttribute::Color},
+    {&kAttributeTexCoord, VertexAttribute::TexCoord}};
+/// The attributes as a program's source binds them.
+inline std::vector<std::pair<std::string, int>> boundAttributes() {
+  std::vector<std::pair<std::string, int>> bound;
+  for (const auto& [name, location] : kVertexAttributes) bound.emplace_back(name->Name(), static_cast<int>(location));
+  return bound;
+}
 
 /// The uniforms that the engine provides: a mat4 from points to clip space, and the picture's sampler2D.
 constexpr const char* kUniformProjection = "u_projection";

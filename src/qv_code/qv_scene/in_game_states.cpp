@@ -1,6 +1,7 @@
 #include "qv_code/qv_scene/in_game_states.h"
 
 #include "action/data/action_util.h"
+#include "action/data/blueprint_type.h"
 #include "action/runtime/states/state_names.h"
 #include "framework/io/log.h"
 #include "qv_code/qv_game/managers/analytics.h"
@@ -16,6 +17,9 @@
 #include "qv_code/qv_scene/qv_scene_in_game.h"
 
 namespace {
+
+/// The hero's cheer when the stage is won.
+const Engine::CodeName kWinState{Engine::CodeName::State, StateName::kWin, {BlueprintType::kHero}};
 
 constexpr const char* kStartBanner = "ani_gamestart";
 constexpr const char* kBossBanner = "ani_boss_start";
@@ -112,7 +116,7 @@ void InGameState_End::OnEnter() {
     StageResult().IsClear = false;
     PlayBanner(kGameOverBanner);
   } else {
-    if (Game::GameObject* hero = FindHero()) ActionUtil::SendMsgChangeState(hero, StateName::kWin);
+    if (Game::GameObject* hero = FindHero()) ActionUtil::SendMsgChangeState(hero, kWinState.Name());
     m_secondsUntilClearBanner = kCheerSeconds;
     ReportStage(Analytics::Event::StageClear);
   }

@@ -127,7 +127,7 @@ TEST_F(Resources, TheGamesShadersLinkAndABrokenOneIsNamed) {
   const auto build = [&](const std::string& fragmentFile) {
     program->reset();
     program->initWithFilenames(folder + "PositionTextureColor.vsh", fragmentFile);
-    program->bindAttribLocation(kAttributePosition, VertexAttribute::Position);
+    program->bindAttribLocation(kAttributePosition.Name(), VertexAttribute::Position);
     program->link();
     program->updateUniforms();
     return program->isLinked();

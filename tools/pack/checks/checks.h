@@ -21,6 +21,7 @@ void CheckMaps(const ContentView& content);
 void CheckProgression(const ContentView& content);
 void CheckTexts(const ContentView& content);
 void CheckStartUp(const ContentView& content);
+void CheckBlueprints(const ContentView& content);
 void CheckScenes(const ContentView& content);
 void CheckLayouts(const ContentView& content);
 void CheckFixedFiles(const ContentView& content);

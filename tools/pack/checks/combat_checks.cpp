@@ -12,7 +12,8 @@ void CheckAttacks(const ContentView& content) {
     content.At(*attack, "Force").Require(attack->Force.x <= 0, "only a negative x knocks the target back");
     if (!attack->HitSound.IsEmpty()) content.At(*attack, "HitSound").RequireRow<qvDataFXList>(attack->HitSound);
     if (!attack->HitEffectNormal.IsEmpty()) {
-      content.At(*attack, "HitEffectNormal").RequireObjectAnimation(BlueprintType::kEffect, attack->HitEffectNormal);
+      content.At(*attack, "HitEffectNormal")
+          .RequireObjectAnimation(BlueprintType::kEffect.Name(), attack->HitEffectNormal);
     }
   }
   if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(kThrowAttack)) {
@@ -62,11 +63,11 @@ void CheckProjectiles(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataProjectileList>().Rows) {
     content.At(*row, "MaxRange").Require(row->MaxRange > 0, "must be above 0, or the projectile vanishes at once");
     content.At(*row, "ProjClass").RequireClass(row->ProjClass, "CmpProjectile");
-    content.At(*row, "ProjName").RequireObjectAnimation(BlueprintType::kProjectile, row->ProjName);
+    content.At(*row, "ProjName").RequireObjectAnimation(BlueprintType::kProjectile.Name(), row->ProjName);
     content.At(*row, "AttackInfoIndex").RequireRow<tAttackInfoList>(row->AttackInfoIndex);
     content.At(*row, "SpellIndex").OptionalRow<DataSpellList>(row->SpellIndex);
     if (!row->GroundEffect.IsEmpty())
-      content.At(*row, "GroundEffect").RequireObjectAnimation(BlueprintType::kEffect, row->GroundEffect);
+      content.At(*row, "GroundEffect").RequireObjectAnimation(BlueprintType::kEffect.Name(), row->GroundEffect);
   }
   for (const std::string_view key : {"proj_pumo_meteo_1", "proj_pumo_meteo_2"}) {
     const qvDataProjectile* meteor = content.RequireRow<qvDataProjectileList>(key);

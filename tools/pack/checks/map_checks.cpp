@@ -65,7 +65,7 @@ class MapCheck {
     if (!spot.Require(IsUsed(object.name), "this mode has no use for " + Quoted(object.name))) return;
     spot.Require(object.x >= 0 && object.x < m_map.GetWidth(), "lies outside the map");
     if (object.name == kTrigger) return;
-    if (object.name == kObstacle) return spot.RequireObjectAnimation(BlueprintType::kObstacle, object.type);
+    if (object.name == kObstacle) return spot.RequireObjectAnimation(BlueprintType::kObstacle.Name(), object.type);
 
     if (IsCharacter(object)) spot.RequireRow<qvDataCharacterList>(AsInt(object.type));
     const bool standsOnItsTop = IsCharacter(object) || m_stage.RollType == RoleType::Defence;

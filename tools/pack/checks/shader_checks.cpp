@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -50,14 +51,48 @@ void Report(const ContentView& content, const fs::path& file, const std::string&
   if (!reported) content.Mistakes().Error({file}, prefix + "does not compile: " + words);
 }
 
-/// With the attributes bound as the game binds them.
-Engine::ProgramSource ProgramOf(std::string vertex, std::string fragment) {
-  using Engine::VertexAttribute;
-  return {std::move(vertex),
-          std::move(fragment),
-          {{Engine::kAttributePosition, static_cast<int>(VertexAttribute::Position)},
-           {Engine::kAttributeColor, static_cast<int>(VertexAttribute::Color)},
-           {Engine::kAttributeTexCoord, static_cast<int>(VertexAttribute::TexCoord)}}};
+/// The attributes that a shader declares, each with its line.
+std::vector<std::pair<std::string, int>> DeclaredAttributes(const std::string& shader) {
+  std::vector<std::pair<std::string, int>> declared;
+  std::istringstream lines(shader);
+  int number = 1;
+  for (std::string line; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    std::string word, type, name;
+    if (words >> word >> type >> name && word == "attribute")
+      declared.emplace_back(name.substr(0, name.find(';')), number);
+  }
+  return declared;
+}
+
+bool IsBound(std::string_view name) {
+  return std::any_of(std::begin(Engine::kVertexAttributes), std::end(Engine::kVertexAttributes),
+                     [&](const auto& bound) { return name == bound.first->Name(); });
+}
+
+/// Each attribute that the game binds by name is one that the linked program uses. Where the shader declares an
+/// attribute by another name, that is the mistake; otherwise the shader lacks it, and the code names it.
+void CheckBoundAttributes(const ContentView& content, Engine::Renderer& renderer, Engine::ProgramId program,
+                          const fs::path& vertexFile, const std::string& vertex) {
+  std::string lacking;
+  for (const auto& [attribute, location] : Engine::kVertexAttributes) {
+    if (renderer.findAttribute(program, attribute->Name()) >= 0) continue;
+    lacking += " " + Quoted(attribute->Name()) + " (" + CodePlace(attribute->NamedAt()).ToString() + ")";
+  }
+  if (lacking.empty()) return;
+  bool isNamed = false;
+  for (const auto& [name, line] : DeclaredAttributes(vertex)) {
+    if (IsBound(name)) continue;
+    content.At({vertexFile, line})
+        .Require(false, "the game binds no attribute " + Quoted(name) + ", and it binds" + lacking);
+    isNamed = true;
+  }
+  for (const auto& [attribute, location] : Engine::kVertexAttributes) {
+    content.At(CodePlace(attribute->NamedAt()))
+        .Require(isNamed || renderer.findAttribute(program, attribute->Name()) >= 0,
+                 "every program binds the vertex attribute " + Quoted(attribute->Name()) + ", which " +
+                     vertexFile.filename().string() + " does not use");
+  }
 }
 
 void CheckProgram(const ContentView& content, Engine::Renderer& renderer, const fs::path& vertexFile,
@@ -67,8 +102,11 @@ void CheckProgram(const ContentView& content, Engine::Renderer& renderer, const 
   const std::optional<std::string> fragment = ReadFile(fragmentFile);
   if (!vertex || !fragment) return;
   Engine::ProgramProblem problem;
-  const Engine::ProgramId program = renderer.createProgram(ProgramOf(*vertex, *fragment), problem);
-  if (program != Engine::ProgramId::None) return renderer.destroyProgram(program);
+  const Engine::ProgramId program = renderer.createProgram({*vertex, *fragment, Engine::boundAttributes()}, problem);
+  if (program != Engine::ProgramId::None) {
+    CheckBoundAttributes(content, renderer, program, vertexFile, *vertex);
+    return renderer.destroyProgram(program);
+  }
   if (problem.stage == Stage::Link) {
     return Report(content, fragmentFile, problem.words, "does not link with " + vertexFile.filename().string() + ": ");
   }

@@ -125,7 +125,7 @@ void CheckSprites(const ContentView& content) {
   for (const SpriteDataType list : {SpriteDataType::Character, SpriteDataType::Object}) {
     for (const auto& [name, sprite] : content.Sprites(list)) {
       CheckRowsNamedBy(content, *sprite);
-      if (name == BlueprintType::kProjectile) CheckProjectileAttacks(content, *sprite);
+      if (name == BlueprintType::kProjectile.Name()) CheckProjectileAttacks(content, *sprite);
     }
   }
   // Reported by the start-up checks too, where it cannot be read.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "action/data/action_util.h"
+#include "action/data/blueprint_type.h"
 #include "action/messages/animation_messages.h"
 #include "action/runtime/components/cmp_collision.h"
 #include "action/runtime/components/cmp_status.h"
@@ -17,6 +18,10 @@
 #include "framework/io/log.h"
 
 namespace {
+
+/// What a hit staggers a character into.
+const Engine::CodeName kDamageState{
+    Engine::CodeName::State, StateName::kDamage, {BlueprintType::kHero, BlueprintType::kFighter}};
 
 /// Pixels above and below its place.
 constexpr float kHoverHeight = 30;
@@ -185,7 +190,7 @@ void CmpController::Stagger(const Game::GameObject* attacker, const tAttackInfo&
   if (attacker) Turn(Self(), position.x > attacker->GetState().position.x);
 
   ActionGame::ChangeState change;
-  change.stateName = StateName::kDamage;
+  change.stateName = kDamageState.Name();
   change.args = {{DamageArg::kForce, attack.Force},
                  {DamageArg::kRecoveryTime, hit.recoveryTime},
                  {DamageArg::kHitType, static_cast<int>(attack.HitActionType)},

@@ -16,7 +16,7 @@ class GameObject;
 struct DataCreateCharacter {
   virtual ~DataCreateCharacter() = default;
 
-  Util::String BlueprintType = ::BlueprintType::kFighter;
+  Util::String BlueprintType = ::BlueprintType::kFighter.Name();
   int CharIndex = -1;  ///< Its key in the character table.
   Math::float3 Position;
   int Level = 1;

@@ -14,21 +14,21 @@ namespace {
 
 /// The name is that of both the blueprint and the sprite definition.
 struct Family {
-  const char* name;
+  const Engine::CodeName& type;
   ObjectKind kind;
 };
 
-constexpr Family kEffects{BlueprintType::kEffect, ObjectKind::Effect};
-constexpr Family kObstacles{BlueprintType::kObstacle, ObjectKind::Obstacle};
-constexpr Family kItems{BlueprintType::kItem, ObjectKind::Item};
+const Family kEffects{BlueprintType::kEffect, ObjectKind::Effect};
+const Family kObstacles{BlueprintType::kObstacle, ObjectKind::Obstacle};
+const Family kItems{BlueprintType::kItem, ObjectKind::Item};
 
 Game::GameObject* Spawn(const Family& family, const Math::float3& position, Team team, const Util::String& animName) {
-  const auto object = BaseGameFeature::FactoryManager::Instance()->CreateGameObjectByType(family.name);
+  const auto object = BaseGameFeature::FactoryManager::Instance()->CreateGameObjectByType(family.type.Name());
   object->SetKind(family.kind);
   object->SetTeam(team);
   object->GetState().position = position;
   BaseGameFeature::GameObjectManager::Instance()->AttachGameObject(object);
-  ActionUtil::SendMsgSetAnimData(object, SpriteDataType::Object, family.name);
+  ActionUtil::SendMsgSetAnimData(object, SpriteDataType::Object, family.type.Name());
   ActionUtil::SendMsgPlayAnim(object, animName);
   return object;
 }

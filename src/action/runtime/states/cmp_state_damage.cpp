@@ -6,8 +6,13 @@
 #include "action/runtime/components/cmp_status.h"
 #include "action/runtime/states/cmp_state_manager.h"
 #include "action/runtime/world/action_world.h"
+#include "platform/engine/code_name.h"
 
 namespace {
+
+// Where a hit ends.
+const Engine::CodeName kDeadState{Engine::CodeName::State, StateName::kDead, {"CmpStateDamage"}};
+const Engine::CodeName kRiseState{Engine::CodeName::State, StateName::kRise, {"CmpStateDamage"}};
 
 // Speeds in pixels per second.
 constexpr float kLeastDeathKnockBack = -250;
@@ -145,12 +150,12 @@ void CmpStateDamage::Bounce() {
 
 void CmpStateDamage::EndHit() {
   if (m_dead) {
-    StateMgr().ChangeState(StateName::kDead);
+    StateMgr().ChangeState(kDeadState.Name());
   } else if (!m_launched) {
     StateMgr().ChangeState(StateName::kMove);
   } else {
     if (IsBoss()) GuardBoss();
-    StateMgr().ChangeState(StateName::kRise);
+    StateMgr().ChangeState(kRiseState.Name());
   }
 }
 

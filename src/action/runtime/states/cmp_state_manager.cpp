@@ -5,8 +5,12 @@
 #include "action/runtime/components/cmp_status.h"
 #include "action/runtime/states/cmp_state_skill.h"
 #include "framework/io/log.h"
+#include "platform/engine/code_name.h"
 
 namespace {
+
+/// Every actor starts in it and comes back to it.
+const Engine::CodeName kDefaultState{Engine::CodeName::State, StateName::kMove, {"CmpStateManager"}};
 
 const Util::Variant* FindArg(const Util::Array<Util::Variant>& args, std::string_view name) {
   for (const Util::Variant& arg : args) {
@@ -72,8 +76,8 @@ void CmpStateManager::OnDeactivate() {
 }
 
 void CmpStateManager::OnStart() {
-  const CmpStateBase* defaultState = FindStateOrReport(StateName::kMove);
-  if (defaultState && OutranksPending(*defaultState)) m_pendingName = StateName::kMove;
+  const CmpStateBase* defaultState = FindStateOrReport(kDefaultState.Name());
+  if (defaultState && OutranksPending(*defaultState)) m_pendingName = kDefaultState.Name();
 }
 
 void CmpStateManager::OnFrame() { UpdateState(Self().GetFrameTime()); }

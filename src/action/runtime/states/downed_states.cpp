@@ -9,8 +9,13 @@
 #include "action/runtime/states/cmp_state_manager.h"
 #include "action/runtime/world/action_world.h"
 #include "framework/game/game_object_manager.h"
+#include "platform/engine/code_name.h"
 
 namespace {
+
+// Where lying down ends.
+const Engine::CodeName kDeadState{Engine::CodeName::State, StateName::kDead, {"CmpStateDown"}};
+const Engine::CodeName kRiseState{Engine::CodeName::State, StateName::kRise, {"CmpStateDown"}};
 
 constexpr float kDownTime = 1.5f;
 
@@ -40,7 +45,7 @@ void CmpStateDown::OnUpdate(float dt) {
   m_timeLeft -= dt;
   if (m_timeLeft >= 0) return;
   const CmpStatus* status = Self().FindGameComponent<CmpStatus>();
-  ActionUtil::SendMsgChangeState(&Self(), status && status->GetDeath() ? StateName::kDead : StateName::kRise);
+  ActionUtil::SendMsgChangeState(&Self(), status && status->GetDeath() ? kDeadState.Name() : kRiseState.Name());
 }
 
 PUMO_REGISTER(CmpStateRise);

@@ -35,6 +35,16 @@ constexpr int kDrawOrdersPerSide = 100;
 /// Pixels, up or down.
 constexpr int kMaxRandomDrawOffset = 20;
 
+// What a fighter is made of, whatever its rows say: its status, its states, and the collision that alone moves an
+// object and lets it land, which a projectile needs too.
+const Engine::CodeName kFighterStatus{
+    Engine::CodeName::Component, "CmpStatus", {BlueprintType::kHero, BlueprintType::kFighter}};
+const Engine::CodeName kFighterStates{
+    Engine::CodeName::Component, "CmpStateManager", {BlueprintType::kHero, BlueprintType::kFighter}};
+const Engine::CodeName kMovingBody{Engine::CodeName::Component,
+                                   "CmpBox2DCollision",
+                                   {BlueprintType::kHero, BlueprintType::kFighter, BlueprintType::kProjectile}};
+
 BaseGameFeature::FactoryManager& Blueprints() { return *BaseGameFeature::FactoryManager::Instance(); }
 
 void AddToGame(const SmartPtr<GameObject>& object) {
@@ -148,8 +158,8 @@ void SetShooter(GameObject& projectile, GameObject& shooter) {
 }  // namespace
 
 const char* BlueprintOf(int characterKey) {
-  return characterKey == kHeroCharacter || characterKey == kTutorialHeroCharacter ? BlueprintType::kHero
-                                                                                  : BlueprintType::kFighter;
+  return characterKey == kHeroCharacter || characterKey == kTutorialHeroCharacter ? BlueprintType::kHero.Name()
+                                                                                  : BlueprintType::kFighter.Name();
 }
 
 void qvDataCreateCharacter::MakeSkillSlots(int characterKey) {
@@ -203,7 +213,7 @@ GameObject* qvUtilManager::CreateProjectile(const String& name, const Math::floa
     return nullptr;
   }
 
-  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType(BlueprintType::kProjectile);
+  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType(BlueprintType::kProjectile.Name());
   object->SetKind(ObjectKind::Projectile);
   object->SetTeam(owner ? owner->GetTeam() : team);
   object->GetState().position = pos;
@@ -216,14 +226,14 @@ GameObject* qvUtilManager::CreateProjectile(const String& name, const Math::floa
   ActionGame::ChangeAttackInfo attack;
   attack.attackIndex = row->AttackInfoIndex;
   object->SendMsg(attack);
-  ActionUtil::SendMsgSetAnimData(object, SpriteDataType::Object, BlueprintType::kProjectile);
+  ActionUtil::SendMsgSetAnimData(object, SpriteDataType::Object, BlueprintType::kProjectile.Name());
   ActionUtil::SendMsgPlayAnim(object, row->ProjName);
   ActionUtil::SendMsgNotifyFlipX(object, flipX);
   return object;
 }
 
 GameObject* qvUtilManager::CreateSSEffect(const DataCreateEffect& request) {
-  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType(BlueprintType::kSheetEffect);
+  const SmartPtr<GameObject> object = Blueprints().CreateGameObjectByType(BlueprintType::kSheetEffect.Name());
   if (request.Owner) {
     object->SetOwner(request.Owner);
   } else {

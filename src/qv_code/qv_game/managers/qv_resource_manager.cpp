@@ -190,9 +190,7 @@ void qvResourceManager::AddShader(const String& name, const IO::URI& vertexFile,
   if (!program) program = ShaderProgram::create();
   program->reset();
   program->initWithFilenames(vertexFile.GetHostAndLocalPath(), fragmentFile.GetHostAndLocalPath());
-  program->bindAttribLocation(kAttributePosition, VertexAttribute::Position);
-  program->bindAttribLocation(kAttributeColor, VertexAttribute::Color);
-  program->bindAttribLocation(kAttributeTexCoord, VertexAttribute::TexCoord);
+  for (const auto& [attribute, location] : kVertexAttributes) program->bindAttribLocation(attribute->Name(), location);
   program->link();
   program->updateUniforms();
   ShaderCache::instance().addProgram(program, name);

@@ -4,6 +4,7 @@
 
 #include "action/data/item_type.h"
 #include "action/runtime/components/cmp_status.h"
+#include "platform/engine/code_name.h"
 #include "platform/engine/label.h"
 #include "qv_code/qv_game/data/tutorial_step.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kCriticalMarkLift = 100;
 constexpr float kBoneGainLift = 15;
+
+const Engine::CodeName kLevelUpEffect{Engine::CodeName::Effect, "effect_levelup1/anime_1"};
 
 /// What a tutorial step does to each control group, in the order of `ControlGroup`.
 struct Gating {
@@ -135,7 +138,7 @@ void qvCCBLayerPlay::OnUpdateLevel(const UpdateLevel& notice) {
   m_userInfo->UpdateHp();
   if (const Game::GameObject* hero = FindHero()) {
     Spawner().CreateSSEffect(
-        {.FXName = kFxLevelUp.key, .EffectName = "effect_levelup1/anime_1", .Position = hero->GetState().position});
+        {.FXName = kFxLevelUp.key, .EffectName = kLevelUpEffect.Name(), .Position = hero->GetState().position});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "action/data/action_util.h"
+#include "action/data/blueprint_type.h"
 #include "action/data/random_mt.h"
 #include "action/messages/status_messages.h"
 #include "action/runtime/components/cmp_status.h"
@@ -22,6 +23,9 @@
 #include "qv_code/qv_game/rules/stage_rewards.h"
 
 namespace {
+
+/// A monster's arrival.
+const Engine::CodeName kEntranceState{Engine::CodeName::State, StateName::kSpawn, {BlueprintType::kFighter}};
 
 constexpr const char* kDefaultEnemyController = "qvCmpAIController";
 
@@ -197,7 +201,7 @@ qvDataCreateCharacter qvRoleDirector::DescribeEnemy(int key, const Math::float3&
 Game::GameObject* qvRoleDirector::SpawnWithEntrance(qvDataCreateCharacter request) {
   request.DefaultCtrlClass = kDefaultEnemyController;
   Game::GameObject* enemy = Spawner().CreateCharacter(&request, nullptr);
-  if (enemy) ActionUtil::SendMsgChangeState(enemy, StateName::kSpawn);
+  if (enemy) ActionUtil::SendMsgChangeState(enemy, kEntranceState.Name());
   return enemy;
 }
 

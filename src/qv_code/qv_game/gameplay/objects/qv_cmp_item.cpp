@@ -1,11 +1,13 @@
 #include "qv_code/qv_game/gameplay/objects/qv_cmp_item.h"
 
+#include "action/data/blueprint_type.h"
 #include "action/data/random_mt.h"
 #include "action/messages/hud_messages.h"
 #include "action/messages/sprite_messages.h"
 #include "action/runtime/managers/level_manager.h"
 #include "action/runtime/world/action_world.h"
 #include "framework/property/property_data.h"
+#include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
@@ -25,7 +27,9 @@ constexpr float kRestTime = 3;
 constexpr float kVanishTime = 3;
 
 constexpr int kVanishBlinks = 12;
-constexpr const char* kBoneSparkle = "effect_get_bone/anim";
+/// An item is thrown and bounces, and only this component moves an object and lets it land.
+const Engine::CodeName kThrownBody{Engine::CodeName::Component, "CmpBox2DCollision", {BlueprintType::kItem}};
+const Engine::CodeName kBoneSparkle{Engine::CodeName::Effect, "effect_get_bone/anim"};
 
 }  // namespace
 
@@ -100,7 +104,7 @@ void qvCmpItem::Grant() const {
   } else if (const int bones = DroppedBoneValue(ItemType); bones > 0) {
     GameInfo().AddStageBone(bones);
     DataCreateEffect sparkle;
-    sparkle.EffectName = kBoneSparkle;
+    sparkle.EffectName = kBoneSparkle.Name();
     sparkle.Position = SelfState().position;
     Spawner().CreateSSEffect(sparkle);
   }

@@ -1,6 +1,7 @@
 #include "qv_code/qv_game/gameplay/skills/grab_states.h"
 
 #include "action/data/action_util.h"
+#include "action/data/blueprint_type.h"
 #include "action/messages/collision_messages.h"
 #include "action/messages/combat_messages.h"
 #include "action/messages/status_messages.h"
@@ -13,6 +14,10 @@
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 
 namespace {
+
+// Only the hero grabs, and only other fighters are grabbed.
+const Engine::CodeName kGrabbingState{Engine::CodeName::State, StateName::kGrabAttack, {BlueprintType::kHero}};
+const Engine::CodeName kGrabbedState{Engine::CodeName::State, StateName::kGrabDamage, {BlueprintType::kFighter}};
 
 // Seconds.
 constexpr float kLongestHold = 1;
@@ -47,8 +52,8 @@ void TellTutorial(const char* event) {
 }  // namespace
 
 void StartGrab(Game::GameObject& grabber, Game::GameObject& target) {
-  AskForState(grabber, StateName::kGrabAttack, qvCmpStateGrabAtk::kTargetArg, target);
-  if (IsGrabbing(&grabber)) AskForState(target, StateName::kGrabDamage, qvCmpStateGrabDmg::kGrabberArg, grabber);
+  AskForState(grabber, kGrabbingState.Name(), qvCmpStateGrabAtk::kTargetArg, target);
+  if (IsGrabbing(&grabber)) AskForState(target, kGrabbedState.Name(), qvCmpStateGrabDmg::kGrabberArg, grabber);
 }
 
 PUMO_REGISTER(qvCmpStateGrabAtk);

@@ -1,7 +1,14 @@
 #include "qv_code/qv_game/gameplay/skills/pose_states.h"
 
+#include "action/data/blueprint_type.h"
 #include "action/runtime/states/state_names.h"
 #include "action/runtime/world/action_world.h"
+
+namespace {
+
+const Engine::CodeName kArrival{Engine::CodeName::ObjectAnimation, "lightning", {BlueprintType::kEffect}};
+
+}  // namespace
 
 PUMO_REGISTER(PoseState);
 
@@ -31,7 +38,7 @@ qvCmpStateSpawn::qvCmpStateSpawn() : Super(StateName::kSpawn, StatePriority::Urg
 
 void qvCmpStateSpawn::OnEnter() {
   Super::OnEnter();
-  ActionWorld::ShowEffect("lightning", SelfState().position, Team::Neutral);
+  ActionWorld::ShowEffect(kArrival.Name(), SelfState().position, Team::Neutral);
 }
 
 Util::Array<Util::String> qvCmpStateSpawn::GetPlayedAnims(Team team) const {

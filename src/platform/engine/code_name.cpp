@@ -1,0 +1,37 @@
+#include "platform/engine/code_name.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+std::vector<const CodeName*>& Registry() {
+  static std::vector<const CodeName*> names;
+  return names;
+}
+
+}  // namespace
+
+CodeName::CodeName(Kind kind, const char* name, std::initializer_list<Of> of, CodeLine namedAt)
+    : m_kind(kind), m_name(name), m_of(of), m_namedAt(namedAt) {
+  Registry().push_back(this);
+}
+
+CodeName::~CodeName() { std::erase(Registry(), this); }
+
+const char* CodeName::KindText() const {
+  switch (m_kind) {
+    case Blueprint: return "the type of object";
+    case Component:
+    case EarlierComponent: return "the component";
+    case State: return "the state";
+    case Effect: return "the effect";
+    case ObjectAnimation: return "the animation";
+    case ShaderAttribute: return "the vertex attribute";
+  }
+  return "";
+}
+
+const std::vector<const CodeName*>& CodeName::All() { return Registry(); }
+
+}  // namespace Engine
