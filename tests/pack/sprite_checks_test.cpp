@@ -85,9 +85,10 @@ TEST_F(SpriteChecks, ARigMustHaveEveryAnimationThatItsCharacterPlays) {
   for (const auto& [good, bad, skillRow, missing, present, character] : cases) {
     EXPECT_THAT(Check(character, good, good, ""), testing::Not(testing::HasSubstr("there is no animation"))) << missing;
     const std::string errors = Check(character, good, bad, skillRow);
-    // At the rig, which the content's mistakes test shows with the real cast.
-    EXPECT_THAT(errors, testing::ContainsRegex(std::string("\\.rig: error: there is no animation \"") + missing +
-                                               "\", which "));
+    // At the line of code that names it, which the content's mistakes test shows with the real cast.
+    EXPECT_THAT(errors, testing::ContainsRegex(std::string("\\.(cpp|h):[0-9]+: error: cast/[a-z/]+\\.rig has no "
+                                                           "animation \"") +
+                                               missing + "\", which "));
     EXPECT_THAT(errors, testing::Not(testing::HasSubstr(std::string("animation \"") + present + "\"")));
   }
 }

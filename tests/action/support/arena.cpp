@@ -215,12 +215,13 @@ void ArenaTest::WriteAssets() {
 }
 
 void ArenaTest::DefineSprites() {
-  for (const char* name : {ActorAnim::kPain, ActorAnim::kPainAir, ActorAnim::kLand, ActorAnim::kRise, ActorAnim::kFall,
-                           ActorAnim::kSlide, ActorAnim::kJumpStart, ActorAnim::kJumpFly, ActorAnim::kJumpLand}) {
-    AnimData(name);
+  for (const AnimationName& name :
+       {ActorAnim::kPain, ActorAnim::kPainAir, ActorAnim::kLand, ActorAnim::kRise, ActorAnim::kFall, ActorAnim::kSlide,
+        ActorAnim::kJumpStart, ActorAnim::kJumpFly, ActorAnim::kJumpLand}) {
+    AnimData(name.name);
   }
-  AnimData(ActorAnim::kIdle).Loop = true;
-  AnimData(ActorAnim::kWalk).Loop = true;
+  AnimData(ActorAnim::kIdle.name).Loop = true;
+  AnimData(ActorAnim::kWalk.name).Loop = true;
   tFrameInfo& blow = *AnimData("attack").FrameInfo[1];
   blow.AttackBox = {60, 30, 40, 40};
   blow.AtkInfo = kPunch;

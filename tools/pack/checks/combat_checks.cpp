@@ -1,6 +1,7 @@
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "platform/engine/code_name.h"
 
 namespace Pack {
 namespace {
@@ -26,14 +27,21 @@ void CheckEffectAnimations(const ContentView& content) {
   const std::filesystem::path file = content.ContentFolder() / "effects/pot_effect.xml";
   const std::optional<XmlNode> effects = XmlNode::Load(file, content.Mistakes());
   if (!effects) return;
-  const auto require = [&](const Spot& spot, std::string_view name) {
+  // Code names the file too, as it names no row.
+  const auto require = [&](const Spot& spot, std::string_view name, const std::string& lack) {
     const auto isIt = [&](const XmlNode& node) { return node.name == "effect" && node.Get("name") == name; };
-    spot.Require(std::any_of(effects->children.begin(), effects->children.end(), isIt),
-                 "there is no effect " + Quoted(name));
+    spot.Require(std::any_of(effects->children.begin(), effects->children.end(), isIt), lack + Quoted(name));
   };
-  for (const char* name : {"effect_levelup1/anime_1", "effect_get_bone/anim"}) require(content.At({file}), name);
+  for (const Engine::CodeName* name : Engine::CodeName::All()) {
+    const Spot code = content.At(CodePlace(name->NamedAt()));
+    if (name->GetKind() == Engine::CodeName::Effect)
+      require(code, name->Name(), "effects/pot_effect.xml has no effect ");
+    if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
+    for (const Engine::CodeName::Of& sprite : name->Holders()) code.RequireObjectAnimation(sprite.Name(), name->Name());
+  }
   for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
-    if (!spell->SpellEffect.IsEmpty()) require(content.At(*spell, "SpellEffect"), spell->SpellEffect);
+    if (!spell->SpellEffect.IsEmpty())
+      require(content.At(*spell, "SpellEffect"), spell->SpellEffect, "there is no effect ");
   }
 }
 

@@ -78,7 +78,8 @@ void CheckAttack(const ContentView& content, const Attack& attack, float smalles
 
   double reach = kNoReach;
   Util::String farthest;
-  for (const Util::String& name : skill->GetPlayedAnims(Team::Enemy)) {
+  for (const PlayedAnim& played : skill->GetPlayedAnims(Team::Enemy)) {
+    const Util::String& name = played.name;
     const SmartPtr<tAnimInfo>* animation = sprite->AnimInfo.Find(name);
     // A missing animation is reported by the sprite checks.
     if (!animation || Shoots(**animation)) return;

@@ -12,7 +12,7 @@ namespace {
 
 /// An animation that a fighter plays, with what plays it, for the message.
 struct Played {
-  std::string animation;
+  PlayedAnim animation;
   std::string player;
 };
 
@@ -22,7 +22,7 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
   std::vector<Played> played;
   const auto add = [&](const CmpStateBase* state, const std::string& player) {
     if (!state) return;
-    for (const Util::String& name : state->GetPlayedAnims(team)) played.push_back({name.Str(), player});
+    for (const PlayedAnim& name : state->GetPlayedAnims(team)) played.push_back({name, player});
   };
   // The states that its blueprint gives it, whatever its skills.
   const std::filesystem::path blueprintFile = content.ContentFolder() / "blueprints.xml";
@@ -49,11 +49,20 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
 
 void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key, const qvDataCharacter& character,
                   const tObjectInfo& sprite) {
-  // Rigs are shared, so the message names what plays the animation rather than who.
-  const Spot rig = content.At({RigFile(content.ContentFolder(), sprite.Name)});
-  for (const auto& [name, player] : AnimationsOf(content, blueprints, key, character)) {
-    rig.Require(sprite.AnimInfo.Contains(name),
-                "there is no animation " + Quoted(name) + ", which " + player + " plays");
+  // Rigs are shared, so the message names what plays the animation rather than who. One that the code names is
+  // reported at its line, naming the rig; one that a table names, at the rig.
+  const std::filesystem::path rigFile = RigFile(content.ContentFolder(), sprite.Name);
+  for (const auto& [played, player] : AnimationsOf(content, blueprints, key, character)) {
+    const std::string name = played.name.Str();
+    if (played.namedAt) {
+      content.At(CodePlace(*played.namedAt))
+          .Require(sprite.AnimInfo.Contains(name), rigFile.lexically_relative(content.ContentFolder()).string() +
+                                                       " has no animation " + Quoted(name) + ", which " + player +
+                                                       " plays");
+    } else {
+      content.At({rigFile}).Require(sprite.AnimInfo.Contains(name),
+                                    "there is no animation " + Quoted(name) + ", which " + player + " plays");
+    }
   }
   const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find("idle");
   if (character.CharType.IsEmpty() || !idle) return;

@@ -27,10 +27,14 @@ void CmpStateBase::OnDeactivate() {
 
 void CmpStateBase::InitState() { m_returnsToDefault = false; }
 
-Util::Array<Util::String> CmpStateBase::GetPlayedAnims(Team) const {
-  Util::Array<Util::String> names;
-  if (!AnimName.IsEmpty()) names.Append(AnimName);
+Util::Array<PlayedAnim> CmpStateBase::GetPlayedAnims(Team) const {
+  Util::Array<PlayedAnim> names;
+  if (!AnimName.IsEmpty()) names.Append(PlayedAnimName());
   return names;
+}
+
+PlayedAnim CmpStateBase::PlayedAnimName() const {
+  return m_codeAnim.name && AnimName == m_codeAnim.name ? PlayedAnim(m_codeAnim) : PlayedAnim(AnimName);
 }
 
 void CmpStateBase::OnEnter() {
@@ -55,7 +59,12 @@ void CmpStateBase::PlayAnim(const Util::String& name, bool restart) const {
   ActionUtil::SendMsgPlayAnim(&Self(), name, restart);
 }
 
-void CmpStateBase::SwitchAnim(const Util::String& name) {
-  AnimName = name;
+void CmpStateBase::SwitchAnim(const AnimationName& name) {
+  SetAnimName(name);
   PlayAnim(AnimName);
+}
+
+void CmpStateBase::SetAnimName(const AnimationName& name) {
+  AnimName = name.name;
+  m_codeAnim = name;
 }

@@ -8,6 +8,8 @@
 #include "framework/util/array.h"
 #include "framework/util/string.h"
 
+#include <optional>
+
 class CmpStateManager;
 
 /// Decides between the changes of state that are asked for in one frame. The current state's plays no part.
@@ -15,6 +17,17 @@ enum class StatePriority : int {
   Lowest = 0,
   Normal = 3,
   Urgent = 5,
+};
+
+/// An animation that a state plays: one that the code names, with its line, or one that a row of a table names.
+struct PlayedAnim {
+  PlayedAnim() = default;
+  PlayedAnim(const AnimationName& named) : name(named.name), namedAt(named.namedAt) {}
+  explicit PlayedAnim(const Util::String& written) : name(written) {}
+  bool operator==(const PlayedAnim& other) const { return name == other.name; }
+
+  Util::String name;
+  std::optional<Engine::CodeLine> namedAt;  ///< Nothing for a name that a table gives.
 };
 
 /// One thing that an actor can be doing. A state either plays one animation, or runs through numbered actions.
@@ -47,7 +60,7 @@ class CmpStateBase : public CmpBase {
 
   /// The animations that it plays by name on an actor of that team, as `InitState` leaves it: a rig that lacks one
   /// leaves the actor in the state for ever. By default the `AnimName`, if any.
-  virtual Util::Array<Util::String> GetPlayedAnims(Team team) const;
+  virtual Util::Array<PlayedAnim> GetPlayedAnims(Team team) const;
 
   const Util::String& GetStateName() const { return m_stateName; }
   /// The key under which the status keeps this state's skill rates.
@@ -69,7 +82,11 @@ class CmpStateBase : public CmpBase {
  protected:
   CmpStateManager& StateMgr() const { return *m_manager; }
   /// Makes it the state's animation, and plays it from the start.
-  void SwitchAnim(const Util::String& name);
+  void SwitchAnim(const AnimationName& name);
+  /// Makes it the state's animation, as the code names it; a row of a table may name another.
+  void SetAnimName(const AnimationName& name);
+  /// The `AnimName`, with the line of code that names it, if the code does.
+  PlayedAnim PlayedAnimName() const;
 
   /// It registers under this name, so a constructor sets it.
   Util::String m_stateName;
@@ -86,5 +103,6 @@ class CmpStateBase : public CmpBase {
   CmpStateManager* m_manager = nullptr;
   int m_stateId = kNoStateId;
   bool m_isCurrent = false;
+  AnimationName m_codeAnim{nullptr};
   Math::float3 m_moveVel;
 };

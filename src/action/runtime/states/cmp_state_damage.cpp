@@ -41,7 +41,7 @@ CmpStateDamage::CmpStateDamage() {
   m_stateName = StateName::kDamage;
   m_priority = StatePriority::Urgent;
   m_hasActions = true;
-  AnimName = ActorAnim::kPain;
+  SetAnimName(ActorAnim::kPain);
 }
 
 void CmpStateDamage::SetupAcceptedMessages() {
@@ -140,7 +140,7 @@ void CmpStateDamage::LiftToHitPoint() const {
 void CmpStateDamage::Bounce() {
   if (m_bounceVelocity == Math::float3::ZERO) {
     m_bounceVelocity = {m_force.x, 0, std::abs(m_force.z)};
-    PlayAnim(ActorAnim::kLand);
+    PlayAnim(ActorAnim::kLand.name);
   }
   m_bounceVelocity *= kBounceFactor;
   SelfState().velocity = m_bounceVelocity;

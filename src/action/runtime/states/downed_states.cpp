@@ -29,7 +29,7 @@ PUMO_REGISTER(CmpStateDown);
 
 CmpStateDown::CmpStateDown() {
   m_stateName = StateName::kDown;
-  AnimName = ActorAnim::kFall;
+  SetAnimName(ActorAnim::kFall);
 }
 
 void CmpStateDown::OnEnter() {
@@ -52,7 +52,7 @@ PUMO_REGISTER(CmpStateRise);
 
 CmpStateRise::CmpStateRise() {
   m_stateName = StateName::kRise;
-  AnimName = ActorAnim::kRise;
+  SetAnimName(ActorAnim::kRise);
 }
 
 void CmpStateRise::InitState() {

@@ -19,7 +19,7 @@ PUMO_REGISTER(CmpStateMove);
 
 CmpStateMove::CmpStateMove() {
   m_stateName = StateName::kMove;
-  AnimName = ActorAnim::kIdle;
+  SetAnimName(ActorAnim::kIdle);
 }
 
 void CmpStateMove::SetupAcceptedMessages() {
@@ -37,7 +37,7 @@ void CmpStateMove::OnUpdate(float) {
   const bool walking = SelfState().velocity.x != 0;
   if (walking == m_walking) return;
   m_walking = walking;
-  PlayAnim(walking ? ActorAnim::kWalk : ActorAnim::kIdle, /*restart=*/walking);
+  PlayAnim(walking ? ActorAnim::kWalk.name : ActorAnim::kIdle.name, /*restart=*/walking);
 }
 
 PUMO_REGISTER(CmpStateIdle);
@@ -45,7 +45,7 @@ PUMO_REGISTER(CmpStateIdle);
 CmpStateIdle::CmpStateIdle() {
   m_stateName = StateName::kIdle;
   m_priority = StatePriority::Lowest;
-  AnimName = ActorAnim::kIdle;
+  SetAnimName(ActorAnim::kIdle);
 }
 
 void CmpStateIdle::OnEnter() {
@@ -91,7 +91,7 @@ PUMO_REGISTER(CmpStateFall);
 
 CmpStateFall::CmpStateFall() {
   m_stateName = StateName::kFall;
-  AnimName = ActorAnim::kIdle;
+  SetAnimName(ActorAnim::kIdle);
 }
 
 void CmpStateFall::OnUpdate(float) {
@@ -102,5 +102,5 @@ PUMO_REGISTER(CmpStateSlide);
 
 CmpStateSlide::CmpStateSlide() {
   m_stateName = StateName::kSlide;
-  AnimName = ActorAnim::kSlide;
+  SetAnimName(ActorAnim::kSlide);
 }

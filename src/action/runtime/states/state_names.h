@@ -1,6 +1,17 @@
 #pragma once
 
+#include "platform/engine/code_line.h"
+
 /// The names by which actors' states, their arguments and their animations are asked for.
+
+/// An animation that a state plays by a name of the code's, with the line that names it, so that a rig that lacks it
+/// is reported there. It takes the line where the name is written, as in `{.anim = "attack1"}`.
+struct AnimationName {
+  constexpr AnimationName(const char* animation, Engine::CodeLine line = {}) : name(animation), namedAt(line) {}
+
+  const char* name;  ///< Null for none.
+  Engine::CodeLine namedAt;
+};
 
 namespace StateName {
 
@@ -38,16 +49,16 @@ inline constexpr const char* kStartHeight = "start_z";
 /// The animations of the common states.
 namespace ActorAnim {
 
-inline constexpr const char* kIdle = "idle";
-inline constexpr const char* kWalk = "walk";
-inline constexpr const char* kJumpStart = "jump_start";
-inline constexpr const char* kJumpFly = "jump_fly";
-inline constexpr const char* kJumpLand = "jump_land";
-inline constexpr const char* kSlide = "slide";
-inline constexpr const char* kPain = "pain";
-inline constexpr const char* kPainAir = "pain_air";
-inline constexpr const char* kLand = "land";
-inline constexpr const char* kFall = "fall";
-inline constexpr const char* kRise = "rise";
+inline constexpr AnimationName kIdle{"idle"};
+inline constexpr AnimationName kWalk{"walk"};
+inline constexpr AnimationName kJumpStart{"jump_start"};
+inline constexpr AnimationName kJumpFly{"jump_fly"};
+inline constexpr AnimationName kJumpLand{"jump_land"};
+inline constexpr AnimationName kSlide{"slide"};
+inline constexpr AnimationName kPain{"pain"};
+inline constexpr AnimationName kPainAir{"pain_air"};
+inline constexpr AnimationName kLand{"land"};
+inline constexpr AnimationName kFall{"fall"};
+inline constexpr AnimationName kRise{"rise"};
 
 }  // namespace ActorAnim

@@ -28,8 +28,8 @@ constexpr float kHoldDistance = 30;
 constexpr float kThrowHitHeight = 50;
 
 constexpr SkillStep kGrabSteps[] = {{"throw_grab"}, {}, {"throw_grab_up"}, {"throw_fly"}};
-constexpr const char* kHeldAnim = "pain_grab";
-constexpr const char* kLiftedAnim = "pain_grab_up";
+constexpr AnimationName kHeldAnim{"pain_grab"};
+constexpr AnimationName kLiftedAnim{"pain_grab_up"};
 
 void AskForState(Game::GameObject& actor, const char* state, const char* partnerArg, const Game::GameObject& partner) {
   ActionGame::ChangeState change;
@@ -174,8 +174,8 @@ void qvCmpStateGrabDmg::EnterAction(int action) {
   SwitchAnim(kHeldAnim);
 }
 
-Util::Array<Util::String> qvCmpStateGrabDmg::GetPlayedAnims(Team team) const {
-  return team == Team::Enemy ? Util::Array<Util::String>{kHeldAnim, kLiftedAnim} : Util::Array<Util::String>{};
+Util::Array<PlayedAnim> qvCmpStateGrabDmg::GetPlayedAnims(Team team) const {
+  return team == Team::Enemy ? Util::Array<PlayedAnim>{kHeldAnim, kLiftedAnim} : Util::Array<PlayedAnim>{};
 }
 
 void qvCmpStateGrabDmg::OnTurned(const ActionGame::NotifyFlipX&) {

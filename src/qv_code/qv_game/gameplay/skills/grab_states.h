@@ -58,7 +58,7 @@ class qvCmpStateGrabDmg : public CmpStateBase {
   void OnUpdate(float dt) override;
   void EnterAction(int action) override;
   /// Only the hero grabs, and only monsters.
-  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
   bool IsHeldBy(const Game::GameObject& grabber) const { return IsCurrent() && m_grabberId == grabber.GetUniqueId(); }
 

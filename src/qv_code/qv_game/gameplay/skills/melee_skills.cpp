@@ -45,7 +45,7 @@ void qvCmpSkillMeleeAction::DefineProperties(Property::PropertyData& table) {
 qvCmpSkillMeleeAction::qvCmpSkillMeleeAction() : Super({.topSpeed = kStrikeTopSpeed}) {
   // Its steps are in no script, as the skill table can rename them.
   m_hasActions = true;
-  AnimName = "attack";
+  SetAnimName("attack");
 }
 
 void qvCmpSkillMeleeAction::InitState() {
@@ -73,9 +73,14 @@ void qvCmpSkillMeleeAction::MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE
   if (input == InputId::Attack) m_pressTime = StateMgr().GetStateTime();
 }
 
-Util::Array<Util::String> qvCmpSkillMeleeAction::GetPlayedAnims(Team) const {
-  Util::Array<Util::String> names;
-  for (int action = 0; action < MaxAction; ++action) names.Append(BlowAnim(action));
+Util::Array<PlayedAnim> qvCmpSkillMeleeAction::GetPlayedAnims(Team) const {
+  // Each blow is named after the AnimName, wherever that is given.
+  Util::Array<PlayedAnim> names;
+  for (int action = 0; action < MaxAction; ++action) {
+    PlayedAnim blow = PlayedAnimName();
+    blow.name = BlowAnim(action);
+    names.Append(blow);
+  }
   return names;
 }
 
@@ -115,9 +120,9 @@ void qvCmpSkillMeleeAI::MsgAnimEnd(const Util::String& animName) {
   }
 }
 
-Util::Array<Util::String> qvCmpSkillMeleeAI::GetPlayedAnims(Team team) const {
-  Util::Array<Util::String> names = Super::GetPlayedAnims(team);
-  return ChainsBlows(team) ? names : Util::Array<Util::String>{names[0]};
+Util::Array<PlayedAnim> qvCmpSkillMeleeAI::GetPlayedAnims(Team team) const {
+  Util::Array<PlayedAnim> names = Super::GetPlayedAnims(team);
+  return ChainsBlows(team) ? names : Util::Array<PlayedAnim>{names[0]};
 }
 
 PUMO_REGISTER(qvCmpSkillGrandSaver);

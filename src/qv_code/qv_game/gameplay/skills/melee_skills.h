@@ -29,7 +29,7 @@ class qvCmpSkillMeleeAction : public ScriptedSkill {
   void EnterAction(int action) override;
   void MsgAnimEnd(const Util::String& animName) override;
   void MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3 pos) override;
-  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
   int MaxAction = kLongestCombo;  ///< The number of blows.
 
@@ -54,7 +54,7 @@ class qvCmpSkillMeleeAI : public ScriptedSkill {
   void InitState() override;
   void EnterAction(int action) override;
   void MsgAnimEnd(const Util::String& animName) override;
-  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
  private:
   /// On the other side every combo ends with the first blow.

@@ -23,7 +23,7 @@ constexpr int kHighLeapGravitySpread = 500;
 /// Seconds from the start of a dodge.
 constexpr float kCounterWindow = 0.3f;
 
-constexpr const char* kAirAttackAnim = "jump_fly_attack";
+constexpr AnimationName kAirAttackAnim{"jump_fly_attack"};
 
 constexpr SkillStep kJumpSteps[] = {
     {.anim = ActorAnim::kJumpStart},
@@ -73,14 +73,14 @@ void qvCmpSkillJump::UpdateAction(int action, float) {
 
 void qvCmpSkillJump::MsgAnimEnd(const Util::String& animName) {
   if (IsInTheAir()) {
-    PlayAnim(ActorAnim::kJumpFly);
+    PlayAnim(ActorAnim::kJumpFly.name);
   } else {
     Super::MsgAnimEnd(animName);
   }
 }
 
-Util::Array<Util::String> qvCmpSkillJump::GetPlayedAnims(Team team) const {
-  Util::Array<Util::String> names = Super::GetPlayedAnims(team);
+Util::Array<PlayedAnim> qvCmpSkillJump::GetPlayedAnims(Team team) const {
+  Util::Array<PlayedAnim> names = Super::GetPlayedAnims(team);
   names.Append(kAirAttackAnim);
   return names;
 }
@@ -88,7 +88,7 @@ Util::Array<Util::String> qvCmpSkillJump::GetPlayedAnims(Team team) const {
 void qvCmpSkillJump::MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3) {
   if (input != InputId::Attack || touch != ENUM_INPUT_TOUCH_TYPE::Began || !IsInTheAir() || m_hasAttacked) return;
   m_hasAttacked = true;
-  PlayAnim(kAirAttackAnim);
+  PlayAnim(kAirAttackAnim.name);
 }
 
 PUMO_REGISTER(LeapingSkill);
@@ -136,7 +136,7 @@ qvCmpSkillSlide::qvCmpSkillSlide() : Super({.topSpeed = kSlideTopSpeed}) {}
 
 void qvCmpSkillSlide::InitState() {
   Super::InitState();
-  AnimName = ActorAnim::kSlide;
+  SetAnimName(ActorAnim::kSlide);
   m_returnsToDefault = false;
 }
 

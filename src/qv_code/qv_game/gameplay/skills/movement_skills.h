@@ -20,7 +20,7 @@ class qvCmpSkillJump : public ScriptedSkill {
   void MsgAnimEnd(const Util::String& animName) override;
   void MsgProcessInput(InputId input, ENUM_INPUT_TOUCH_TYPE touch, Math::float3 pos) override;
   /// Its steps and the attack in the air.
-  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
  private:
   bool IsInTheAir() const { return CurrentStep() == kRise || CurrentStep() == kFall; }

@@ -12,14 +12,14 @@ const Engine::CodeName kArrival{Engine::CodeName::ObjectAnimation, "lightning", 
 
 PUMO_REGISTER(PoseState);
 
-PoseState::PoseState(const char* stateName, StatePriority priority, const char* anim) : m_anim(anim) {
+PoseState::PoseState(const char* stateName, StatePriority priority, const AnimationName& anim) : m_anim(anim) {
   m_stateName = stateName;
   m_priority = priority;
 }
 
 void PoseState::InitState() {
   Super::InitState();
-  AnimName = m_anim;
+  SetAnimName(m_anim);
   m_returnsToDefault = m_stateName != StateName::kMove;
 }
 
@@ -41,8 +41,8 @@ void qvCmpStateSpawn::OnEnter() {
   ActionWorld::ShowEffect(kArrival.Name(), SelfState().position, Team::Neutral);
 }
 
-Util::Array<Util::String> qvCmpStateSpawn::GetPlayedAnims(Team team) const {
-  return team == Team::Enemy ? Super::GetPlayedAnims(team) : Util::Array<Util::String>{};
+Util::Array<PlayedAnim> qvCmpStateSpawn::GetPlayedAnims(Team team) const {
+  return team == Team::Enemy ? Super::GetPlayedAnims(team) : Util::Array<PlayedAnim>{};
 }
 
 PUMO_REGISTER(qvCmpStatePrison);

@@ -11,10 +11,10 @@ class PoseState : public CmpStateBase {
   void OnEnter() override;
 
  protected:
-  PoseState(const char* stateName, StatePriority priority, const char* anim);
+  PoseState(const char* stateName, StatePriority priority, const AnimationName& anim);
 
  private:
-  const char* m_anim;
+  AnimationName m_anim;
 };
 
 /// The hero's cheer at the end of a stage that he has won.
@@ -34,7 +34,7 @@ class qvCmpStateSpawn : public PoseState {
 
   void OnEnter() override;
   /// Only monsters make an entrance.
-  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 };
 
 /// A captive's lot. In a blueprint it takes the place of the move state, so the actor always comes back to it.

@@ -84,7 +84,7 @@ qvCmpSkillRangeAI::qvCmpSkillRangeAI() : Super({.topSpeed = kStrikeTopSpeed}) {}
 
 void qvCmpSkillRangeAI::InitState() {
   Super::InitState();
-  AnimName = "attack_range";
+  SetAnimName("attack_range");
   CoolTime = kShotCoolTime;
   SkillRange = kShotReach;
 }
@@ -95,7 +95,7 @@ qvCmpSkillDeru::qvCmpSkillDeru() : Super(SkillScript()) {}
 
 void qvCmpSkillDeru::InitState() {
   Super::InitState();
-  AnimName = "skill3";
+  SetAnimName("skill3");
   CoolTime = kCarouselCoolTime;
   SkillRange = kCarouselReach;
 }

@@ -20,7 +20,7 @@ void ScriptedSkill::EnterAction(int action) {
   const SkillStep& step = m_script.steps[action];
   if (step.topSpeed) SelfState().maxVelocity.x = *step.topSpeed;
   if (step.velocity) SelfState().velocity = *step.velocity;
-  if (step.anim) SwitchAnim(step.anim);
+  if (step.anim.name) SwitchAnim(step.anim);
 }
 
 void ScriptedSkill::MsgAnimEnd(const Util::String& animName) {
@@ -31,11 +31,11 @@ void ScriptedSkill::MsgAnimEnd(const Util::String& animName) {
   }
 }
 
-Util::Array<Util::String> ScriptedSkill::GetPlayedAnims(Team team) const {
+Util::Array<PlayedAnim> ScriptedSkill::GetPlayedAnims(Team team) const {
   if (m_script.steps.empty()) return Super::GetPlayedAnims(team);
-  Util::Array<Util::String> names;
+  Util::Array<PlayedAnim> names;
   for (const SkillStep& step : m_script.steps) {
-    if (step.anim) names.Append(step.anim);
+    if (step.anim.name) names.Append(step.anim);
   }
   return names;
 }

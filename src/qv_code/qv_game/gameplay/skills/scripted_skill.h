@@ -7,7 +7,7 @@
 
 /// One action of a skill: its animation, and what it does to the actor's motion as it begins.
 struct SkillStep {
-  const char* anim = nullptr;                 ///< Without one, the last animation plays on.
+  AnimationName anim = nullptr;               ///< Without one, the last animation plays on.
   std::optional<Math::float3> velocity = {};  ///< Forwards, in depth and upwards; pixels per second.
   std::optional<float> topSpeed = {};
 };
@@ -42,7 +42,7 @@ class ScriptedSkill : public CmpStateSkill {
   void EnterAction(int action) override;
   void MsgAnimEnd(const Util::String& animName) override;
   /// Those of its steps; a skill without steps plays its `AnimName`.
-  Util::Array<Util::String> GetPlayedAnims(Team team) const override;
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
  protected:
   /// The steps are not copied.
