@@ -49,7 +49,7 @@ class Blueprints {
       for (const XmlNode* component : written.components) {
         if (!component->Find(BluePrintFile::kComponentClass.attribute)) continue;  // The reader reports it.
         At(*component, BluePrintFile::kComponentClass.attribute)
-            .RequireClass(Util::String(Written::ClassOf(component)), "Game::GameComponent");
+            .RequireClass(Util::String(Written::ClassOf(component)), Game::GameComponent::ms_Rtti);
       }
     }
   }
@@ -65,7 +65,7 @@ class Blueprints {
         return;
       case CodeName::Component:
       case CodeName::EarlierComponent:
-        if (!code.RequireClass(name.Name(), "Game::GameComponent")) return;
+        if (!code.RequireClass(name.Name(), Game::GameComponent::ms_Rtti)) return;
         break;
       case CodeName::State: break;
       default: return;

@@ -1,5 +1,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_player_controller.h"
+#include "qv_code/qv_game/gameplay/skills/movement_skills.h"
 
 namespace Pack {
 namespace {
@@ -35,7 +37,7 @@ void CheckAiSkill(const Spot& spot, const qvDataSkill& skill, int slot) {
 void CheckSkillList(const ContentView& content, int key, const qvDataCharacter& character,
                     const qvDataCharacter& lender) {
   const Spot spot = content.At(character, &lender == &character ? "SkillIndexList" : "BaseStatusChar");
-  const bool isAi = character.CtrlClass != "qvCmpPlayerController";
+  const bool isAi = character.CtrlClass != qvCmpPlayerController::ms_Rtti.GetName();
   spot.Require(lender.SkillIndexList.Size() <= kSkillSlotCount, "there are only six skill slots");
   spot.Require(!isAi || SkillAt(lender, 0) != kNoKey, "the AI takes its range and sight from the first skill");
 
@@ -51,7 +53,7 @@ void CheckSkillList(const ContentView& content, int key, const qvDataCharacter& 
                               content.PlaceOf(*first->second, "SkillStateName").value_or(Place{}).ToString() +
                               " by this name too");
     }
-    spot.Require(skill.SkillClassName != "qvCmpSkillSlide", "no input ends a slide");
+    spot.Require(skill.SkillClassName != qvCmpSkillSlide::ms_Rtti.GetName(), "no input ends a slide");
     content.At(character, "SpellIndex")
         .Require(character.SpellIndex == kNoSpell || skill.levels.IsEmpty(), "replaces the rates of levelled skills");
   };
@@ -68,7 +70,7 @@ void CheckSkillList(const ContentView& content, int key, const qvDataCharacter& 
 void CheckCharacter(const ContentView& content, int key, const qvDataCharacter& character) {
   content.At(character).Require(key >= 1, "character keys start at 1");
   content.At(character, "SpriteName").RequireSprite(SpriteDataType::Character, character.SpriteName);
-  content.At(character, "CtrlClass").RequireClass(character.CtrlClass, "CmpController");
+  content.At(character, "CtrlClass").RequireClass(character.CtrlClass, CmpController::ms_Rtti);
   content.At(character, "CharScale").Require(character.CharScale > 0, "must be above 0");
   content.At(character, "SpellIndex").OptionalRow<DataSpellList>(character.SpellIndex);
 

@@ -1,7 +1,9 @@
 #include "action/data/blueprint_type.h"
+#include "action/runtime/components/cmp_projectile.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "platform/engine/code_name.h"
+#include "qv_code/qv_game/data/table_keys.h"
 
 namespace Pack {
 namespace {
@@ -70,14 +72,14 @@ void CheckSpells(const ContentView& content) {
 void CheckProjectiles(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataProjectileList>().Rows) {
     content.At(*row, "MaxRange").Require(row->MaxRange > 0, "must be above 0, or the projectile vanishes at once");
-    content.At(*row, "ProjClass").RequireClass(row->ProjClass, "CmpProjectile");
+    content.At(*row, "ProjClass").RequireClass(row->ProjClass, CmpProjectile::ms_Rtti);
     content.At(*row, "ProjName").RequireObjectAnimation(BlueprintType::kProjectile.Name(), row->ProjName);
     content.At(*row, "AttackInfoIndex").RequireRow<tAttackInfoList>(row->AttackInfoIndex);
     content.At(*row, "SpellIndex").OptionalRow<DataSpellList>(row->SpellIndex);
     if (!row->GroundEffect.IsEmpty())
       content.At(*row, "GroundEffect").RequireObjectAnimation(BlueprintType::kEffect.Name(), row->GroundEffect);
   }
-  for (const std::string_view key : {"proj_pumo_meteo_1", "proj_pumo_meteo_2"}) {
+  for (const CodeKey<const char*>& key : kMeteors) {
     const qvDataProjectile* meteor = content.RequireRow<qvDataProjectileList>(key);
     if (!meteor) continue;
     // Gravity is switched off for a projectile that starts out level.

@@ -206,10 +206,12 @@ void Spot::RequireObjectAnimation(std::string_view definition, std::string_view 
           "the sprite " + Quoted(definition) + " has no animation " + Quoted(animation));
 }
 
-const Core::Rtti* Spot::RequireClass(const Util::String& name, const char* base) const {
+const Core::Rtti* Spot::RequireClass(const Util::String& name, const Core::Rtti& base) const {
   const Core::Rtti* record = Core::Factory::Instance()->GetClassRtti(name);
-  return Require(record && record->IsDerivedFrom(base), Quoted(name) + " is no class of the kind " + base) ? record
-                                                                                                           : nullptr;
+  return Require(record && record->IsDerivedFrom(base),
+                 Quoted(name) + " is no class of the kind " + base.GetName().Str())
+             ? record
+             : nullptr;
 }
 
 void Spot::RequireAllLanguages(const LocalizedText& text) const {

@@ -180,7 +180,7 @@ class Spot {
   /// An animation of one of the object definitions, such as "effect".
   void RequireObjectAnimation(std::string_view definition, std::string_view animation) const;
   /// Gives the class if it is registered and derives from `base`, else null.
-  const Core::Rtti* RequireClass(const Util::String& name, const char* base) const;
+  const Core::Rtti* RequireClass(const Util::String& name, const Core::Rtti& base) const;
   void RequireAllLanguages(const LocalizedText& text) const;
   /// Gives the numbers of a text such as "3,5,7". The game would read a stray word as 0.
   Util::Array<int> RequireNumbers(const Util::String& text) const;

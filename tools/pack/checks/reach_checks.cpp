@@ -5,6 +5,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/checks/rig_places.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
 
 namespace Pack {
 namespace {
@@ -95,7 +96,7 @@ void CheckAttack(const ContentView& content, const Attack& attack, float smalles
   content.At(RigPlaces(content, attack.rig).Animation(farthest.Str())).Require(false, shortfall + ": " + start);
   // Either end may be the mistake.
   for (const SmartPtr<qvDataSkillProperty>& property : row->properties) {
-    if (property->PropName == "SkillRange")
+    if (property->PropName == CmpStateSkill::kSkillRangeField)
       content.At(*property, "PropValue").Require(false, start + ", but " + shortfall);
   }
 }
@@ -107,7 +108,8 @@ void CheckReach(const ContentView& content) {
   const auto& characters = content.Table<qvDataCharacterList>();
   std::map<Attack, float> smallestScales;
   for (const auto& [key, character] : characters.Rows) {
-    if (character->CtrlClass != "qvCmpAIController" || !rigs.contains(character->SpriteName.Str())) continue;
+    if (character->CtrlClass != qvCmpAIController::ms_Rtti.GetName() || !rigs.contains(character->SpriteName.Str()))
+      continue;
     const qvDataCharacter* base = characters.Find(character->BaseStatusChar);
     const Util::Array<int>& skills = (base ? *base : *character).SkillIndexList;
     if (skills.IsEmpty()) continue;

@@ -53,13 +53,13 @@ void CheckAnimNameIsPlayed(const ContentView& content, const qvDataSkill& skill)
     return std::pair(state->GetPlayedAnims(Team::Player), state->GetPlayedAnims(Team::Enemy));
   };
   for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) {
-    if (row->PropName != "AnimName") continue;
+    if (row->PropName != CmpStateBase::kAnimNameField) continue;
     const Util::String written = state->AnimName;
     const auto withRow = played();
     state->AnimName = {};
     content.At(*row, "PropName")
         .Require(played() != withRow, skill.SkillClassName.Str() + " plays the steps of its class and passes over " +
-                                          "AnimName, so the row does nothing");
+                                          std::string(CmpStateBase::kAnimNameField) + ", so the row does nothing");
     state->AnimName = written;
   }
 }
@@ -67,7 +67,7 @@ void CheckAnimNameIsPlayed(const ContentView& content, const qvDataSkill& skill)
 void CheckSkill(const ContentView& content, const qvDataSkill& skill) {
   content.At(skill, "SkillStateName").Require(!skill.SkillStateName.IsEmpty(), "must not be empty");
   if (const Core::Rtti* state =
-          content.At(skill, "SkillClassName").RequireClass(skill.SkillClassName, "CmpStateSkill")) {
+          content.At(skill, "SkillClassName").RequireClass(skill.SkillClassName, CmpStateSkill::ms_Rtti)) {
     for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) CheckPropertyRow(content, *row, *state);
     CheckWhatTheClassFixes(content, skill);
     CheckAnimNameIsPlayed(content, skill);

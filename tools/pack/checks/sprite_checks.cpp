@@ -5,6 +5,7 @@
 #include "pack/checks/content_view.h"
 #include "pack/checks/rig_places.h"
 #include "pack/rig/rig_recipe.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
 #include "qv_code/qv_game/managers/qv_data_create_character.h"
 
 namespace Pack {
@@ -18,7 +19,7 @@ struct Played {
 
 std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blueprints, int key,
                                  const qvDataCharacter& character) {
-  const Team team = character.CtrlClass == "qvCmpAIController" ? Team::Enemy : Team::Player;
+  const Team team = character.CtrlClass == qvCmpAIController::ms_Rtti.GetName() ? Team::Enemy : Team::Player;
   std::vector<Played> played;
   const auto add = [&](const CmpStateBase* state, const std::string& player) {
     if (!state) return;
@@ -64,7 +65,7 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
                                     "there is no animation " + Quoted(name) + ", which " + player + " plays");
     }
   }
-  const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find("idle");
+  const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find(ActorAnim::kIdle.name);
   if (character.CharType.IsEmpty() || !idle) return;
   // A look has all of a rig's pictures or none.
   const Util::String picture = tObjectInfo::GetTypeImageName((*idle)->FrameInfo[0]->Frame, character.CharType);

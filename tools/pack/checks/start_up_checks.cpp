@@ -1,5 +1,6 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_scene/qv_scene_base.h"
 
 namespace Pack {
 namespace {
@@ -8,7 +9,7 @@ void CheckConfig(const ContentView& content) {
   const qvDataConfig& config = content.Table<qvDataConfig>();
   const Spot scenes = content.At(config, "SceneList");
   content.At(config, "StartSceneName").Require(config.SceneList.Contains(config.StartSceneName), "is not in SceneList");
-  for (const Util::String& scene : config.SceneList) scenes.RequireClass(scene, "qvSceneBase");
+  for (const Util::String& scene : config.SceneList) scenes.RequireClass(scene, qvSceneBase::ms_Rtti);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ void Announce(const CmpStateBase& state, ActionGame::StatePhase phase) {
 
 PUMO_REGISTER_PERSISTENT(CmpStateBase);
 
-void CmpStateBase::DefineProperties(Property::PropertyData& table) { table.Add("AnimName", &CmpStateBase::AnimName); }
+void CmpStateBase::DefineProperties(Property::PropertyData& table) {
+  table.Add(kAnimNameField, &CmpStateBase::AnimName);
+}
 
 void CmpStateBase::OnDeactivate() {
   m_manager = nullptr;

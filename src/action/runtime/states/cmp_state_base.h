@@ -37,6 +37,8 @@ class CmpStateBase : public CmpBase {
   PUMO_CLASS(CmpStateBase, CmpBase);
 
  public:
+  /// The name under which a row of a table sets `AnimName`.
+  static constexpr const char* kAnimNameField = "AnimName";
   static void DefineProperties(Property::PropertyData& table);
 
   void OnDeactivate() override;

@@ -21,7 +21,7 @@ PUMO_REGISTER_PERSISTENT(CmpStateSkill);
 void CmpStateSkill::DefineProperties(Property::PropertyData& table) {
   table.Add("SkillName", &CmpStateSkill::SkillName);
   table.Add("CoolTime", &CmpStateSkill::CoolTime, Property::AtLeast(0));
-  table.Add("SkillRange", &CmpStateSkill::SkillRange, Property::AtLeast(0));
+  table.Add(kSkillRangeField, &CmpStateSkill::SkillRange, Property::AtLeast(0));
   table.Add("SkillIconName", &CmpStateSkill::SkillIconName);
   table.Add("SkillSlot", &CmpStateSkill::SkillSlot);
   table.Add("IsTargetToSameTeam", &CmpStateSkill::IsTargetToSameTeam);

@@ -16,6 +16,8 @@ class CmpStateSkill : public CmpStateBase {
   PUMO_CLASS(CmpStateSkill, CmpStateBase);
 
  public:
+  /// The name under which a row of a table sets `SkillRange`.
+  static constexpr const char* kSkillRangeField = "SkillRange";
   static void DefineProperties(Property::PropertyData& table);
 
   void SetupAcceptedMessages() override;

@@ -46,6 +46,10 @@ inline constexpr CodeKey<int> kAdOfferProduct{300};
 inline constexpr CodeKey<int> kTokenProduct{400};      ///< Priced by the player's level.
 inline constexpr CodeKey<int> kTokenPackProduct{401};  ///< Likewise.
 
+/// The meteor shower's projectiles, one drawn at random for each meteor. Each must fall.
+inline constexpr CodeKey<const char*> kMeteors[] = {CodeKey<const char*>{"proj_pumo_meteo_1"},
+                                                    CodeKey<const char*>{"proj_pumo_meteo_2"}};
+
 // Sound effects.
 inline constexpr CodeKey<const char*> kFxGetBone{"fx_battle_get_bone"};
 inline constexpr CodeKey<const char*> kFxLevelUp{"fx_ui_levelup"};

@@ -3,6 +3,7 @@
 #include "action/data/random_mt.h"
 #include "action/runtime/managers/util_manager.h"
 #include "action/runtime/states/cmp_state_manager.h"
+#include "qv_code/qv_game/data/table_keys.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr SkillStep kLightBallSteps[] = {
 
 const char* DrawMeteorKind() {
   constexpr int kPercent = 100;
-  return RandomMT::RandomNumberRange(0, kPercent - 1) < kPercent / 2 ? "proj_pumo_meteo_1" : "proj_pumo_meteo_2";
+  return kMeteors[RandomMT::RandomNumberRange(0, kPercent - 1) < kPercent / 2 ? 0 : 1];
 }
 
 }  // namespace
