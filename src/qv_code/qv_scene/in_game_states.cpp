@@ -21,11 +21,6 @@ namespace {
 /// The hero's cheer when the stage is won.
 const Engine::CodeName kWinState{Engine::CodeName::State, StateName::kWin, {BlueprintType::kHero}};
 
-constexpr const char* kStartBanner = "ani_gamestart";
-constexpr const char* kBossBanner = "ani_boss_start";
-constexpr const char* kClearBanner = "ani_gameclear";
-constexpr const char* kGameOverBanner = "ani_gameover";
-
 constexpr float kCheerSeconds = 1;
 /// Time for the last bones to be picked up.
 constexpr float kSecondsAfterClearBanner = 2;

@@ -9,12 +9,21 @@
 ///             [SelectReward] -> Result
 
 #include <optional>
+#include <string_view>
 
 #include "framework/game/micro_state_machine.h"
 #include "platform/layout/timeline_manager.h"
 
 /// A phase of the in-game screen, which is its machine's parent.
 class InGameState : public MicroState {
+ public:
+  // The banners, which are timelines of the stage's layer of banners. Each state waits for its banner's end.
+  static constexpr const char* kStartBanner = "ani_gamestart";
+  static constexpr const char* kBossBanner = "ani_boss_start";
+  static constexpr const char* kClearBanner = "ani_gameclear";
+  static constexpr const char* kGameOverBanner = "ani_gameover";
+  static constexpr std::string_view kBanners[] = {kStartBanner, kBossBanner, kClearBanner, kGameOverBanner};
+
  protected:
   /// Null for a layer whose file did not load.
   template <class Layer>

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr const char* kPauseSelector = "onPause";
-constexpr const char* kResumeSelector = "onResume";
-
 /// In the order of `InGameLayer`.
 constexpr LayoutFile kLayouts[] = {"ccb_data/ingame_play.ccbi",       "ccb_data/ingame.ccbi",
                                    "ccb_data/ingame_select_reward",   "ccb_data/ingame_result.ccbi",
@@ -119,7 +116,7 @@ void qvSceneLayerIngame::CreateCCBLayer() {
 void qvSceneLayerIngame::DeclareBindings(Engine::Bindings& bind) {
   bind.Selector(kPauseSelector, &qvSceneLayerIngame::onPause);
   bind.Selector(kResumeSelector, &qvSceneLayerIngame::onResume);
-  bind.Selector("onMainMenu", &qvSceneLayerIngame::onMainMenu);
+  bind.Selector(kMainMenuSelector, &qvSceneLayerIngame::onMainMenu);
 }
 
 void qvSceneLayerIngame::onKeyPressed(Engine::KeyCode key, Engine::Event* event) {

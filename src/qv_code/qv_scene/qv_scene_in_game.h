@@ -47,6 +47,11 @@ class qvSceneInGame : public StageScene {
 /// It adds three developer keys: F5 gives potions, F9 removes the enemies and F10 wins the stage.
 class qvSceneLayerIngame : public StageSceneLayer {
  public:
+  // What the stage's layouts call on it.
+  static constexpr const char* kPauseSelector = "onPause";
+  static constexpr const char* kResumeSelector = "onResume";
+  static constexpr const char* kMainMenuSelector = "onMainMenu";
+
   void CreateCCBLayer() override;
   void DestroyCCBLayer() override { EndLayers(); }
   void DeclareBindings(Engine::Bindings& bind) override;

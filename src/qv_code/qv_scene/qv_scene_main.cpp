@@ -23,9 +23,9 @@ void qvSceneLayerMain::CreateCCBLayer() {
 }
 
 void qvSceneLayerMain::DeclareBindings(Engine::Bindings& bind) {
-  bind.Selector("onAchievement", &qvSceneLayerMain::onAchievement);
-  bind.Selector("onPostbox", &qvSceneLayerMain::onPostbox);
-  bind.Selector("onOption", &qvSceneLayerMain::onOption);
+  bind.Selector(kAchievementSelector, &qvSceneLayerMain::onAchievement);
+  bind.Selector(kPostboxSelector, &qvSceneLayerMain::onPostbox);
+  bind.Selector(kOptionSelector, &qvSceneLayerMain::onOption);
 }
 
 void qvSceneLayerMain::ShowAchievementReward(AssetType kind, int value) {

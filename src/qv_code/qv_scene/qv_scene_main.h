@@ -7,6 +7,11 @@
 /// The main menu with its popups: the achievements, their rewards and the options.
 class qvSceneLayerMain : public qvSceneLayerBase {
  public:
+  // What the main menu's layouts call on it.
+  static constexpr const char* kAchievementSelector = "onAchievement";
+  static constexpr const char* kPostboxSelector = "onPostbox";
+  static constexpr const char* kOptionSelector = "onOption";
+
   void CreateCCBLayer() override;
   void DeclareBindings(Engine::Bindings& bind) override;
 

@@ -29,12 +29,12 @@ void qvSceneLayerSelect::CreateCCBLayer() {
 }
 
 void qvSceneLayerSelect::DeclareBindings(Engine::Bindings& bind) {
-  bind.Selector("onSelectStage", &qvSceneLayerSelect::onSelectStage);
-  bind.Selector("onShowCollectStarList", &qvSceneLayerSelect::OnShowCollectStarList);
-  bind.Selector("onBack", &qvSceneLayerSelect::onBack);
-  bind.Selector("onInven", &qvSceneLayerSelect::onInven);
-  bind.Selector("onSlot", &qvSceneLayerSelect::onSlot);
-  bind.Selector("onSkill", &qvSceneLayerSelect::onSkill);
+  bind.Selector(kSelectStageSelector, &qvSceneLayerSelect::onSelectStage);
+  bind.Selector(kStarListSelector, &qvSceneLayerSelect::OnShowCollectStarList);
+  bind.Selector(kBackSelector, &qvSceneLayerSelect::onBack);
+  bind.Selector(kInventorySelector, &qvSceneLayerSelect::onInven);
+  bind.Selector(kSlotSelector, &qvSceneLayerSelect::onSlot);
+  bind.Selector(kSkillSelector, &qvSceneLayerSelect::onSkill);
 }
 
 void qvSceneLayerSelect::ShowPendingLevelUp() {

@@ -5,6 +5,14 @@
 /// The stage list with its popups: the way into a stage, a new level and the star rewards.
 class qvSceneLayerSelect : public qvSceneLayerBase {
  public:
+  // What the stage list's layouts call on it.
+  static constexpr const char* kSelectStageSelector = "onSelectStage";
+  static constexpr const char* kStarListSelector = "onShowCollectStarList";
+  static constexpr const char* kBackSelector = "onBack";
+  static constexpr const char* kInventorySelector = "onInven";
+  static constexpr const char* kSlotSelector = "onSlot";
+  static constexpr const char* kSkillSelector = "onSkill";
+
   void CreateCCBLayer() override;
   void DeclareBindings(Engine::Bindings& bind) override;
 

@@ -60,6 +60,30 @@ TEST_F(Blueprints, ANameThatIsNoComponentClassIsReportedAndSkipped) {
   EXPECT_EQ(Game::GameServer::Instance(), server);
 }
 
+TEST_F(Blueprints, WhatNoDeclarationTakesAndANameGivenTwiceAreToldAtTheirLinesAndTheRestIsReadAsEver) {
+  IO::XmlReader reader(IO::MemoryStream::FromBytes(R"(<BluePrints>
+    <GameObject type="dog" cppclass="GameObject">
+      <GameComponent type="Tail"/>
+      <GameComponent tpye="Tail"/>
+      <GameComponet type="Tail"/>
+      <GameComponent type="Tail" m_bCreateRemote="yes"/>
+    </GameObject>
+    <GameObject type="dog" cppclass="Object"/>
+  </BluePrints>)"));
+  ASSERT_TRUE(reader.Open() && factory.ParseBluePrints(reader));
+
+  std::string problems;
+  for (const IO::XmlProblem& problem : reader.GetProblems())
+    problems += std::to_string(problem.line) + ": " + problem.message.Str() + "\n";
+  EXPECT_EQ(problems,
+            "4: <GameComponent>: has no attribute \"tpye\"\n"
+            "5: <GameComponet>: a blueprint holds only <GameComponent>\n"
+            "6: <GameComponent>: the component \"Tail\" is given at line 3 already\n"
+            "8: <GameObject>: cppclass=\"Object\" must be one of: GameObject\n");
+  // The game forgives them: the first blueprint of a type counts, with every entry that it holds.
+  EXPECT_EQ(ComponentsOf(factory.CreateGameObjectByType("dog")), "Tail Tail ");
+}
+
 TEST_F(Blueprints, AnotherKindOfFileAddsNone) {
   EXPECT_FALSE(Parse(R"(<Recipes><GameObject type="dog" cppclass="GameObject"/></Recipes>)"));
   EXPECT_TRUE(log.contains("not a valid blueprints file!"));

@@ -4,6 +4,7 @@
 #include "platform/engine/text.h"
 #include "platform/layout/words.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+#include "qv_code/qv_scene/in_game_states.h"
 
 namespace Pack {
 namespace {
@@ -11,76 +12,73 @@ namespace {
 using namespace LayoutRules;
 
 /// What the code expects of one file, or of every file with one class, beyond the timelines that the class itself
-/// runs, which its loader names. Blanks separate the names of timelines.
+/// runs, which its loader names.
 struct Expectation {
   std::string_view file;    ///< Empty for a widget, whose files are named by other layouts.
   std::string_view loader;  ///< Empty when any layer will do.
-  const char* timelines = "";
-  const char* awaitedTimelines = "";  ///< The code waits for their ends.
+  std::span<const std::string_view> timelines = {};
+  std::span<const std::string_view> awaitedTimelines = {};  ///< The code waits for their ends.
   void (*rules)(const ContentView&, const InspectedLayout&) = nullptr;
 };
+
+/// A layer that the screen opens shows itself with the default timeline.
+constexpr std::string_view kShown[] = {Engine::kDefaultTimeline};
 
 constexpr std::string_view kStoryPageLoader = "qvCCBLayetCutsceneLoader";
 
 constexpr Expectation kExpectations[] = {
     // On every screen.
-    {"common_popup", "CCBLayerCommonPopupLoader", "", "", MessageBox},
-    {"common_popup_item", "qvCCBLayerRewardPopupLoader", "play", "", Shielded},
-    {"shop", "qvCCBLayerShopPopupLoader", "", "", Shop},
+    {"common_popup", "CCBLayerCommonPopupLoader", {}, {}, MessageBox},
+    {"common_popup_item", "qvCCBLayerRewardPopupLoader", kShown, {}, Shielded},
+    {"shop", "qvCCBLayerShopPopupLoader", {}, {}, Shop},
     {"common_product", "qvCCBLayerProductLoader"},
-    {"common_connecting", "", "play"},
-    {"common_loading", ""},
+    {"common_connecting", {}, kShown},
+    {"common_loading", {}},
 
     // A stage.
-    {"ingame_play", "CCBLayerPlayLoader", "", "", Hud},
-    {"ingame", "CCBLayerInGameLoader", "", "ani_gamestart ani_boss_start ani_gameclear ani_gameover", Banners},
+    {"ingame_play", "CCBLayerPlayLoader", {}, {}, Hud},
+    {"ingame", "CCBLayerInGameLoader", {}, InGameState::kBanners, Banners},
     {"ingame_select_reward", "CCBLayerSelectRewardLoader"},
-    {"ingame_result", "CCBLayerRewardLoader", "", "", Shielded},
-    {"ingame_result_inf", "CCBLayerRewardInfiniteLoader", "", "", ChallengeResult},
-    {"ingame_popup_pause", "", "play", "", Pause},
-    {"common_tutorial", "qvCCBLayerTutorialLoader", "", "", Hint},
+    {"ingame_result", "CCBLayerRewardLoader", {}, {}, Shielded},
+    {"ingame_result_inf", "CCBLayerRewardInfiniteLoader", {}, {}, ChallengeResult},
+    {"ingame_popup_pause", {}, kShown, {}, Pause},
+    {"common_tutorial", "qvCCBLayerTutorialLoader", {}, {}, Hint},
 
     // The menus.
-    {"main", "CCBLayerMainLoader", "", "", MainMenu},
+    {"main", "CCBLayerMainLoader", {}, {}, MainMenu},
     {"common_achievement_popup", "qvCCBLayerAchievementPopupLoader"},
     {"common_achievement_list", "qvCCBLayerAchievementLoader"},
-    {"common_option_popup", "qvCCBLayerOptionLoader", "play"},
-    {"world", "CCBLayerWorldLoader", "", "", Worlds},
-    {"select", "CCBLayerSelectLoader", "play", "", Stages},
-    {"world_popup_enter", "CCBLayerStageEnterLoader", "play", "", StageStart},
-    {"common_lv_up_popup", "CCBLayerLevelUpLoader", "play", "", Shielded},
-    {"common_starlist_popup", "qvCCBLayerCollectStarPopupLoader", "play"},
+    {"common_option_popup", "qvCCBLayerOptionLoader", kShown},
+    {"world", "CCBLayerWorldLoader", {}, {}, Worlds},
+    {"select", "CCBLayerSelectLoader", kShown, {}, Stages},
+    {"world_popup_enter", "CCBLayerStageEnterLoader", kShown, {}, StageStart},
+    {"common_lv_up_popup", "CCBLayerLevelUpLoader", kShown, {}, Shielded},
+    {"common_starlist_popup", "qvCCBLayerCollectStarPopupLoader", kShown},
     {"common_starlist_list", "qvCCBLayerCollectStarLoader"},
     {"skill", "CCBLayerSkillLoader"},
-    {"inven", "CCBLayerInvenLoader", "", "", Inventory},
+    {"inven", "CCBLayerInvenLoader", {}, {}, Inventory},
     {"common_item_icon", "CCBLayerItemIconLoader"},
-    {"stat", "CCBLayerStatLoader", "", "", Stats},
+    {"stat", "CCBLayerStatLoader", {}, {}, Stats},
     {"common_statslot", "StatSlotLayerLoader"},
     {"common_statslot_deru", "StatSlotLayerLoader"},
-    {"challenge", "CCBLayerChallengeLoader", "", "", StageStart},
+    {"challenge", "CCBLayerChallengeLoader", {}, {}, StageStart},
     {"common_challenge_list", "qvCCBLayerChallengeItemLoader"},
-    {"slotmachine", "CCBLayerSlotLoader", "", "", SlotMachine},
-    {"slotmachine_result", "", "", "play"},
-    {"slotmachine_payouts_popup", "qvCCBLayerSlotHelpPopupLoader", "play"},
-    {"gacha", "CCBLayerRandomLoader", "", "", Draw},
-    {"lobby", "CCBLayerLobbyLoader", "", "", Lobby},
+    {"slotmachine", "CCBLayerSlotLoader", {}, {}, SlotMachine},
+    {"slotmachine_result", {}, {}, kShown},
+    {"slotmachine_payouts_popup", "qvCCBLayerSlotHelpPopupLoader", kShown},
+    {"gacha", "CCBLayerRandomLoader", {}, {}, Draw},
+    {"lobby", "CCBLayerLobbyLoader", {}, {}, Lobby},
     {"common_rank_list", "qvCCBLayerLobbyListLoader"},
 
     // Widgets.
-    {"", kStoryPageLoader, "", "", StoryPage},
-    {"", "CCBLayerUserInfoLoader", "", "", UserBar},
-    {"", "SkillSlotLayerLoader", "", "", SkillSlot},
+    {"", kStoryPageLoader, {}, {}, StoryPage},
+    {"", "CCBLayerUserInfoLoader", {}, {}, UserBar},
+    {"", "SkillSlotLayerLoader", {}, {}, SkillSlot},
 };
 
 std::string PackagedName(std::string_view layout) { return Engine::Markup::layoutPath(layout); }
 
 using Names = std::vector<Util::String>;
-
-Names Split(const char* names) {
-  Names split;
-  for (const Util::String& name : Util::String(names).Tokenize(" ")) split.push_back(name);
-  return split;
-}
 
 Names Listed(std::span<const std::string_view> names) {
   Names listed;
@@ -103,8 +101,8 @@ Names PlayedTimelines(const InspectedLayout& layout, const std::vector<const Exp
   Names played{Util::String(Engine::kDefaultTimeline), Util::String(layout.Get("autoplay"))};
   const auto add = [&played](const Names& names) { played.insert(played.end(), names.begin(), names.end()); };
   for (const Expectation* expectation : expected) {
-    add(Split(expectation->timelines));
-    add(Split(expectation->awaitedTimelines));
+    add(Listed(expectation->timelines));
+    add(Listed(expectation->awaitedTimelines));
   }
   for (const std::string_view loader : layout.ValuesOf("class")) {
     if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader)) {
@@ -195,7 +193,7 @@ void CheckLayout(const ContentView& content, const std::string& name) {
     } else {
       layout->At().Require(loader == expected.loader, "its class must be " + Quoted(expected.loader));
     }
-    CheckTimelines(*layout, Split(expected.timelines), Split(expected.awaitedTimelines));
+    CheckTimelines(*layout, Listed(expected.timelines), Listed(expected.awaitedTimelines));
     if (expected.rules) expected.rules(content, *layout);
   }
   if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader))

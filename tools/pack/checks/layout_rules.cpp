@@ -4,8 +4,31 @@
 
 #include "pack/checks/inspected_layout.h"
 #include "qv_code/qv_game/player/qv_info_user.h"
+#include "qv_code/qv_layer/challenge/qv_ccb_layer_challenge.h"
+#include "qv_code/qv_layer/common/qv_common_popup.h"
+#include "qv_code/qv_layer/common/qv_user_info.h"
+#include "qv_code/qv_layer/draw/qv_ccb_layer_random.h"
+#include "qv_code/qv_layer/ingame/hud_pieces.h"
+#include "qv_code/qv_layer/ingame/progress_track.h"
+#include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
+#include "qv_code/qv_layer/ingame/skill_buttons.h"
+#include "qv_code/qv_layer/inventory/qv_ccb_layer_inven.h"
+#include "qv_code/qv_layer/lobby/qv_ccb_layer_lobby.h"
+#include "qv_code/qv_layer/main/qv_achievement.h"
+#include "qv_code/qv_layer/main/qv_ccb_layer_main.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_reward_infinite.h"
+#include "qv_code/qv_layer/select/qv_ccb_layer_select.h"
+#include "qv_code/qv_layer/select/qv_ccb_layer_stage_enter.h"
+#include "qv_code/qv_layer/shop/qv_ccb_layer_shop_popup.h"
+#include "qv_code/qv_layer/skill/qv_skill_slot.h"
+#include "qv_code/qv_layer/slot/qv_ccb_layer_slot.h"
+#include "qv_code/qv_layer/stat/qv_ccb_layer_stat.h"
 #include "qv_code/qv_layer/tutorial/qv_tutorial.h"
+#include "qv_code/qv_layer/world/qv_ccb_layer_world.h"
 #include "qv_code/qv_scene/in_game_states.h"
+#include "qv_code/qv_scene/qv_scene_in_game.h"
+#include "qv_code/qv_scene/qv_scene_main.h"
+#include "qv_code/qv_scene/qv_scene_select.h"
 
 namespace Pack::LayoutRules {
 namespace {
@@ -59,25 +82,35 @@ bool StandsOnScreen(const Node& parent, float mostShift) {
 }
 
 struct Control {
-  const char* member;
+  std::string member;
   InputId input;
 };
 
-constexpr Control kControls[] = {
-    {"ctrlLeft", InputId::Left},           {"ctrlRight", InputId::Right},   {"ctrlEvade", InputId::Evade},
-    {"ctrlNormalAttack", InputId::Attack}, {"ctrlSkill0", InputId::Skill1}, {"ctrlSkill1", InputId::Skill2},
-    {"ctrlSkill2", InputId::Skill3},
-};
+std::string SkillButton(int number) { return Engine::Bindings::Numbered(SkillButtons::kButtons, number); }
+
+const std::vector<Control>& Controls() {
+  static const std::vector<Control> controls = {
+      {qvCCBLayerPlay::kLeftControl, InputId::Left},
+      {qvCCBLayerPlay::kRightControl, InputId::Right},
+      {qvCCBLayerPlay::kEvadeControl, InputId::Evade},
+      {qvCCBLayerPlay::kAttackControl, InputId::Attack},
+      {SkillButton(0), InputId::Skill1},
+      {SkillButton(1), InputId::Skill2},
+      {SkillButton(2), InputId::Skill3},
+  };
+  return controls;
+}
 
 void CheckControls(const InspectedLayout& hud) {
-  for (const auto& [member, input] : kControls) {
+  for (const auto& [member, input] : Controls()) {
     const auto* button = dynamic_cast<Engine::Button*>(hud.Find(member));
     if (!button) continue;
     const Spot spot = hud.AtMember(member);
     spot.Require(button->getTag() == static_cast<int>(input), "its tag must be its input, " + KeyText(input));
     // The HUD follows the finger over the move buttons itself.
-    spot.Require(IsAnyOf(input, {InputId::Left, InputId::Right}) || button->getSelectorName() == "onSkill",
-                 "must call \"onSkill\"");
+    spot.Require(
+        IsAnyOf(input, {InputId::Left, InputId::Right}) || button->getSelectorName() == qvCCBLayerPlay::kSkillSelector,
+        "must call " + Quoted(qvCCBLayerPlay::kSkillSelector));
   }
 }
 
@@ -89,12 +122,12 @@ std::string PlaceOfFirstSkill(const ContentView& content) {
   int skills = 0;
   for (int position = 0; pupil && position < std::min(pupil->SkillIndexList.Size(), kSkillSlotCount); ++position)
     skills += pupil->SkillIndexList[position] != kNoKey && qvDataCharacter::kSlotOfPosition[position] < kSkillTreeCount;
-  return "ctrlSkill" + std::to_string(kSkillTreeCount - std::max(skills, 1));
+  return SkillButton(kSkillTreeCount - std::max(skills, 1));
 }
 
 void CheckHintsPointAtControls(const ContentView& content, const InspectedLayout& hud) {
   for (const auto& [step, hint] : content.Table<qvDataTutorialList>().Rows) {
-    for (const auto& [member, input] : kControls) {
+    for (const auto& [member, input] : Controls()) {
       if (input != qvTutorial::InputTaughtBy(step)) continue;
       const Node* place = hud.Find(input == InputId::Skill1 ? PlaceOfFirstSkill(content) : member);
       content.At(*hint, "InputRect")
@@ -104,11 +137,20 @@ void CheckHintsPointAtControls(const ContentView& content, const InspectedLayout
   }
 }
 
+/// Whether a name is one of a family of members, as a pattern with "%d" makes them.
+bool IsOneOf(std::string_view name, std::string_view pattern) {
+  const std::string_view stem = pattern.substr(0, pattern.find('%'));
+  return name.starts_with(stem) && name.size() > stem.size() &&
+         name.find_first_not_of("0123456789", stem.size()) == std::string_view::npos;
+}
+
 void CheckFloatingPieces(const InspectedLayout& hud) {
   for (const Node* node : hud.AllNodes()) {
     const std::string& name = node->getName();
-    const bool floats = name.starts_with("ccbAni") && name != "ccbAniCombo";
-    if (!floats && name != "nodeEnemryHP") continue;
+    const bool floats = IsOneOf(name, qvCCBLayerPlay::kDamageNumbers) ||
+                        IsAnyOf<std::string_view>(name, {qvCCBLayerPlay::kCriticalMark, qvCCBLayerPlay::kBoneGain,
+                                                         qvCCBLayerPlay::kTimeGain});
+    if (!floats && name != qvCCBLayerPlay::kEnemyBars) continue;
     hud.AtMember(name).Require(StandsOnScreen(floats ? *node->getParent() : *node, kLargestNudge),
                                "is placed in screen points, so it must start near the origin, unscaled");
   }
@@ -126,15 +168,18 @@ void CheckHelpTopic(const ContentView& content, const Spot& spot, int tag) {
 }  // namespace
 
 void Hud(const ContentView& content, const InspectedLayout& layout) {
-  RequireOwnersButtons(layout, {"onPause"});
+  using Hud = qvCCBLayerPlay;
+  RequireOwnersButtons(layout, {qvSceneLayerIngame::kPauseSelector});
   CheckControls(layout);
   CheckHintsPointAtControls(content, layout);
   CheckFloatingPieces(layout);
-  RequireShown(layout, "timeline_default", {"numTime", "sptStar0"}, {"ccbScore", "labelDist"});
-  RequireShown(layout, "timeline_defence", {"ccbScore"}, {"numTime", "sptStar0", "labelDist"});
-  RequireShown(layout, "timeline_infinite", {"numTime", "labelDist"}, {"sptStar0", "ccbScore"});
-  RequireShown(layout, "timeline_tutorial", {}, {"numTime", "sptStar0", "ccbScore", "labelDist"});
-  for (const char* member : {"sprHpDeru", "sprProgressBar", "sprProgressEnemy"}) {
+  const std::string star = Engine::Bindings::Numbered(Hud::kStars, 0);
+  const char* const firstStar = star.c_str();
+  RequireShown(layout, Hud::kDefaultLook, {Hud::kClock, firstStar}, {Hud::kAttackersLeft, Hud::kDistance});
+  RequireShown(layout, Hud::kDefenceLook, {Hud::kAttackersLeft}, {Hud::kClock, firstStar, Hud::kDistance});
+  RequireShown(layout, Hud::kEndlessLook, {Hud::kClock, Hud::kDistance}, {firstStar, Hud::kAttackersLeft});
+  RequireShown(layout, Hud::kTutorialLook, {}, {Hud::kClock, firstStar, Hud::kAttackersLeft, Hud::kDistance});
+  for (const char* member : {Hud::kCompanionBar, ProgressTrack::kLine, ProgressTrack::kEnemyModel}) {
     const auto* sprite = dynamic_cast<Engine::Sprite*>(layout.Find(member));
     layout.AtMember(member).Require(
         !sprite || (sprite->getTexture() && sprite->getTexture()->getContentSize() == sprite->getContentSize()),
@@ -143,7 +188,7 @@ void Hud(const ContentView& content, const InspectedLayout& layout) {
 }
 
 void Banners(const ContentView&, const InspectedLayout& layout) {
-  for (const char* banner : {"ani_gamestart", "ani_boss_start"}) {
+  for (const char* banner : {InGameState::kStartBanner, InGameState::kBossBanner}) {
     layout.AtTimeline(banner).Require(layout.Timelines().getLength(banner) < InGameState_Start::kSeconds,
                                       "must be over in under 2 s, or it covers the fight");
   }
@@ -151,7 +196,8 @@ void Banners(const ContentView&, const InspectedLayout& layout) {
 
 void Pause(const ContentView&, const InspectedLayout& layout) {
   // Going to the background shows it without its timeline.
-  for (const char* selector : {"onResume", "onMainMenu"}) RequireTappableAtRest(layout, selector);
+  for (const char* selector : {qvSceneLayerIngame::kResumeSelector, qvSceneLayerIngame::kMainMenuSelector})
+    RequireTappableAtRest(layout, selector);
 }
 
 void Hint(const ContentView&, const InspectedLayout& layout) {
@@ -160,82 +206,100 @@ void Hint(const ContentView&, const InspectedLayout& layout) {
 
 void ChallengeResult(const ContentView& content, const InspectedLayout& layout) {
   Shielded(content, layout);
-  RequireTappableAtRest(layout, "onOk");
+  RequireTappableAtRest(layout, qvCCBLayerRewardInfinite::kOkSelector);
 }
 
 void MainMenu(const ContentView&, const InspectedLayout& layout) {
-  RequireOwnersButtons(layout, {"onAchievement", "onPostbox", "onOption"});
-  const Node* whole = layout.Find("sprPumoComplete");
-  layout.AtMember("sprPumoComplete").Require(!whole || !whole->isVisible(), "must start hidden");
+  RequireOwnersButtons(layout, {qvSceneLayerMain::kAchievementSelector, qvSceneLayerMain::kPostboxSelector,
+                                qvSceneLayerMain::kOptionSelector});
+  const Node* whole = layout.Find(qvCCBLayerMain::kWholePicture);
+  layout.AtMember(qvCCBLayerMain::kWholePicture).Require(!whole || !whole->isVisible(), "must start hidden");
 }
 
-void Worlds(const ContentView&, const InspectedLayout& layout) { RequireTags(layout, "onEnterWorld", {0, 1, 2, 3}); }
+void Worlds(const ContentView&, const InspectedLayout& layout) {
+  RequireTags(layout, qvCCBLayerWorld::kEnterWorldSelector, {0, 1, 2, 3});
+}
 
 void Stages(const ContentView&, const InspectedLayout& layout) {
-  RequireOwnersButtons(layout, {"onSelectStage", "onShowCollectStarList", "onBack", "onInven", "onSlot", "onSkill"});
-  layout.AtTimeline("play_get_star_reward")
-      .Require(!layout.Calls("play_get_star_reward", "onPlayDefaultAnim"),
-               "must not call \"onPlayDefaultAnim\", which would cut it short");
+  using Owner = qvSceneLayerSelect;
+  RequireOwnersButtons(layout, {Owner::kSelectStageSelector, Owner::kStarListSelector, Owner::kBackSelector,
+                                Owner::kInventorySelector, Owner::kSlotSelector, Owner::kSkillSelector});
+  layout.AtTimeline(qvCCBLayerSelect::kRewardDueTimeline)
+      .Require(!layout.Calls(qvCCBLayerSelect::kRewardDueTimeline, qvCCBLayerSelect::kShowStarsSelector),
+               "must not call " + Quoted(qvCCBLayerSelect::kShowStarsSelector) + ", which would cut it short");
 }
 
 void StageStart(const ContentView&, const InspectedLayout& layout) {
-  const auto* potion = dynamic_cast<qvCCBLayerBase*>(layout.Find("ccbPotion"));
+  // Both screens that start a stage name it alike.
+  static_assert(std::string_view(qvCCBLayerStageEnter::kPotion) == qvCCBLayerChallenge::kPotion);
+  const char* const member = qvCCBLayerStageEnter::kPotion;
+  const auto* potion = dynamic_cast<qvCCBLayerBase*>(layout.Find(member));
   const Engine::TimelineManager* timelines = potion ? potion->GetAnimMgr() : nullptr;
-  layout.AtMember("ccbPotion")
-      .Require(!timelines || (timelines->hasTimeline("play") && !timelines->loops("play")),
-               "needs a timeline \"play\" that ends, or the stage never starts");
+  layout.AtMember(member).Require(
+      !timelines || (timelines->hasTimeline(Engine::kDefaultTimeline) && !timelines->loops(Engine::kDefaultTimeline)),
+      "needs a timeline " + Quoted(Engine::kDefaultTimeline) + " that ends, or the stage never starts");
 }
 
-void Shop(const ContentView&, const InspectedLayout& layout) { RequireTags(layout, "onTab", {0, 1, 2, 3}); }
+void Shop(const ContentView&, const InspectedLayout& layout) {
+  RequireTags(layout, qvCCBLayerShopPopup::kTabSelector, {0, 1, 2, 3});
+}
 
 void Inventory(const ContentView& content, const InspectedLayout& layout) {
-  RequireTags(layout, "onSortItem", {0, 1, 2, 3, 4});
-  for (const Engine::Button* button : layout.ButtonsOf("onHelpStat"))
-    CheckHelpTopic(content, layout.AtSelector("onHelpStat"), button->getTag());
+  RequireTags(layout, qvCCBLayerInven::kSortSelector, {0, 1, 2, 3, 4});
+  for (const Engine::Button* button : layout.ButtonsOf(qvCCBLayerInven::kHelpSelector))
+    CheckHelpTopic(content, layout.AtSelector(qvCCBLayerInven::kHelpSelector), button->getTag());
   for (const Node* node : layout.AllNodes()) {
-    if (node->getName().starts_with("txtName"))
+    if (node->getName().starts_with(qvCCBLayerInven::kStatNames))
       CheckHelpTopic(content, layout.AtMember(node->getName()), node->getTag());
   }
 }
 
-void Stats(const ContentView&, const InspectedLayout& layout) { RequireTags(layout, "onChar", {0, 1}); }
+void Stats(const ContentView&, const InspectedLayout& layout) {
+  RequireTags(layout, qvCCBLayerStat::kCharacterSelector, {0, 1});
+}
 
 void SlotMachine(const ContentView&, const InspectedLayout& layout) {
-  for (const char* member : {"NodeSlotBarStart", "NodeSlotBarEnd"}) {
+  for (const char* member : {qvCCBLayerSlot::kLeverTop, qvCCBLayerSlot::kLeverBottom}) {
     const Node* box = layout.Find(member);
     layout.AtMember(member).Require(!box || (!box->getBoundingBox().isEmpty() && StandsOnScreen(*box->getParent(), 0)),
                                     "needs a size, and a parent that is neither moved nor scaled");
   }
-  const Node* top = layout.Find("NodeSlotBarStart");
-  const Node* bottom = layout.Find("NodeSlotBarEnd");
-  layout.AtMember("NodeSlotBarEnd")
+  const Node* top = layout.Find(qvCCBLayerSlot::kLeverTop);
+  const Node* bottom = layout.Find(qvCCBLayerSlot::kLeverBottom);
+  layout.AtMember(qvCCBLayerSlot::kLeverBottom)
       .Require(!top || !bottom || bottom->getPositionY() < top->getPositionY(), "must lie below the lever's start");
 }
 
 void Draw(const ContentView&, const InspectedLayout& layout) {
-  RequireTags(layout, "onSelect", {static_cast<int>(AssetType::SilverToken), static_cast<int>(AssetType::GoldToken)});
+  RequireTags(layout, qvCCBLayerRandom::kSelectSelector,
+              {static_cast<int>(AssetType::SilverToken), static_cast<int>(AssetType::GoldToken)});
 }
 
-void Lobby(const ContentView&, const InspectedLayout& layout) { RequireTags(layout, "onTab", {0, 1, 2}); }
+void Lobby(const ContentView&, const InspectedLayout& layout) {
+  RequireTags(layout, qvCCBLayerLobby::kTabSelector, {0, 1, 2});
+}
 
 void MessageBox(const ContentView&, const InspectedLayout& layout) {
-  RequireShown(layout, "play_normal_ok", {"btnOk"}, {"btnYes", "btnNo", "sprEdit"});
-  RequireShown(layout, "play_normal_yesno", {"btnYes", "btnNo"}, {"btnOk", "sprEdit"});
-  RequireShown(layout, "play_edit_ok", {"btnOk", "sprEdit"}, {"btnYes", "btnNo"});
-  RequireShown(layout, "play_edit_yesno", {"btnYes", "btnNo", "sprEdit"}, {"btnOk"});
+  using Popup = qvCommonPopup;
+  RequireShown(layout, Popup::kNormalOk, {Popup::kOkButton}, {Popup::kYesButton, Popup::kNoButton, Popup::kEditFrame});
+  RequireShown(layout, Popup::kNormalYesNo, {Popup::kYesButton, Popup::kNoButton},
+               {Popup::kOkButton, Popup::kEditFrame});
+  RequireShown(layout, Popup::kEditOk, {Popup::kOkButton, Popup::kEditFrame}, {Popup::kYesButton, Popup::kNoButton});
+  RequireShown(layout, Popup::kEditYesNo, {Popup::kYesButton, Popup::kNoButton, Popup::kEditFrame}, {Popup::kOkButton});
 }
 
 void UserBar(const ContentView&, const InspectedLayout& layout) {
-  for (const Engine::Button* button : layout.ButtonsOf("onShowShop")) {
-    layout.AtSelector("onShowShop")
+  for (const Engine::Button* button : layout.ButtonsOf(qvUserInfo::kShopSelector)) {
+    layout.AtSelector(qvUserInfo::kShopSelector)
         .Require(button->getTag() >= 0 && button->getTag() < kShopTabCount,
                  "its tag must be a tab of the shop, 0 to 3");
   }
 }
 
 void SkillSlot(const ContentView&, const InspectedLayout& layout) {
-  for (const auto& [timeline, member] :
-       {std::pair{"normal", "btnSkill"}, {"open_fx", "btnSkill"}, {"open", "btnBuy"}}) {
+  for (const auto& [timeline, member] : {std::pair{qvSkillSlot::kOwnedTimeline, qvSkillSlot::kSkillButton},
+                                         {qvSkillSlot::kJustBoughtTimeline, qvSkillSlot::kSkillButton},
+                                         {qvSkillSlot::kForSaleTimeline, qvSkillSlot::kBuyButton}}) {
     const std::optional<InspectedLayout> after = layout.After(timeline);
     const auto* button = after ? dynamic_cast<Engine::Button*>(after->Find(member)) : nullptr;
     layout.AtTimeline(timeline).Require(!button || button->acceptsTouchAt(button->getWorldBoundingBox().center()),
@@ -264,8 +328,9 @@ void Shielded(const ContentView&, const InspectedLayout& layout) {
 }
 
 void Bars(const InspectedLayout& layout) {
-  for (const char* member : {"sprPlayerHp", "sprPlayerExp", "sprLevelBar", "sprStarGauge", "sprProgress", "sprBossBar",
-                             "sprHpDeru", "sprProgressBar"}) {
+  for (const char* member :
+       {qvUserInfo::kHealthBar, qvUserInfo::kExpBar, qvCCBLayerMain::kLevelBar, qvCCBLayerSelect::kStarGauge,
+        qvAchievement::kProgressBar, qvCCBLayerBossBar::kBar, qvCCBLayerPlay::kCompanionBar, ProgressTrack::kLine}) {
     // A bar of an included file is judged with that file.
     const Node* bar = layout.Binds(member) ? layout.Find(member) : nullptr;
     layout.AtMember(member).Require(!bar || bar->getAnchorPoint().x == 0, "must be anchored at its left end");

@@ -51,7 +51,7 @@ void qvCCBLayerChallenge::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("ccbReward", m_prize);
   bind.Member("sprRewardQuestion", m_unknownPrize);
   bind.Member("btnStart", m_startButton);
-  bind.Member("ccbPotion", m_potion);
+  bind.Member(kPotion, m_potion);
 
   bind.Selector("onGameStart", &qvCCBLayerChallenge::onGameStart);
   bind.Selector("onBack", &qvCCBLayerChallenge::onBack);

@@ -18,6 +18,9 @@ class Sprite;
 /// starting it costs one of the day's entries.
 class qvCCBLayerChallenge : public LayerWithUserBar {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kPotion = "ccbPotion";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   void OnSceneExit() override;

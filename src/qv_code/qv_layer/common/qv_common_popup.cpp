@@ -14,7 +14,8 @@ constexpr int kMaxEditLength = 8;
 constexpr float kEditFontSize = 18;
 constexpr Engine::Size kMessageBox{700, 150};
 /// By `PopupType`. They decide which buttons are there.
-constexpr std::string_view kTimelines[] = {"play_normal_ok", "play_normal_yesno", "play_edit_yesno", "play_edit_ok"};
+constexpr std::string_view kTimelines[] = {qvCommonPopup::kNormalOk, qvCommonPopup::kNormalYesNo,
+                                           qvCommonPopup::kEditYesNo, qvCommonPopup::kEditOk};
 
 const bool kRegistered = Engine::registerLoader<qvCommonPopup>("CCBLayerCommonPopupLoader", {.played = kTimelines});
 
@@ -43,10 +44,10 @@ Util::String MessageOf(const qvDataPopup& row, const qvCommonPopup::Arguments* a
 }  // namespace
 
 void qvCommonPopup::DeclareBindings(Engine::Bindings& bind) {
-  bind.Member("btnYes", m_yesButton);
-  bind.Member("btnNo", m_noButton);
-  bind.Member("btnOk", m_okButton);
-  bind.Member("sprEdit", m_editFrame);
+  bind.Member(kYesButton, m_yesButton);
+  bind.Member(kNoButton, m_noButton);
+  bind.Member(kOkButton, m_okButton);
+  bind.Member(kEditFrame, m_editFrame);
   bind.Member("sprEditBG", m_editBackground);
   bind.Member("sprPumoIcon", m_heroIcon);
   bind.Member("labelMsg", m_message);

@@ -18,6 +18,16 @@ class MenuItemImage;
 /// callback that it was opened with.
 class qvCommonPopup : public qvCCBLayerPopupBase, private Engine::EditBoxDelegate {
  public:
+  // The names that its layout uses. Each type of popup has a timeline, which decides which buttons are there.
+  static constexpr const char* kYesButton = "btnYes";
+  static constexpr const char* kNoButton = "btnNo";
+  static constexpr const char* kOkButton = "btnOk";
+  static constexpr const char* kEditFrame = "sprEdit";
+  static constexpr const char* kNormalOk = "play_normal_ok";
+  static constexpr const char* kNormalYesNo = "play_normal_yesno";
+  static constexpr const char* kEditYesNo = "play_edit_yesno";
+  static constexpr const char* kEditOk = "play_edit_ok";
+
   using Arguments = Util::Array<Util::String>;
   using Callback = std::function<void(Engine::Ref* button)>;
 

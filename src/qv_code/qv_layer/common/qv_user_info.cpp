@@ -37,8 +37,8 @@ void Hide(std::initializer_list<Engine::Node*> nodes) {
 
 void qvUserInfo::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodeHpLevel", m_healthAndLevel);
-  bind.Member("sprPlayerHp", m_healthBar);
-  bind.Member("sprPlayerExp", m_expBar);
+  bind.Member(kHealthBar, m_healthBar);
+  bind.Member(kExpBar, m_expBar);
   bind.Member("numHp", m_health);
   bind.Member("labelExp", m_exp);
   bind.Member("numLevel", m_level);
@@ -59,7 +59,7 @@ void qvUserInfo::DeclareBindings(Engine::Bindings& bind) {
   bind.Members("sprPotion%d", m_potions);
   bind.Members("sprPotionRed%d", m_redPotions);
 
-  bind.Selector("onShowShop", &qvUserInfo::onShowShop);
+  bind.Selector(kShopSelector, &qvUserInfo::onShowShop);
   bind.Selector("onGacha", &qvUserInfo::onGacha);
 }
 

@@ -18,6 +18,11 @@ class qvPotion : public qvCCBLayerBase {};
 /// draw. The layer that holds it passes on its frame update and its messages.
 class qvUserInfo : public qvCCBLayerBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kHealthBar = "sprPlayerHp";
+  static constexpr const char* kExpBar = "sprPlayerExp";
+  static constexpr const char* kShopSelector = "onShowShop";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   void UpdateLayer(float /*dt*/) override { UpdatePotion(); }

@@ -32,7 +32,7 @@ void qvCCBLayerRandom::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodeGoldCapsule", m_goldCapsule);
   bind.Member("sprLight", m_goldLight);
 
-  bind.Selector("onSelect", &qvCCBLayerRandom::onSelect);
+  bind.Selector(kSelectSelector, &qvCCBLayerRandom::onSelect);
   bind.Selector("onStart", &qvCCBLayerRandom::onStart);
   bind.Selector("onRetry", &qvCCBLayerRandom::onRetry);
   bind.Selector("onBack", &qvCCBLayerRandom::onBack);

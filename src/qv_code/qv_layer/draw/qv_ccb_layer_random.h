@@ -13,6 +13,9 @@ class Sprite;
 /// The capsule machine. The player picks a silver or a gold token, and trades it for one random item.
 class qvCCBLayerRandom : public LayerWithUserBar {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kSelectSelector = "onSelect";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   bool HandleMessage(const SmartPtr<Messaging::Message>& message) override;

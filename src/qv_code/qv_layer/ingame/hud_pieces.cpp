@@ -46,7 +46,7 @@ void qvCCBLayerAniGetBone::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
 void qvCCBLayerAniCombo::DeclareBindings(Engine::Bindings& bind) { bind.Member("labelCombo", m_label); }
 
 void qvCCBLayerBossBar::DeclareBindings(Engine::Bindings& bind) {
-  bind.Member("sprBossBar", m_bar);
+  bind.Member(kBar, m_bar);
   bind.Member("sprBossIcon", m_icon);
 }
 

@@ -47,6 +47,9 @@ class qvCCBLayerAniCritical : public qvCCBLayerBase {};
 /// The boss's face and health.
 class qvCCBLayerBossBar : public qvCCBLayerBase {
  public:
+  // The names that its layout uses.
+  static constexpr const char* kBar = "sprBossBar";
+
   /// Its owner runs it when the boss is hit.
   static constexpr const char* kHitTimeline = "boss_damage";
 

@@ -18,9 +18,9 @@ constexpr float kFadeSeconds = 1;
 }  // namespace
 
 void ProgressTrack::DeclareBindings(Engine::Bindings& bind) {
-  bind.Member("sprProgressBar", m_line);
+  bind.Member(kLine, m_line);
   bind.Member("sprProgressMover", m_hero);
-  bind.Member("sprProgressEnemy", m_enemyModel);
+  bind.Member(kEnemyModel, m_enemyModel);
   bind.Member("sprProgressDeru", m_companion);
   bind.Member("sprProgressGoal", m_goal);
 }

@@ -13,6 +13,10 @@ class Sprite;
 /// The HUD's little map: a line on which the hero, and in a defence stage Deru and the attackers, have markers.
 class ProgressTrack {
  public:
+  // The names that its layout uses.
+  static constexpr const char* kLine = "sprProgressBar";
+  static constexpr const char* kEnemyModel = "sprProgressEnemy";
+
   void DeclareBindings(Engine::Bindings& bind);
   void Init(bool showsCompanion);
   /// Markers stay where they are until this is known.

@@ -17,11 +17,8 @@
 namespace {
 
 // By mode.
-constexpr const char* kDefaultLook = "timeline_default";
-constexpr const char* kDefenceLook = "timeline_defence";
-constexpr const char* kEndlessLook = "timeline_infinite";
-constexpr const char* kTutorialLook = "timeline_tutorial";
-constexpr std::string_view kLooks[] = {kDefaultLook, kDefenceLook, kEndlessLook, kTutorialLook};
+constexpr std::string_view kLooks[] = {qvCCBLayerPlay::kDefaultLook, qvCCBLayerPlay::kDefenceLook,
+                                       qvCCBLayerPlay::kEndlessLook, qvCCBLayerPlay::kTutorialLook};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerPlay>("CCBLayerPlayLoader", {.played = kLooks});
 
@@ -36,36 +33,36 @@ void HideIfAtRest(qvCCBLayerBase& piece) {
 }  // namespace
 
 void qvCCBLayerPlay::DeclareBindings(Engine::Bindings& bind) {
-  bind.Member("ctrlLeft", m_moveButtons[0]);
-  bind.Member("ctrlRight", m_moveButtons[1]);
-  bind.Member("ctrlNormalAttack", m_attackButton);
-  bind.Member("ctrlEvade", m_evadeButton);
+  bind.Member(kLeftControl, m_moveButtons[0]);
+  bind.Member(kRightControl, m_moveButtons[1]);
+  bind.Member(kAttackControl, m_attackButton);
+  bind.Member(kEvadeControl, m_evadeButton);
   m_skillButtons.DeclareBindings(bind);
   bind.Member("sprSkillCover", m_skillCover);
   bind.Members("BtnPlayItem%d", m_playItemButtons);
-  bind.Selector("onSkill", &qvCCBLayerPlay::onSkill);
+  bind.Selector(kSkillSelector, &qvCCBLayerPlay::onSkill);
   bind.Selector("OnSelectPlayItem", &qvCCBLayerPlay::OnSelectPlayItem);
 
   bind.Member("nodeHpPumo", m_heroHealthGroup);
   bind.Member("CCBUserInfo", m_userInfo);
   bind.Member("nodeHpDeru", m_companionHealthGroup);
-  bind.Member("sprHpDeru", m_companionBar);
+  bind.Member(kCompanionBar, m_companionBar);
   bind.Member("labelDeruHP", m_companionHealth);
   bind.Member("ccbBossBar", m_bossBar);
-  bind.Member("nodeEnemryHP", m_enemyBarGroup);
+  bind.Member(kEnemyBars, m_enemyBarGroup);
 
   m_track.DeclareBindings(bind);
-  bind.Member("numTime", m_clock);
-  bind.Members("sptStar%d", m_stars);
+  bind.Member(kClock, m_clock);
+  bind.Members(kStars, m_stars);
   bind.Member("numDog", m_bones);
-  bind.Member("labelDist", m_distance);
-  bind.Member("ccbScore", m_attackersLeft);
+  bind.Member(kDistance, m_distance);
+  bind.Member(kAttackersLeft, m_attackersLeft);
 
-  bind.Members("ccbAniDamage%d", m_damageNumbers);
-  bind.Member("ccbAniCri", m_criticalMark);
-  bind.Member("ccbAniGetBone", m_boneGain);
-  bind.Member("ccbAniNotify", m_timeGain);
-  bind.Member("ccbAniCombo", m_combo);
+  bind.Members(kDamageNumbers, m_damageNumbers);
+  bind.Member(kCriticalMark, m_criticalMark);
+  bind.Member(kBoneGain, m_boneGain);
+  bind.Member(kTimeGain, m_timeGain);
+  bind.Member(kCombo, m_combo);
   bind.Member("ccbAchievement", m_achievement);
 }
 

@@ -25,6 +25,28 @@ enum class ControlGroup { Move = 0, Attack = 1, Evade = 2, Skills = 3 };
 /// read-outs follow the stage in each frame, and the notices that are sent to the scene.
 class qvCCBLayerPlay : public qvCCBLayerBase {
  public:
+  // The names that its layout uses. A look is a timeline that shows what a kind of stage needs.
+  static constexpr const char* kLeftControl = "ctrlLeft";
+  static constexpr const char* kRightControl = "ctrlRight";
+  static constexpr const char* kAttackControl = "ctrlNormalAttack";
+  static constexpr const char* kEvadeControl = "ctrlEvade";
+  static constexpr const char* kSkillSelector = "onSkill";
+  static constexpr const char* kCompanionBar = "sprHpDeru";
+  static constexpr const char* kEnemyBars = "nodeEnemryHP";
+  static constexpr const char* kClock = "numTime";
+  static constexpr const char* kStars = "sptStar%d";
+  static constexpr const char* kDistance = "labelDist";
+  static constexpr const char* kAttackersLeft = "ccbScore";
+  static constexpr const char* kDamageNumbers = "ccbAniDamage%d";
+  static constexpr const char* kCombo = "ccbAniCombo";
+  static constexpr const char* kCriticalMark = "ccbAniCri";
+  static constexpr const char* kBoneGain = "ccbAniGetBone";
+  static constexpr const char* kTimeGain = "ccbAniNotify";
+  static constexpr const char* kDefaultLook = "timeline_default";
+  static constexpr const char* kDefenceLook = "timeline_defence";
+  static constexpr const char* kEndlessLook = "timeline_infinite";
+  static constexpr const char* kTutorialLook = "timeline_tutorial";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   void InitLayer() override;

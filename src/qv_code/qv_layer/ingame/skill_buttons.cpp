@@ -19,7 +19,7 @@ Engine::Sprite* CreateIcon(const CmpStateSkill& skill, const char* suffix) {
 
 void SkillButtons::DeclareBindings(Engine::Bindings& bind) {
   for (int i = 0; i < kSkillTreeCount; ++i) {
-    bind.OptionalMember(Engine::Bindings::Numbered("ctrlSkill%d", i), m_slots[i].button);
+    bind.OptionalMember(Engine::Bindings::Numbered(kButtons, i), m_slots[i].button);
     bind.OptionalMember(Engine::Bindings::Numbered("nodeSkillProgress%02d", i), m_slots[i].cooldownHolder);
   }
 }

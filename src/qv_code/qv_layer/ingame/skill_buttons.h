@@ -19,6 +19,9 @@ class GameObject;
 /// The HUD's buttons for the hero's equipped skills, with their cooldowns. A layout may leave any of them out.
 class SkillButtons {
  public:
+  // The names that its layout uses.
+  static constexpr const char* kButtons = "ctrlSkill%d";
+
   void DeclareBindings(Engine::Bindings& bind);
   /// Hides them all, until there is a hero.
   void Init();

@@ -50,7 +50,7 @@ void qvCCBLayerInven::DeclareBindings(Engine::Bindings& bind) {
 
   bind.Members("ccbEquipItem%02d", m_slots);
   for (int stat = 0; stat < kBonusCount; ++stat) {
-    bind.Member(std::string("txtName") + kStatSuffixes[stat], m_statNames[stat]);
+    bind.Member(std::string(kStatNames) + kStatSuffixes[stat], m_statNames[stat]);
     if (stat < kMainStatCount) bind.Member(std::string("txt") + kStatSuffixes[stat], m_mainStats[stat]);
     bind.Member(std::string("txtAdd") + kStatSuffixes[stat], m_bonuses[stat]);
   }
@@ -62,10 +62,10 @@ void qvCCBLayerInven::DeclareBindings(Engine::Bindings& bind) {
   bind.Selector("onEquip", &qvCCBLayerInven::onEquip);
   bind.Selector("onRemove", &qvCCBLayerInven::onRemove);
   bind.Selector("onSell", &qvCCBLayerInven::onSell);
-  bind.Selector("onSortItem", &qvCCBLayerInven::onSortItem);
+  bind.Selector(kSortSelector, &qvCCBLayerInven::onSortItem);
   bind.Selector("onSortGrade", &qvCCBLayerInven::onSortGrade);
   bind.Selector("onSortLevel", &qvCCBLayerInven::onSortLevel);
-  bind.Selector("onHelpStat", &qvCCBLayerInven::onHelpStat);
+  bind.Selector(kHelpSelector, &qvCCBLayerInven::onHelpStat);
 }
 
 void qvCCBLayerInven::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {

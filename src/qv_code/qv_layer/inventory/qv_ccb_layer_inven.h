@@ -12,6 +12,11 @@ class qvItemCard;
 /// tapped last, which can be put on, taken off or sold.
 class qvCCBLayerInven : public LayerWithUserBar, public Engine::TableViewDelegate {
  public:
+  // The names that its layouts use. A stat's name is its suffix after kStatNames.
+  static constexpr const char* kSortSelector = "onSortItem";
+  static constexpr const char* kHelpSelector = "onHelpStat";
+  static constexpr const char* kStatNames = "txtName";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   /// Hears the answer to a sale, and consumes nothing.

@@ -47,7 +47,7 @@ void qvCCBLayerLobby::DeclareBindings(Engine::Bindings& bind) {
 
   bind.Selector("onGameStart", &qvCCBLayerLobby::onGameStart);
   bind.Selector("onBack", &qvCCBLayerLobby::onBack);
-  bind.Selector("onTab", &qvCCBLayerLobby::onTab);
+  bind.Selector(kTabSelector, &qvCCBLayerLobby::onTab);
   bind.Selector("OnSelectFBLogin", &qvCCBLayerLobby::onSelectLogin);
   bind.Selector("OnSelectFBLogout", &qvCCBLayerLobby::onSelectLogout);
   bind.Selector("OnFBInvite", &qvCCBLayerLobby::OnFBInvite);

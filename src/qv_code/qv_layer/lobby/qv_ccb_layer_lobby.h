@@ -9,6 +9,9 @@
 /// The screen before an endless run: the player's record, the day's entries, and the rankings under three tabs.
 class qvCCBLayerLobby : public LayerWithUserBar {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kTabSelector = "onTab";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   /// Consumes `NotifySocialFriend`.

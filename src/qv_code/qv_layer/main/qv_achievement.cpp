@@ -41,7 +41,7 @@ void qvAchievement::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("ccbRewardIcon", m_rewardIcon);
   bind.Member("labelRewardCount", m_rewardCount);
   bind.Member("nodeProgress", m_progressGroup);
-  bind.Member("sprProgress", m_progressBar);
+  bind.Member(kProgressBar, m_progressBar);
   bind.Member("labelProgress", m_progressText);
   bind.Member("nodeReward", m_claimGroup);
   bind.Member("btnReward", m_claimButton);

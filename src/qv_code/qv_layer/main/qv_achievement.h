@@ -16,6 +16,9 @@ class Sprite;
 /// button to claim it, or a cover when all steps are done.
 class qvAchievement : public qvCCBLayerBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kProgressBar = "sprProgress";
+
   void DeclareBindings(Engine::Bindings& bind) override;
 
   void UpdateSlotInfo(AchievementType type);

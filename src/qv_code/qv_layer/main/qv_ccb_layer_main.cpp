@@ -36,9 +36,9 @@ void qvCCBLayerMain::DeclareBindings(Engine::Bindings& bind) {
   m_entries.DeclareBindings(bind, "sprNew%d");
   bind.Member("labelNickname", m_nickname);
   bind.Member("labelLevel", m_level);
-  bind.Member("sprLevelBar", m_expBar);
+  bind.Member(kLevelBar, m_expBar);
   bind.Member("sprLockRank", m_challengeLock);
-  bind.Member("sprPumoComplete", m_wholePicture);
+  bind.Member(kWholePicture, m_wholePicture);
   bind.Members("sprPumoPuzzlePart%d", m_pieces);
   bind.Member("sprTest", m_downloadedPicture);
   bind.Selector("onSceneWorld", &qvCCBLayerMain::onSceneWorld);

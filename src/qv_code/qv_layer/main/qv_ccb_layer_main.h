@@ -11,6 +11,10 @@ class qvSprite;
 /// The main menu: the player's name and level, the puzzle, and the ways to the other screens.
 class qvCCBLayerMain : public LayerWithUserBar {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kLevelBar = "sprLevelBar";
+  static constexpr const char* kWholePicture = "sprPumoComplete";
+
   static constexpr int kLayerId = 0;
 
   void DeclareBindings(Engine::Bindings& bind) override;

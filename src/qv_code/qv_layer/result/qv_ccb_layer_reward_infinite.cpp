@@ -26,7 +26,7 @@ void qvCCBLayerRewardInfinite::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("labelItemCount", m_rewardCount);
   bind.OptionalMember("spritemIcon", m_itemPicture);
   bind.Member("ccbReward", m_rewardIcon);
-  bind.Selector("onOk", &qvCCBLayerRewardInfinite::onOk);
+  bind.Selector(kOkSelector, &qvCCBLayerRewardInfinite::onOk);
 }
 
 void qvCCBLayerRewardInfinite::SetupReward() {

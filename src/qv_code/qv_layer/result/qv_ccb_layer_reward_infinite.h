@@ -11,6 +11,9 @@ class Sprite;
 /// The result of an endless run or a defence stage. Its button leads to the challenges.
 class qvCCBLayerRewardInfinite : public qvCCBLayerBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kOkSelector = "onOk";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void InitLayer() override { setVisible(false); }
 

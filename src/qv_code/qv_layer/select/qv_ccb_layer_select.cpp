@@ -16,9 +16,8 @@
 
 namespace {
 
-constexpr const char* kRewardDueTimeline = "play_get_star_reward";
 constexpr const char* kNormalTimeline = "play_normal";
-constexpr std::string_view kTimelines[] = {kRewardDueTimeline, kNormalTimeline};
+constexpr std::string_view kTimelines[] = {qvCCBLayerSelect::kRewardDueTimeline, kNormalTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvCCBLayerSelect>("CCBLayerSelectLoader", {.played = kTimelines});
 
@@ -29,14 +28,14 @@ void qvCCBLayerSelect::DeclareBindings(Engine::Bindings& bind) {
   m_entries.DeclareBindings(bind, "sprNewIcon%d");
   bind.Members("ccbStageSelect%d", m_stages);
   bind.Members("sprWorldBg%d", m_backdrops);
-  bind.Member("sprStarGauge", m_starGauge);
+  bind.Member(kStarGauge, m_starGauge);
   bind.Member("labelStarProgress", m_starProgress);
   bind.Member("labelRewardCount", m_rewardCount);
   bind.Member("ccbRewardIcon", m_rewardIcon);
   bind.Member("btnRewardStar", m_claimButton);
   bind.Selector("onAD", &qvCCBLayerSelect::OnAD);
   bind.Selector("onRevRewardStar", &qvCCBLayerSelect::onRevRewardStar);
-  bind.Selector("onPlayDefaultAnim", &qvCCBLayerSelect::ShowCollectStar);
+  bind.Selector(kShowStarsSelector, &qvCCBLayerSelect::ShowCollectStar);
 }
 
 void qvCCBLayerSelect::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {

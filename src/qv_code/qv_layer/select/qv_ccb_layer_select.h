@@ -15,6 +15,11 @@ class MenuItemImage;
 /// The ten stages of the selected world, over the gauge of the star collection and a few of the menu's entries.
 class qvCCBLayerSelect : public LayerWithUserBar {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kStarGauge = "sprStarGauge";
+  static constexpr const char* kShowStarsSelector = "onPlayDefaultAnim";
+  static constexpr const char* kRewardDueTimeline = "play_get_star_reward";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
 

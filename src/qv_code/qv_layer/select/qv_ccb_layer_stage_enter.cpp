@@ -23,7 +23,7 @@ void qvCCBLayerStageEnter::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("labelClearTime", m_bestTime);
   bind.Members("sprStar%d", m_stars);
   bind.Members("CCBPlayItem%d", m_items);
-  bind.Member("ccbPotion", m_potion);
+  bind.Member(kPotion, m_potion);
   bind.Selector("OnStart", &qvCCBLayerStageEnter::OnStart);
   bind.Selector("onClose", &qvCCBLayerStageEnter::onClose);
 }

@@ -16,6 +16,9 @@ class Label;
 /// the items' price at once, and a potion when that has been drunk.
 class qvCCBLayerStageEnter : public qvCCBLayerPopupBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kPotion = "ccbPotion";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   void InitLayer() override { setVisible(false); }

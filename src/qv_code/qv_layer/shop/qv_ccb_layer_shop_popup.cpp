@@ -26,7 +26,7 @@ void ForgetPendingProduct() { PlayerRecord().SelectProductIndex = kNoKey; }
 void qvCCBLayerShopPopup::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodeShop", m_listArea);
   bind.Members("btnTab%d", m_tabButtons);
-  bind.Selector("onTab", &qvCCBLayerShopPopup::onTab);
+  bind.Selector(kTabSelector, &qvCCBLayerShopPopup::onTab);
   bind.Selector("onClose", &qvCCBLayerShopPopup::onClose);
 }
 

@@ -12,6 +12,9 @@
 /// hands the goods to the reward popup.
 class qvCCBLayerShopPopup : public qvCCBLayerPopupBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kTabSelector = "onTab";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   void InitLayer() override { setVisible(true); }

@@ -18,11 +18,9 @@ const IO::FixedFile kEquipPicture{IO::FixedFile::Picture, "icon_skill/skill_equi
 const IO::FixedFile kEquipPressedPicture{IO::FixedFile::Picture, "icon_skill/skill_equip_on.png"};
 
 // By the state of the slot.
-constexpr const char* kOwnedTimeline = "normal";
-constexpr const char* kJustBoughtTimeline = "open_fx";
 constexpr const char* kLockedTimeline = "lock";
-constexpr const char* kForSaleTimeline = "open";
-constexpr std::string_view kTimelines[] = {kOwnedTimeline, kJustBoughtTimeline, kLockedTimeline, kForSaleTimeline};
+constexpr std::string_view kTimelines[] = {qvSkillSlot::kOwnedTimeline, qvSkillSlot::kJustBoughtTimeline,
+                                           kLockedTimeline, qvSkillSlot::kForSaleTimeline};
 
 const bool kRegistered = Engine::registerLoader<qvSkillSlot>("SkillSlotLayerLoader", {.played = kTimelines});
 
@@ -37,8 +35,8 @@ void ShowSkillIcon(Engine::MenuItemImage& button, const qvDataSkill& skill) {
 }
 
 void qvSkillSlot::DeclareBindings(Engine::Bindings& bind) {
-  bind.Member("btnSkill", m_skillButton);
-  bind.Member("btnBuy", m_buyButton);
+  bind.Member(kSkillButton, m_skillButton);
+  bind.Member(kBuyButton, m_buyButton);
   bind.Member("sprSkillSelect", m_selectionMark);
   bind.Member("sprLock", m_lock);
   bind.Member("labelLevel", m_caption);

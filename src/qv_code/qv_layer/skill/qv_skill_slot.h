@@ -15,6 +15,13 @@ class Sprite;
 /// screen gives its two buttons their handlers.
 class qvSkillSlot : public qvCCBLayerBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kSkillButton = "btnSkill";
+  static constexpr const char* kBuyButton = "btnBuy";
+  static constexpr const char* kOwnedTimeline = "normal";
+  static constexpr const char* kJustBoughtTimeline = "open_fx";
+  static constexpr const char* kForSaleTimeline = "open";
+
   void DeclareBindings(Engine::Bindings& bind) override;
 
   // Showing a slot. What the record or the tables lack changes nothing.

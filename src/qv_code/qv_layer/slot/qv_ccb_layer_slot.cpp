@@ -46,8 +46,8 @@ void qvCCBLayerSlot::DeclareBindings(Engine::Bindings& bind) {
   bind.Members("sprLine%d", m_lines);
   bind.Members("ButtonLightLeft%02d", m_leftLights, 1);
   bind.Members("ButtonLightRight%02d", m_rightLights, 2);
-  bind.Member("NodeSlotBarStart", m_leverTop);
-  bind.Member("NodeSlotBarEnd", m_leverBottom);
+  bind.Member(kLeverTop, m_leverTop);
+  bind.Member(kLeverBottom, m_leverBottom);
   bind.Member("ButtonSlot", m_knob);
 
   bind.Member("labelLine", m_lineCountLabel);

@@ -15,6 +15,10 @@ class MenuItemImage;
 /// start, and the win is paid when the last has stopped.
 class qvCCBLayerSlot : public qvCCBLayerBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kLeverTop = "NodeSlotBarStart";
+  static constexpr const char* kLeverBottom = "NodeSlotBarEnd";
+
   enum class State {
     Idle = 0,
     Spinning = 1,  ///< Bet, lines and lever are locked.

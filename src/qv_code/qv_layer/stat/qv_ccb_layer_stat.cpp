@@ -36,7 +36,7 @@ void qvCCBLayerStat::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("btnZizi", m_companionTab);
   bind.Member("btnZiziDisable", m_companionTabCover);
   bind.Selector("onClose", &qvCCBLayerStat::onBack);
-  bind.Selector("onChar", &qvCCBLayerStat::onChar);
+  bind.Selector(kCharacterSelector, &qvCCBLayerStat::onChar);
 }
 
 void qvCCBLayerStat::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {

@@ -12,6 +12,9 @@ class ListView;
 /// The stat screen: a list of stats to raise for the hero, and one for his companion, who joins with the second world.
 class qvCCBLayerStat : public qvCCBLayerBase {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kCharacterSelector = "onChar";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
   void InitLayer() override { setVisible(true); }

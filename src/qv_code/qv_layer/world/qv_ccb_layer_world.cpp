@@ -23,7 +23,7 @@ void qvCCBLayerWorld::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("nodeTable", m_table);
   bind.Members("btnWorldEnter%d", m_cards);
   bind.Members("nodeFX%d", m_sparkles);
-  bind.Selector("onEnterWorld", &qvCCBLayerWorld::onEnterWorld);
+  bind.Selector(kEnterWorldSelector, &qvCCBLayerWorld::onEnterWorld);
   bind.Selector("onBack", &qvCCBLayerWorld::onBack);
 }
 

@@ -13,6 +13,9 @@ class ParticleSystem;
 /// The choice of a world: a card for each, of which the furthest open one sparkles.
 class qvCCBLayerWorld : public LayerWithUserBar {
  public:
+  // The names that its layouts use.
+  static constexpr const char* kEnterWorldSelector = "onEnterWorld";
+
   void DeclareBindings(Engine::Bindings& bind) override;
   void onNodeLoaded(Engine::Node* node, Engine::NodeLoader* loader) override;
 
