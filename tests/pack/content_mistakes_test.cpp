@@ -565,6 +565,17 @@ const Mistake kMistakes[] = {
      .placeText = "attribute vec2 a_texcoord;",
      .words = {"the game binds no attribute \"a_texcoord\", and it binds \"a_texCoord\" "
                "(src/platform/engine/shader_program.h:"}},
+    {.name = "AShaderAttributeThatTheGameBindsLeftOut",
+     .file = "shaders/PositionTextureColor.vsh",
+     .find = "attribute vec2 a_texCoord;\n\nuniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\n"
+             "varying mediump vec2 v_texCoord;\n\nvoid main() {\n  gl_Position = u_projection * a_position;\n"
+             "  v_color = a_color;\n  v_texCoord = a_texCoord;",
+     .replace = "\nuniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\n"
+                "varying mediump vec2 v_texCoord;\n\nvoid main() {\n  gl_Position = u_projection * a_position;\n"
+                "  v_color = a_color;\n  v_texCoord = vec2(0.0);",
+     .placeFile = "src/platform/engine/shader_program.h",
+     .placeText = "\"a_texCoord\"",
+     .words = {"every program binds the vertex attribute \"a_texCoord\", which PositionTextureColor.vsh lacks"}},
     {.name = "AnotherShaderAttributeThatTheGameBindsRenamed",
      .file = "shaders/PositionTextureColor.vsh",
      .find = "attribute vec4 a_color;\nattribute vec2 a_texCoord;\n\nuniform mat4 u_projection;\n\n"

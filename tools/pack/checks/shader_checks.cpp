@@ -57,10 +57,12 @@ std::vector<std::pair<std::string, int>> DeclaredAttributes(const std::string& s
   std::istringstream lines(shader);
   int number = 1;
   for (std::string line; std::getline(lines, line); ++number) {
-    std::istringstream words(line);
-    std::string word, type, name;
-    if (words >> word >> type >> name && word == "attribute")
-      declared.emplace_back(name.substr(0, name.find(';')), number);
+    // "attribute [precision] type name;"
+    std::istringstream words(line.substr(0, line.find(';')));
+    std::string word, name;
+    if (!(words >> word) || word != "attribute") continue;
+    while (words >> word) name = word;
+    declared.emplace_back(name, number);
   }
   return declared;
 }
@@ -70,28 +72,34 @@ bool IsBound(std::string_view name) {
                      [&](const auto& bound) { return name == bound.first->Name(); });
 }
 
-/// Each attribute that the game binds by name is one that the linked program uses. Where the shader declares an
-/// attribute by another name, that is the mistake; otherwise the shader lacks it, and the code names it.
+/// Each attribute that the game binds by name is one that the linked program has. A program may leave one unused, as
+/// one that draws no picture leaves the texture's coordinates, while its vertex shader declares it. Where the vertex
+/// shader declares an attribute by another name, that is the mistake; otherwise the shader lacks it, and the code that
+/// names it is reported.
 void CheckBoundAttributes(const ContentView& content, Engine::Renderer& renderer, Engine::ProgramId program,
                           const fs::path& vertexFile, const std::string& vertex) {
-  std::string lacking;
+  const std::vector<std::pair<std::string, int>> declared = DeclaredAttributes(vertex);
+  std::vector<const Engine::CodeName*> lacking;
+  std::string lackingText;
   for (const auto& [attribute, location] : Engine::kVertexAttributes) {
-    if (renderer.findAttribute(program, attribute->Name()) >= 0) continue;
-    lacking += " " + Quoted(attribute->Name()) + " (" + CodePlace(attribute->NamedAt()).ToString() + ")";
+    const auto isIt = [&](const auto& written) { return written.first == attribute->Name(); };
+    if (renderer.findAttribute(program, attribute->Name()) >= 0 || std::any_of(declared.begin(), declared.end(), isIt))
+      continue;
+    lacking.push_back(attribute);
+    lackingText += " " + Quoted(attribute->Name()) + " (" + CodePlace(attribute->NamedAt()).ToString() + ")";
   }
   if (lacking.empty()) return;
   bool isNamed = false;
-  for (const auto& [name, line] : DeclaredAttributes(vertex)) {
+  for (const auto& [name, line] : declared) {
     if (IsBound(name)) continue;
     content.At({vertexFile, line})
-        .Require(false, "the game binds no attribute " + Quoted(name) + ", and it binds" + lacking);
+        .Require(false, "the game binds no attribute " + Quoted(name) + ", and it binds" + lackingText);
     isNamed = true;
   }
-  for (const auto& [attribute, location] : Engine::kVertexAttributes) {
+  for (const Engine::CodeName* attribute : lacking) {
     content.At(CodePlace(attribute->NamedAt()))
-        .Require(isNamed || renderer.findAttribute(program, attribute->Name()) >= 0,
-                 "every program binds the vertex attribute " + Quoted(attribute->Name()) + ", which " +
-                     vertexFile.filename().string() + " does not use");
+        .Require(isNamed, "every program binds the vertex attribute " + Quoted(attribute->Name()) + ", which " +
+                              vertexFile.filename().string() + " lacks");
   }
 }
 

@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "action/data/blueprint_type.h"
 #include "framework/io/log.h"
+#include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/data/world_table.h"
+
+namespace {
+
+// The looks of what falls to the floor.
+using Engine::CodeName;
+const CodeName kBoneLook{CodeName::ObjectAnimation, "dogbone", {BlueprintType::kItem}};
+const CodeName kSilverBoneLook{CodeName::ObjectAnimation, "dogbone_silver", {BlueprintType::kItem}};
+const CodeName kGoldBoneLook{CodeName::ObjectAnimation, "dogbone_gold", {BlueprintType::kItem}};
+const CodeName kClockLook{CodeName::ObjectAnimation, "clock", {BlueprintType::kItem}};
+
+}  // namespace
 
 int StarsForClearTime(const qvDataStage& stage, float seconds) {
   for (int stars = kMaxStarsPerStage; stars > 1; --stars) {
@@ -37,12 +50,12 @@ ChallengeProgress ClearChallenge(Util::Array<ChallengeState>& challenges, int de
 std::array<ItemDrop, 3> BoneDrops(int amount) {
   constexpr int kSilver = DroppedBoneValue(ItemType::SilverBone);
   constexpr int kGold = DroppedBoneValue(ItemType::GoldBone);
-  return {{{"dogbone", ItemType::Bone, amount % kSilver},
-           {"dogbone_silver", ItemType::SilverBone, amount % kGold / kSilver},
-           {"dogbone_gold", ItemType::GoldBone, amount / kGold}}};
+  return {{{kBoneLook.Name(), ItemType::Bone, amount % kSilver},
+           {kSilverBoneLook.Name(), ItemType::SilverBone, amount % kGold / kSilver},
+           {kGoldBoneLook.Name(), ItemType::GoldBone, amount / kGold}}};
 }
 
 ItemDrop ClockDrop(int zone) {
   constexpr int kFewestClocks = 3;
-  return {"clock", ItemType::Clock, std::max(zone, kFewestClocks)};
+  return {kClockLook.Name(), ItemType::Clock, std::max(zone, kFewestClocks)};
 }
