@@ -34,6 +34,8 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
       {"expect Bones == 0", "1: expect Bones == 0: there is no field Bones"},
       {"expect Bone = 0", "1: expect Bone = 0: there is no comparison ="},
       {"login\nset Bone 9\nexpect Bone > 10", "3: expect Bone > 10: Bone is 9"},
+      {"login\nset Bone 9\nexpect Bone <= 9\nexpect Bone >= 10", "4: expect Bone >= 10: Bone is 9"},
+      {"login\nset Bone 9\nexpect Bone >= 9\nexpect Bone <= 8", "4: expect Bone <= 8: Bone is 9"},
       {"background\nleave", "2: leave: there is no way out of qvSceneLogin"},
       {"login\nset Ruby -5\nmonkey 1", "3: monkey 1: Ruby is below zero"},
       {"popup 4\ntap onOk", "2: tap onOk: no button onOk is on the screen and enabled"},

@@ -57,6 +57,8 @@ std::optional<bool> Compare(const std::string& left, const std::string& op, cons
   if (op == "==" || op == "!=") return (areNumbers ? a == b : left == right) == (op == "==");
   if (op == "<") return areNumbers && a < b;
   if (op == ">") return areNumbers && a > b;
+  if (op == "<=") return areNumbers && a <= b;
+  if (op == ">=") return areNumbers && a >= b;
   if (op == "has") return left.find(right) != left.npos;
   return std::nullopt;
 }
