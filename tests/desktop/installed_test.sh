@@ -43,6 +43,22 @@ plays() {
   game=
 }
 
+# Started as a player starts it, without the whole log: the terminal must show this line and nothing else. The line is
+# also what the wait awaits, so it must come before the menu.
+shows_only() {
+  : >"$log"
+  PUMO_VERBOSE=0 "${player[@]}" "$program" >>"$log" 2>&1 &
+  game=$!
+  until grep -qF "$1" "$log"; do
+    kill -0 "$game" 2>/dev/null || fail "the game does not say \"$1\""
+    sleep 0.2
+  done
+  kill -TERM "$game"
+  wait "$game" || fail "the exit status is $?"
+  game=
+  [[ $(<"$log") == "$1" ]] || fail "the terminal shows more than \"$1\""
+}
+
 refuses() {
   local status=0
   "${player[@]}" "$program" >"$log" 2>&1 || status=$?
@@ -82,6 +98,16 @@ program=$scratch/link plays
 echo "No sound device"
 SDL_AUDIODRIVER=none plays
 expect_message "There is no sound device"
+
+echo "No sound card"
+# A configuration that names no card is what the sound library finds on a machine without one, and on any machine.
+: >"$scratch/no-card.conf"
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$scratch/no-card.conf shows_only \
+  "[audio] There is no sound device; the game will be silent."
+# The sound library's own complaints are in the whole log, as the game writes it.
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$scratch/no-card.conf plays
+grep -qF "[audio] ALSA lib" "$log" || fail "the sound library's complaints are not in the log"
+! grep -q "^ALSA lib" "$log" || fail "the sound library writes to the terminal by itself"
 
 echo "No display"
 SDL_VIDEODRIVER=x11 refuses
