@@ -104,11 +104,13 @@ void CheckHintsPointAtControls(const ContentView& content, const InspectedLayout
   }
 }
 
+bool Floats(const Node& node) { return node.getName().starts_with("ccbAni") && node.getName() != "ccbAniCombo"; }
+
 void CheckFloatingPieces(const InspectedLayout& hud) {
   for (const Node* node : hud.AllNodes()) {
+    if (!IsPlacedByCode(*node)) continue;
     const std::string& name = node->getName();
-    const bool floats = name.starts_with("ccbAni") && name != "ccbAniCombo";
-    if (!floats && name != "nodeEnemryHP") continue;
+    const bool floats = Floats(*node);
     hud.AtMember(name).Require(StandsOnScreen(floats ? *node->getParent() : *node, kLargestNudge),
                                "is placed in screen points, so it must start near the origin, unscaled");
   }
@@ -124,6 +126,8 @@ void CheckHelpTopic(const ContentView& content, const Spot& spot, int tag) {
 }
 
 }  // namespace
+
+bool IsPlacedByCode(const Node& node) { return Floats(node) || node.getName() == "nodeEnemryHP"; }
 
 void Hud(const ContentView& content, const InspectedLayout& layout) {
   RequireOwnersButtons(layout, {"onPause"});

@@ -41,7 +41,6 @@ void qvCCBLayerPlay::DeclareBindings(Engine::Bindings& bind) {
   bind.Member("ctrlNormalAttack", m_attackButton);
   bind.Member("ctrlEvade", m_evadeButton);
   m_skillButtons.DeclareBindings(bind);
-  bind.Member("sprSkillCover", m_skillCover);
   bind.Members("BtnPlayItem%d", m_playItemButtons);
   bind.Selector("onSkill", &qvCCBLayerPlay::onSkill);
   bind.Selector("OnSelectPlayItem", &qvCCBLayerPlay::OnSelectPlayItem);
