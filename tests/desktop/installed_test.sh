@@ -72,20 +72,25 @@ expect_progress_kept() {
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$log"
-[[ -f $scratch/prefix/share/applications/pumo.desktop ]] || fail "there is no desktop entry"
-grep -qx "StartupWMClass=pumo" "$scratch/prefix/share/applications/pumo.desktop" ||
-  fail "the desktop entry does not name the window's class"
+entry=$scratch/prefix/share/applications/pumo.desktop
+[[ -f $entry ]] || fail "there is no desktop entry"
+# Only the keys that the desktop entry format knows, with values of their kinds.
+desktop-file-validate "$entry" >"$log" 2>&1 || fail "the desktop entry $entry breaks the format"
+grep -qx "StartupWMClass=pumo" "$entry" || fail "the desktop entry does not name the window's class"
 [[ -f $scratch/prefix/share/icons/hicolor/256x256/apps/pumo.png ]] || fail "there is no icon"
+# A launcher looks the icon up by its name among the installed themes, and shows none for a name that it lacks.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+compgen -G "$scratch/prefix/share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
+  fail "the desktop entry $entry names the icon \"$icon\", which is not installed"
 printf 'login\nset Bone 777\n' | "$build/pumo-drive" --data "$data" -
 chmod -R a+rwX "$scratch"
 cd /
 
 echo "Started as a launcher starts the desktop entry"
-entry=$(sed -n 's/^Exec=//p' "$scratch/prefix/share/applications/pumo.desktop")
-read -r command _ <<<"$entry"
+read -r command _ <<<"$(sed -n 's/^Exec=//p' "$entry")"
 # A launcher finds a bare name in the path, which here holds the installed programs alone.
 program=$(PATH=$scratch/prefix/bin command -v "$command") ||
-  fail "the desktop entry starts \"$command\", which is not installed"
+  fail "the desktop entry $entry starts \"$command\", which is not installed"
 plays
 ! grep -qE '\*\*\* ERROR|^\[platform\]' "$log" || fail "an error was logged"
 program=$scratch/prefix/bin/pumo
