@@ -99,6 +99,7 @@ TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
       {"<node\nopacity='2'/>", "test.ccbi:3: opacity=\"2\" must be a number from 0 to 1"},
       {"<node member='m'/>\n<node member='m'/>",
        "test.ccbi:3: the member \"m\" comes again: the node at ccb_data_opt/test.ccbi:2"},
+      {"<repeat count='-2'><node/></repeat>", "test.ccbi:2: count=\"-2\" must be a whole number from 0 to 1000"},
       {"<label font='-1'/>", "test.ccbi:2: font=\"-1\" must be a number from 1"},
       {"<track opacity='0: 0; 1: 1.5'/>", "test.ccbi:2: opacity=\"0: 0; 1: 1.5\" must be a number from 0 to 1"},
       {"<node id='{nothing}'/>", "test.ccbi:2: cannot fill in"},
