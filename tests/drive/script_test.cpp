@@ -40,7 +40,7 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
        "1: until popup == none 5 6: write until SCENE [SECONDS], or FIELD OP VALUE [SECONDS]"},
       {"until qvSceneMain 0.5", "1: until qvSceneMain 0.5: qvSceneMain did not come; the scene is qvSceneLogin"},
       {"expect Bones == 0", "1: expect Bones == 0: there is no field Bones"},
-      {"expect Bone = 0", "1: expect Bone = 0: OP = must be one of: == != < > has"},
+      {"expect Bone = 0", "1: expect Bone = 0: OP = must be one of: == != < > <= >= has"},
       {"login\nset Bone 9\nexpect Bone > 10", "3: expect Bone > 10: Bone is 9"},
       {"login\nset Bone 9\nexpect Bone <= 9\nexpect Bone >= 10", "4: expect Bone >= 10: Bone is 9"},
       {"login\nset Bone 9\nexpect Bone >= 9\nexpect Bone <= 8", "4: expect Bone <= 8: Bone is 9"},

@@ -173,7 +173,7 @@ constexpr Engine::Rule kSeconds = Engine::Number(0, Engine::Rule::kNoLimit, "sec
 constexpr Engine::Rule kScene = Engine::Name("a scene class, such as qvSceneMain");
 constexpr Engine::Rule kField =
     Engine::Name("a field of the record, a setting or one of the game's, such as label.NODE");
-constexpr Engine::Rule kComparison = Engine::Word("== != < > has");
+constexpr Engine::Rule kComparison = Engine::Word("== != < > <= >= has");
 constexpr Engine::Rule kValue = Engine::Text("a value, $NAME or a sum of them");
 constexpr Engine::Rule kX = Engine::Number(0, Engine::kDesignSize.width, "points from the left of the screen");
 constexpr Engine::Rule kY = Engine::Number(0, Engine::kDesignSize.height, "points from the bottom of the screen");
