@@ -65,6 +65,8 @@ void EngineAppHost::onEnterForeground() {
   if (m_application) m_application->OnEnterForeground();
 }
 
+bool EngineAppHost::isSceneChangeQueued() const { return m_application && m_application->IsSceneChangePending(); }
+
 void EngineAppHost::OnFrame() {
   if (m_application) m_application->OnFrame();
 }

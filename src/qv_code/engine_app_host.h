@@ -17,6 +17,7 @@ class EngineAppHost : public Engine::Application {
   bool onLaunch() override;
   void onEnterBackground() override;
   void onEnterForeground() override;
+  bool isSceneChangeQueued() const override;
   void OnFrame() override;
   void OnEnd() override;
 

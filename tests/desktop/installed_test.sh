@@ -43,6 +43,22 @@ plays() {
   game=
 }
 
+# Started as a player starts it, without the whole log: the terminal must show this line and nothing else. The line is
+# also what the wait awaits, so it must come before the menu.
+shows_only() {
+  : >"$log"
+  PUMO_VERBOSE=0 "${player[@]}" "$program" >>"$log" 2>&1 &
+  game=$!
+  until grep -qF "$1" "$log"; do
+    kill -0 "$game" 2>/dev/null || fail "the game does not say \"$1\""
+    sleep 0.2
+  done
+  kill -TERM "$game"
+  wait "$game" || fail "the exit status is $?"
+  game=
+  [[ $(<"$log") == "$1" ]] || fail "the terminal shows more than \"$1\""
+}
+
 refuses() {
   local status=0
   "${player[@]}" "$program" >"$log" 2>&1 || status=$?
@@ -56,20 +72,25 @@ expect_progress_kept() {
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$log"
-[[ -f $scratch/prefix/share/applications/pumo.desktop ]] || fail "there is no desktop entry"
-grep -qx "StartupWMClass=pumo" "$scratch/prefix/share/applications/pumo.desktop" ||
-  fail "the desktop entry does not name the window's class"
+entry=$scratch/prefix/share/applications/pumo.desktop
+[[ -f $entry ]] || fail "there is no desktop entry"
+# Only the keys that the desktop entry format knows, with values of their kinds.
+desktop-file-validate "$entry" >"$log" 2>&1 || fail "the desktop entry $entry breaks the format"
+grep -qx "StartupWMClass=pumo" "$entry" || fail "the desktop entry does not name the window's class"
 [[ -f $scratch/prefix/share/icons/hicolor/256x256/apps/pumo.png ]] || fail "there is no icon"
+# A launcher looks the icon up by its name among the installed themes, and shows none for a name that it lacks.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+compgen -G "$scratch/prefix/share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
+  fail "the desktop entry $entry names the icon \"$icon\", which is not installed"
 printf 'login\nset Bone 777\n' | "$build/pumo-drive" --data "$data" -
 chmod -R a+rwX "$scratch"
 cd /
 
 echo "Started as a launcher starts the desktop entry"
-entry=$(sed -n 's/^Exec=//p' "$scratch/prefix/share/applications/pumo.desktop")
-read -r command _ <<<"$entry"
+read -r command _ <<<"$(sed -n 's/^Exec=//p' "$entry")"
 # A launcher finds a bare name in the path, which here holds the installed programs alone.
 program=$(PATH=$scratch/prefix/bin command -v "$command") ||
-  fail "the desktop entry starts \"$command\", which is not installed"
+  fail "the desktop entry $entry starts \"$command\", which is not installed"
 plays
 ! grep -qE '\*\*\* ERROR|^\[platform\]' "$log" || fail "an error was logged"
 program=$scratch/prefix/bin/pumo
@@ -82,6 +103,16 @@ program=$scratch/link plays
 echo "No sound device"
 SDL_AUDIODRIVER=none plays
 expect_message "There is no sound device"
+
+echo "No sound card"
+# A configuration that names no card is what the sound library finds on a machine without one, and on any machine.
+: >"$scratch/no-card.conf"
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$scratch/no-card.conf shows_only \
+  "[audio] There is no sound device; the game will be silent."
+# The sound library's own complaints are in the whole log, as the game writes it.
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$scratch/no-card.conf plays
+grep -qF "[audio] ALSA lib" "$log" || fail "the sound library's complaints are not in the log"
+! grep -q "^ALSA lib" "$log" || fail "the sound library writes to the terminal by itself"
 
 echo "No display"
 SDL_VIDEODRIVER=x11 refuses

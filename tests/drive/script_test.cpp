@@ -22,18 +22,29 @@ std::string Outcome(std::string_view text, const Drive::RunOptions& options = {}
 TEST(PlayScript, FailsAtTheLineThatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"# A comment\n\njump", "3: there is no command jump"},
-      {"drag 1 2 3", "1: drag 1 2 3: a drag is written X1 Y1 X2 Y2, @NODE @NODE or @NODE DX DY"},
-      {"drag @a 1 2 3", "1: drag @a 1 2 3: a drag is written X1 Y1 X2 Y2, @NODE @NODE or @NODE DX DY"},
+      {"drag 1 2 3", "1: drag 1 2 3: @NODE 1 must start with @"},
+      {"drag @a 1 2 3", "1: drag @a 1 2 3: X1 @a must be a number from 0 to 1136 (points from the left of the screen)"},
+      {"drag 1", "1: drag 1: write drag X1 Y1 X2 Y2, or @NODE @NODE, or @NODE DX DY"},
       {"login\ndrag @nodeNowhere 0 10", "2: drag @nodeNowhere 0 10: no node nodeNowhere is visible"},
       {"popup NotEnoughBone", "1: popup NotEnoughBone: there is no popup NotEnoughBone"},
       {"login\npopup NotEnoughBones\nexpect popup == NoToken", "3: expect popup == NoToken: popup is 104"},
       {"set Nickname \"open", "1: a quote is not closed"},
       {"repeat 2\nwait 1", "1: this repeat has no end"},
-      {"wait soon", "1: wait soon: soon is no number"},
+      {"wait soon", "1: wait soon: SECONDS soon must be a number at least 0 (seconds)"},
+      {"login\n\nwait -1", "3: wait -1: SECONDS -1 must be a number at least 0 (seconds)"},
+      {"tap 1200 20", "1: tap 1200 20: X 1200 must be a number from 0 to 1136 (points from the left of the screen)"},
+      {"tap 5", "1: tap 5: write tap X Y, or @NODE, or SELECTOR [TAG]"},
+      {"key jump", "1: key jump: NAME jump must be one of: left right up down space enter escape a b c"},
+      {"give 1010 0", "1: give 1010 0: COUNT 0 must be a whole number from 1 to 65536"},
+      {"until popup == none 5 6",
+       "1: until popup == none 5 6: write until SCENE [SECONDS], or FIELD OP VALUE [SECONDS]"},
       {"until qvSceneMain 0.5", "1: until qvSceneMain 0.5: qvSceneMain did not come; the scene is qvSceneLogin"},
       {"expect Bones == 0", "1: expect Bones == 0: there is no field Bones"},
-      {"expect Bone = 0", "1: expect Bone = 0: there is no comparison ="},
+      {"expect Bone = 0", "1: expect Bone = 0: OP = must be one of: == != < > <= >= has"},
       {"login\nset Bone 9\nexpect Bone > 10", "3: expect Bone > 10: Bone is 9"},
+      {"login\nset Bone 9\nexpect Bone <= 9\nexpect Bone >= 10", "4: expect Bone >= 10: Bone is 9"},
+      {"login\nset Bone 9\nexpect Bone >= 9\nexpect Bone <= 8", "4: expect Bone <= 8: Bone is 9"},
+      {"expect hit.mole == 0", "1: expect hit.mole == 0: there is no field hit.mole"},
       {"background\nleave", "2: leave: there is no way out of qvSceneLogin"},
       {"login\nset Ruby -5\nmonkey 1", "3: monkey 1: Ruby is below zero"},
       {"popup 4\ntap onOk", "2: tap onOk: no button onOk is on the screen and enabled"},
@@ -43,7 +54,7 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
       {"popup 99999", "1: popup 99999: the game logged an error"},
       {"login\nkey escape\ntap onYes\nexpect scene == none\ntap 1 1", "5: tap 1 1: the game has ended"},
   };
-  for (const auto& [script, error] : cases) EXPECT_EQ(Outcome(script), error);
+  for (const auto& [script, error] : cases) EXPECT_THAT(Outcome(script), testing::StartsWith(error));
   EXPECT_EQ(Outcome("popup 99999", {.lenient = true}), "");
 }
 

@@ -84,7 +84,7 @@ TEST_F(LayoutChecks, AMistakeThatWouldStrandThePlayerIsReportedWithFileAndLine) 
 }
 
 TEST_F(LayoutChecks, AHintMustLieOverTheControlThatItWaitsFor) {
-  ASSERT_GT(Spoil("ingame_play", "member=\"ctrlEvade\"", "member=\"ctrlEvade\" anchor=\"3,0\""), 0);
+  ASSERT_GT(Spoil("ingame_play", "at=\"918, padY - 2\"", "at=\"518, padY - 2\""), 0);
   EXPECT_THAT(Check(), testing::ContainsRegex("tutorial.xml:[0-9]+: error: InputRect: must lie over .*ctrlEvade"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "drive/campaigner.h"
 #include "drive/fighter.h"
@@ -165,40 +166,163 @@ void Shot(const Call& call) {
 }
 
 constexpr bool kEvenAfterTheEnd = true;
+constexpr bool kOptional = true;
+
+// The rules of the arguments.
+constexpr Engine::Rule kSeconds = Engine::Number(0, Engine::Rule::kNoLimit, "seconds");
+constexpr Engine::Rule kScene = Engine::Name("a scene class, such as qvSceneMain");
+constexpr Engine::Rule kField =
+    Engine::Name("a field of the record, a setting or one of the game's, such as label.NODE");
+constexpr Engine::Rule kComparison = Engine::Word("== != < > <= >= has");
+constexpr Engine::Rule kValue = Engine::Text("a value, $NAME or a sum of them");
+constexpr Engine::Rule kX = Engine::Number(0, Engine::kDesignSize.width, "points from the left of the screen");
+constexpr Engine::Rule kY = Engine::Number(0, Engine::kDesignSize.height, "points from the bottom of the screen");
+constexpr Engine::Rule kRight = Engine::Number(-Engine::kDesignSize.width, Engine::kDesignSize.width, "points right");
+constexpr Engine::Rule kUp = Engine::Number(-Engine::kDesignSize.height, Engine::kDesignSize.height, "points up");
+constexpr Engine::Rule kNode = Engine::Name("a member, id or tag of a layout, after @");
+constexpr Engine::Rule kSelector = Engine::Name("a selector of a button");
+constexpr Engine::Rule kTag = Engine::WholeNumber(0, 1 << 24, "a button's tag");
+constexpr Engine::Rule kKey = Engine::Word(
+    "left right up down space enter escape a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 "
+    "f1 f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12");
+constexpr Engine::Rule kStyle = Engine::Word("expert casual plain still");
+constexpr Engine::Rule kKeyOfRow = Engine::WholeNumber(0, 1 << 24, "the key of a row");
+constexpr Engine::Rule kCount = Engine::WholeNumber(1, 1 << 16);
 
 constexpr Command kCommands[] = {
-    {"wait", "SECONDS", 1, 1, [](const Call& call) { call.run.Wait(call.Number(0)); }, kEvenAfterTheEnd},
-    {"until", "SCENE [SECONDS], or FIELD OP VALUE [SECONDS]", 1, kMany, Until, kEvenAfterTheEnd},
+    {"wait", {{{{"SECONDS", kSeconds}}}}, [](const Call& call) { call.run.Wait(call.Number(0)); }, kEvenAfterTheEnd},
+    {"until",
+     {{{{"SCENE", kScene}, {"SECONDS", kSeconds, kOptional}}},
+      {{{"FIELD", kField}, {"OP", kComparison}, {"VALUE", kValue}, {"SECONDS", kSeconds, kOptional}}}},
+     Until,
+     kEvenAfterTheEnd},
 
-    {"tap", "X Y, or SELECTOR [TAG], or @NODE", 1, 2, Tap},
-    {"drag", "X1 Y1 X2 Y2, or @NODE @NODE, or @NODE DX DY", 2, 4, Drag},
-    {"key", "NAME [SECONDS]", 1, 2, Key},
-    {"fight", "[STYLE [SECONDS]]", 0, 2, Fight},
-    {"advance", "STYLE TRIES [STARS]", 2, 3, Advance},
-    {"spend", "", 0, 0, [](const Call& call) { Shopper(call.run).Spend(); }},
-    {"monkey", "SECONDS", 1, 1, PlayAimlessly},
-    {"leave", "", 0, 0, [](const Call& call) { FindWayToMainMenu(call.run); }},
+    {"tap",
+     {{{{"X", kX}, {"Y", kY}}}, {{{"@NODE", kNode}}}, {{{"SELECTOR", kSelector}, {"TAG", kTag, kOptional}}}},
+     Tap},
+    {"drag",
+     {{{{"X1", kX}, {"Y1", kY}, {"X2", kX}, {"Y2", kY}}},
+      {{{"@NODE", kNode}, {"@NODE", kNode}}},
+      {{{"@NODE", kNode}, {"DX", kRight}, {"DY", kUp}}}},
+     Drag},
+    {"key", {{{{"NAME", kKey}, {"SECONDS", kSeconds, kOptional}}}}, Key},
+    {"fight", {{{{"STYLE", kStyle, kOptional}, {"SECONDS", kSeconds, kOptional}}}}, Fight},
+    {"advance",
+     {{{{"STYLE", kStyle},
+        {"TRIES", Engine::WholeNumber(1, 1 << 16)},
+        {"STARS", Engine::WholeNumber(1, 3), kOptional}}}},
+     Advance},
+    {"spend", {{}}, [](const Call& call) { Shopper(call.run).Spend(); }},
+    {"monkey", {{{{"SECONDS", kSeconds}}}}, PlayAimlessly},
+    {"leave", {{}}, [](const Call& call) { FindWayToMainMenu(call.run); }},
 
-    {"background", "", 0, 0, [](const Call& call) { call.run.GetHost().enterBackground(); }},
-    {"foreground", "", 0, 0, [](const Call& call) { call.run.GetHost().enterForeground(); }},
-    {"restart", "", 0, 0, [](const Call& call) { call.run.Restart(); }, kEvenAfterTheEnd},
+    {"background", {{}}, [](const Call& call) { call.run.GetHost().enterBackground(); }},
+    {"foreground", {{}}, [](const Call& call) { call.run.GetHost().enterForeground(); }},
+    {"restart", {{}}, [](const Call& call) { call.run.Restart(); }, kEvenAfterTheEnd},
 
-    {"login", "", 0, 0, [](const Call& call) { LogIn(call.run); }},
-    {"scene", "SCENE", 1, 1, [](const Call& call) { GoToScene(call.run, call.words[0]); }},
-    {"stage", "KEY", 1, kMany, Stage},
-    {"story", "KEY", 1, 1, Story},
-    {"popup", "NAME or ID [TEXT [TEXT]]", 1, 3, ShowPopup},
+    {"login", {{}}, [](const Call& call) { LogIn(call.run); }},
+    {"scene", {{{{"SCENE", kScene}}}}, [](const Call& call) { GoToScene(call.run, call.words[0]); }},
+    {"stage", {{{{"KEY", Engine::Text("a stage's key, or a sum"), false, true}}}}, Stage},
+    {"story", {{{{"KEY", kKeyOfRow}}}}, Story},
+    {"popup",
+     {{{{"NAME", Engine::Name("a popup's name in Popup, such as NotEnoughBones")},
+        {"TEXT", Engine::Text("a word for the message"), kOptional},
+        {"TEXT", Engine::Text("a word for the message"), kOptional}}},
+      {{{"ID", kKeyOfRow},
+        {"TEXT", Engine::Text("a word for the message"), kOptional},
+        {"TEXT", Engine::Text("a word for the message"), kOptional}}}},
+     ShowPopup},
 
-    {"set", "FIELD VALUE", 2, kMany, Set},
-    {"give", "ITEM [COUNT]", 1, 2, Give},
-    {"veteran", "STAGES", 1, 1, [](const Call& call) { MakeVeteran(call.Number(0)); }},
-    {"print", "FIELD", 1, 1, Print, kEvenAfterTheEnd},
-    {"remember", "NAME FIELD", 2, 2, [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
-    {"expect", "FIELD OP VALUE", 3, kMany, Expect, kEvenAfterTheEnd},
-    {"shot", "FILE.png or FILE.jpg", 1, 1, Shot},
+    {"set", {{{{"FIELD", kField}, {"VALUE", kValue, false, true}}}}, Set},
+    {"give", {{{{"ITEM", kKeyOfRow}, {"COUNT", kCount, kOptional}}}}, Give},
+    {"veteran",
+     {{{{"STAGES", Engine::WholeNumber(0, 1 << 16)}}}},
+     [](const Call& call) { MakeVeteran(call.Number(0)); }},
+    {"print", {{{{"FIELD", kField}}}}, Print, kEvenAfterTheEnd},
+    {"remember",
+     {{{{"NAME", Engine::Name("a name for $NAME")}, {"FIELD", kField}}}},
+     [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
+    {"expect", {{{{"FIELD", kField}, {"OP", kComparison}, {"VALUE", kValue, false, true}}}}, Expect, kEvenAfterTheEnd},
+    {"shot", {{{{"FILE", Engine::Name("a picture to write, FILE.png or FILE.jpg")}}}}, Shot},
 };
 
+size_t CountOf(const Form& form) {
+  return std::ranges::count_if(form.arguments, [](const Argument& argument) { return argument.name; });
+}
+
+/// Whether a word has the look of the argument, which tells one form from another: a number, a node, or a name.
+bool LooksLike(const Argument& argument, const std::string& word) {
+  if (*argument.name == '@') return word.starts_with('@');
+  if (argument.rule.kind == Engine::Rule::Kind::Number) return ToNumber(word).has_value();
+  return !word.starts_with('@') && !(argument.rule.kind == Engine::Rule::Kind::Name && ToNumber(word));
+}
+
+bool TakesCount(const Form& form, size_t count) {
+  size_t fewest = 0, most = 0;
+  for (const Argument& argument : form.arguments) {
+    if (!argument.name) break;
+    fewest += !argument.optional;
+    most = argument.many ? std::numeric_limits<size_t>::max() : most + 1;
+  }
+  return count >= fewest && count <= most;
+}
+
+/// The argument that each word stands for.
+const Argument& ArgumentOf(const Form& form, size_t index) {
+  const size_t last = CountOf(form) - 1;
+  return form.arguments[std::min(index, last)];
+}
+
+bool LooksLike(const Form& form, Words words) {
+  for (size_t index = 0; index < words.size(); ++index) {
+    if (!LooksLike(ArgumentOf(form, index), words[index])) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> ProblemWith(const Form& form, Words words) {
+  for (size_t index = 0; index < words.size(); ++index) {
+    const Argument& argument = ArgumentOf(form, index);
+    std::string word = words[index];
+    if (*argument.name == '@') {
+      if (!word.starts_with('@')) return std::string(argument.name) + " " + word + " must start with @";
+      word = word.substr(1);
+    }
+    if (const std::optional<std::string> problem = argument.rule.ProblemWith(word))
+      return std::string(argument.name) + " " + words[index] + " " + *problem;
+  }
+  return std::nullopt;
+}
+
+std::string Written(const Form& form) {
+  std::string text;
+  for (size_t index = 0; index < CountOf(form); ++index) {
+    const Argument& argument = form.arguments[index];
+    const std::string name = std::string(argument.name) + (argument.many ? "..." : "");
+    text += (text.empty() ? "" : " ") + (argument.optional ? "[" + name + "]" : name);
+  }
+  return text;
+}
+
 }  // namespace
+
+std::optional<std::string> Command::MisuseOf(Words arguments) const {
+  std::vector<const Form*> counted;
+  for (const Form& form : forms) {
+    if ((&form == forms || CountOf(form)) && TakesCount(form, arguments.size())) counted.push_back(&form);
+  }
+  // The form that the words look like is the one meant; failing that, the only one of their count.
+  for (const Form* form : counted) {
+    if (LooksLike(*form, arguments)) return ProblemWith(*form, arguments);
+  }
+  if (counted.size() == 1) return ProblemWith(*counted.front(), arguments);
+  std::string ways;
+  for (const Form& form : forms) {
+    if (&form != forms && !CountOf(form)) break;
+    ways += std::string(ways.empty() ? "" : ", or ") + Written(form);
+  }
+  return "write " + std::string(name) + (ways.empty() ? "" : " " + ways);
+}
 
 double Call::Number(size_t index, double fallback) const {
   if (index >= words.size()) return fallback;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/engine/declared.h"
 
 #include "drive/game_run.h"
 #include "drive/values.h"
@@ -18,14 +22,30 @@ struct Call {
   Words words;
 };
 
+/// An argument of a command with the rule of its value, which holds when the script is read.
+struct Argument {
+  const char* name = nullptr;  ///< As the error for a wrong use shows it. One that starts with @ is written so.
+  Engine::Rule rule;
+  bool optional = false;
+  bool many = false;  ///< It takes this word and all that follow.
+};
+
+/// One way of writing a command's arguments; the unused places stay without a name.
+struct Form {
+  static constexpr size_t kMostArguments = 4;
+  Argument arguments[kMostArguments] = {};
+};
+
 /// A command of the script language. It tells of a failure through `GameRun::Fail`.
 struct Command {
+  static constexpr size_t kMostForms = 3;
   std::string_view name;
-  std::string_view arguments;  ///< As the error for a wrong use shows them.
-  size_t fewestArguments;
-  size_t mostArguments;
+  Form forms[kMostForms];  ///< Tried in order; the unused ones stay empty, after at least one.
   void (*perform)(const Call& call);
   bool worksAfterTheEnd = false;
+
+  /// What is wrong with these arguments under every form of the command, or nothing when one takes them.
+  std::optional<std::string> MisuseOf(Words arguments) const;
 };
 
 /// Null for a name that is no command.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/game/game_server.h"
 #include "platform/engine/director.h"
 #include "platform/host/files.h"
 #include "platform/layout/bindings.h"
@@ -34,6 +35,8 @@ void GameRun::Launch(int64_t wallClockSeconds) {
   m_game = m_options.lenient ? std::make_unique<StubbornGame>() : std::make_unique<EngineAppHost>();
   const Host::WindowlessOptions options{m_options.seed, wallClockSeconds, m_options.language};
   m_host = std::make_unique<Host::Windowless>(m_game.get(), options);
+  m_fighterCounts = new FighterCounts;
+  if (const App::GameApplication* application = App::GameApplication::Instance()) m_fighterCounts->Watch(*application);
   m_host->step();
 }
 
@@ -73,6 +76,8 @@ bool GameRun::Step() {
   if (m_failure) return false;
   m_host->step();
   ++m_steps;
+  const Game::GameServer* server = Game::GameServer::Instance();
+  m_fighterCounts->NoteFrame(server && server->HasStarted());
   if (m_afterEachStep) m_afterEachStep();
   if (std::string scene = GetSettledScene(); scene != m_checkedScene) {
     m_checkedScene = std::move(scene);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/fighter_counts.h"
 #include "drive/log_watch.h"
 #include "platform/host/windowless.h"
 
@@ -67,6 +68,8 @@ class GameRun {
   std::string GetSettledScene() const;
   /// Null before the first frame and after the end.
   Engine::Node* GetStage() const;
+  /// Of this start of the game.
+  const FighterCounts& GetFighterCounts() const { return *m_fighterCounts; }
 
   // The life cycle.
   bool HasEnded() const { return m_host->hasEnded(); }
@@ -86,6 +89,7 @@ class GameRun {
   LogWatch m_log;
   std::unique_ptr<EngineAppHost> m_game;
   std::unique_ptr<Host::Windowless> m_host;
+  SmartPtr<FighterCounts> m_fighterCounts;
   int64_t m_steps = 0;
   std::function<void()> m_afterEachStep;
   std::string m_checkedScene;

@@ -25,12 +25,6 @@ bool IsLoopHead(Words arguments) {
   return !arguments.empty() && ToNumber(arguments[0]) && (arguments.size() == 1 || arguments[1] == "while");
 }
 
-std::optional<std::string> MisuseOf(const Command* command, const std::string& name, size_t argumentCount) {
-  if (!command) return "there is no command " + name;
-  if (argumentCount >= command->fewestArguments && argumentCount <= command->mostArguments) return std::nullopt;
-  return "write " + name + " " + std::string(command->arguments);
-}
-
 }  // namespace
 
 std::optional<ScriptError> Script::Read(std::string_view text) {
@@ -56,8 +50,10 @@ std::optional<ScriptError> Script::Read(std::string_view text) {
     if (name == "end" && open.size() > 1) {
       statement = std::move(open.back());
       open.pop_back();
-    } else if (const auto misuse = MisuseOf(statement.command, name, statement.arguments.size())) {
-      return ScriptError{line, *misuse};
+    } else if (!statement.command) {
+      return ScriptError{line, "there is no command " + name};
+    } else if (const auto misuse = statement.command->MisuseOf(statement.arguments)) {
+      return ScriptError{line, statement.text + ": " + *misuse};
     }
     open.back().body.push_back(std::move(statement));
   }

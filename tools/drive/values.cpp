@@ -46,6 +46,16 @@ bool HasButton(Engine::Node* stage, std::string_view selectorAndTag) {
   return stage && Engine::findButton(*stage, selector, ToNumber(tag));
 }
 
+/// "beaten.1011" and the like: how many fighters of that key in the character table.
+std::optional<std::string> FighterCount(const FighterCounts& counts, FighterCounts::Event event,
+                                        const std::string& key) {
+  int characterKey = 0;
+  const char* end = key.data() + key.size();
+  const auto [stop, error] = std::from_chars(key.data(), end, characterKey);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return std::to_string(counts.Get(event, characterKey));
+}
+
 std::optional<std::string> StoredField(const Core::RefCount& record, const std::string& name) {
   const std::optional<Util::String> value = Property::FieldAccess::Get(&record, name);
   return value ? std::optional(value->Str()) : std::nullopt;
@@ -57,6 +67,8 @@ std::optional<bool> Compare(const std::string& left, const std::string& op, cons
   if (op == "==" || op == "!=") return (areNumbers ? a == b : left == right) == (op == "==");
   if (op == "<") return areNumbers && a < b;
   if (op == ">") return areNumbers && a > b;
+  if (op == "<=") return areNumbers && a <= b;
+  if (op == ">=") return areNumbers && a >= b;
   if (op == "has") return left.find(right) != left.npos;
   return std::nullopt;
 }
@@ -100,6 +112,7 @@ std::optional<std::string> Values::Read(const std::string& field) const {
   if (kind == "visible") return Flag(FindVisibleNode(m_run.GetStage(), rest));
   if (kind == "button") return Flag(HasButton(m_run.GetStage(), rest));
   if (kind == kSettings) return StoredField(UserConfig(), rest);
+  if (const auto event = FighterCounts::EventNamed(kind)) return FighterCount(m_run.GetFighterCounts(), *event, rest);
   return StoredField(PlayerRecord(), field);
 }
 

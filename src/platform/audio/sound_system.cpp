@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+// The sound library's header needs the variable argument lists declared first.
+#include <cstdarg>
+//
+#include <alsa/error.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/host/files.h"
 #include "platform/host/log.h"
@@ -28,14 +34,39 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kForEver = -1;
 
+constexpr std::string_view kAudioTag = "audio";
+
 bool g_deviceAllowed = false;
 
+/// Left to itself, the sound library prints a complaint for every device that it tries and cannot open, which on a
+/// machine without a sound card is several lines on every start. They go to the log instead, for whoever reads it all;
+/// the game's own warning tells the player what follows from them. They are written as the library writes them.
+__attribute__((format(printf, 5, 6))) void logSoundLibraryMessage(const char* file, int line, const char* function,
+                                                                  int error, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  va_list measured;
+  va_copy(measured, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measured);
+  va_end(measured);
+  std::string message(length > 0 ? length : 0, '\0');
+  if (length > 0) std::vsnprintf(message.data(), message.size() + 1, format, arguments);
+  va_end(arguments);
+
+  std::string text = std::string("ALSA lib ") + (file ? file : "") + ":" + std::to_string(line) + ":(" +
+                     (function ? function : "") + ") " + message;
+  if (error != 0) text.append(": ").append(snd_strerror(error));
+  Host::writeLog(Host::LogPriority::Info, kAudioTag, text);
+}
+
 bool openDevice() {
+  // SDL loads the sound library as it opens the device, and gets the same copy that the game is linked with.
+  snd_lib_error_set_handler(logSoundLibraryMessage);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  Host::writeLog(Host::LogPriority::Warning, "audio", "There is no sound device; the game will be silent.");
+  Host::writeLog(Host::LogPriority::Warning, kAudioTag, "There is no sound device; the game will be silent.");
   return false;
 }
 

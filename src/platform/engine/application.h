@@ -26,6 +26,9 @@ class Application {
   /// The window has been minimised. onEnterForeground only ever follows this.
   virtual void onEnterBackground() {}
   virtual void onEnterForeground() {}
+  /// Whether the game has asked for another scene and not gone there yet. Meanwhile no button takes a tap, or two taps
+  /// at once could send it two ways.
+  virtual bool isSceneChangeQueued() const { return false; }
 
   /// Once a frame: after the input, and before actions, the scene switch and drawing.
   virtual void OnFrame() {}

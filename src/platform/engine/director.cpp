@@ -46,6 +46,10 @@ void Director::replaceScene(Scene* scene, Transition transition) {
   m_nextTransition = transition;
 }
 
+bool Director::isChangingScene() const {
+  return m_nextScene || m_outgoing || (m_application && m_application->isSceneChangeQueued());
+}
+
 void Director::switchScene() {
   RefPtr<Scene> previous = std::exchange(m_scene, std::exchange(m_nextScene, {}));
   const bool gradual = previous && m_nextTransition.duration > 0;

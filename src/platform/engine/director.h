@@ -27,7 +27,8 @@ class Director {
   void runWithScene(Scene* scene) { replaceScene(scene); }
   /// During a transition, the incoming scene. It alone gets keys then, and no touch begins.
   Scene* getRunningScene() const { return m_scene; }
-  bool isChangingScene() const { return m_nextScene || m_outgoing; }
+  /// From when the game asks for another scene until that scene is all there. Meanwhile no button takes a tap.
+  bool isChangingScene() const;
 
   // The frame loop
   void setFrameInterval(float seconds) { m_frameInterval = seconds; }

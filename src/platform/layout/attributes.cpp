@@ -33,6 +33,25 @@ std::optional<Color4> parseColor(std::string_view text, const Scope& scope) {
   return Color4(uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba));
 }
 
+std::optional<std::string> problemWithNumbers(const Declared& declared, std::span<const float> numbers) {
+  const Rule& rule = declared.rule;
+  if (rule.kind != Rule::Kind::Number && rule.kind != Rule::Kind::Numbers) return std::nullopt;
+  std::string text;
+  for (const float number : numbers) {
+    char piece[32];
+    const auto end = std::to_chars(piece, piece + sizeof piece, static_cast<double>(number)).ptr;
+    text += (text.empty() ? "" : ",") + std::string(piece, end);
+  }
+  // A pair whose two sides are one number is written as that number, and holds each to the rule.
+  if (rule.kind == Rule::Kind::Number && numbers.size() != 1) {
+    for (const float number : numbers) {
+      if (auto problem = problemWithNumbers(declared, std::span(&number, 1))) return problem;
+    }
+    return std::nullopt;
+  }
+  return rule.ProblemWith(text);
+}
+
 Attributes::Attributes(const Element& element, Errors& errors) : m_element(element), m_errors(errors) {
   for (const Attribute& attribute : element.attributes) m_unread.push_back(&attribute);
 }
@@ -43,54 +62,81 @@ Attributes::~Attributes() {
   }
 }
 
-const Attribute* Attributes::take(std::string_view name) {
+const Attribute* Attributes::take(const Declared& declared) { return take(declared.attribute, declared); }
+
+const Attribute* Attributes::take(std::string_view name, const Declared& declared) {
   const Attribute* attribute = m_element.find(name);
   std::erase(m_unread, attribute);
+  if (attribute && declared.rule.kind == Rule::Kind::Word) {
+    if (const std::optional<std::string> problem =
+            declared.ProblemWith(resolveName(attribute->value, attribute->scope))) {
+      report(*attribute, attribute->name + "=\"" + attribute->value + "\" " + *problem);
+      return nullptr;
+    }
+  }
   return attribute;
 }
 
 void Attributes::reject(const Attribute& attribute, std::string_view expected) {
-  m_errors.report(attribute.place, attribute.name + "=\"" + attribute.value + "\" is not " + std::string(expected));
+  m_errors.report(attribute, attribute.name + "=\"" + attribute.value + "\" is not " + std::string(expected));
 }
 
-std::string Attributes::text(std::string_view name) {
-  const Attribute* attribute = take(name);
+bool Attributes::holdsRule(const Attribute& attribute, const Declared& declared, std::span<const float> numbers) {
+  const std::optional<std::string> problem = problemWithNumbers(declared, numbers);
+  if (problem) report(attribute, attribute.name + "=\"" + attribute.value + "\" " + *problem);
+  return !problem;
+}
+
+std::string Attributes::text(const Declared& declared) {
+  const Attribute* attribute = take(declared);
   return attribute ? attribute->value : std::string();
 }
 
-std::optional<float> Attributes::number(std::string_view name) {
-  return read(name, "a number", [](std::string_view text, const Scope& scope) { return evaluate(text, scope); });
+std::optional<float> Attributes::number(const Declared& declared) {
+  const Attribute* attribute = take(declared);
+  if (!attribute) return std::nullopt;
+  const std::optional<float> value = evaluate(attribute->value, attribute->scope);
+  if (!value) reject(*attribute, "a number");
+  return value && holdsRule(*attribute, declared, std::span(&*value, 1)) ? value : std::nullopt;
 }
 
-std::optional<int> Attributes::integer(std::string_view name) {
-  return read(name, "a whole number", [](std::string_view text, const Scope& scope) -> std::optional<int> {
-    const std::optional<float> value = evaluate(text, scope);
-    if (!value || std::abs(*value) > kLargestInteger || *value != std::floor(*value)) return std::nullopt;
-    return static_cast<int>(*value);
-  });
+std::optional<int> Attributes::integer(const Declared& declared) {
+  const Attribute* attribute = take(declared);
+  if (!attribute) return std::nullopt;
+  const std::optional<float> value = evaluate(attribute->value, attribute->scope);
+  if (!value || std::abs(*value) > kLargestInteger || *value != std::floor(*value)) {
+    reject(*attribute, "a whole number");
+    return std::nullopt;
+  }
+  if (!holdsRule(*attribute, declared, std::span(&*value, 1))) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
-std::optional<bool> Attributes::flag(std::string_view name) {
-  return read(name, "true or false", [](std::string_view text, const Scope& scope) {
+std::optional<bool> Attributes::flag(const Declared& declared) {
+  return read(declared, "true or false", [](std::string_view text, const Scope& scope) {
     const std::optional<float> value = evaluate(text, scope);
     return value ? std::optional(*value != 0) : std::nullopt;
   });
 }
 
-std::optional<Vec2> Attributes::pair(std::string_view name, Size whole) {
-  return read(name, "a pair of numbers",
-              [whole](std::string_view text, const Scope& scope) { return parsePair(text, scope, whole); });
+std::optional<Vec2> Attributes::pair(const Declared& declared, Size whole) {
+  const Attribute* attribute = take(declared);
+  if (!attribute) return std::nullopt;
+  const std::optional<Vec2> value = parsePair(attribute->value, attribute->scope, whole);
+  if (!value) reject(*attribute, "a pair of numbers");
+  const float sides[] = {value ? value->x : 0, value ? value->y : 0};
+  return value && holdsRule(*attribute, declared, sides) ? value : std::nullopt;
 }
 
-std::optional<Size> Attributes::size(std::string_view name, Size whole) {
-  const std::optional<Vec2> sides = pair(name, whole);
+std::optional<Size> Attributes::size(const Declared& declared, Size whole) {
+  const std::optional<Vec2> sides = pair(declared, whole);
   return sides ? std::optional(Size(sides->x, sides->y)) : std::nullopt;
 }
 
-std::optional<Color4> Attributes::color(std::string_view name) { return read(name, "a colour", parseColor); }
+std::optional<Color4> Attributes::color(const Declared& declared) { return read(declared, "a colour", parseColor); }
 
-Texture* Attributes::picture(std::string_view name) {
-  const Attribute* attribute = take(name);
+Texture* Attributes::picture(const Declared& declared) {
+  const Attribute* attribute = take(declared);
   if (!attribute) return nullptr;
   Texture* texture = TextureCache::instance().load(attribute->value);
   if (!texture) reject(*attribute, "a picture");

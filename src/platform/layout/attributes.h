@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/engine/declared.h"
 #include "platform/engine/geometry.h"
 #include "platform/layout/document.h"
 
@@ -16,6 +17,10 @@ class Texture;
 }
 
 namespace Engine::Markup {
+
+/// The kind of file whose attributes are declared here. Effects are made of the same nodes, and take them through the
+/// same declarations.
+inline constexpr const char* kLayoutFile = "layout";
 
 /// The words that an attribute may hold, and what each means.
 template <class T>
@@ -32,47 +37,56 @@ std::optional<T> choose(std::string_view word, const Choice<T> (&choices)[N]) {
 /// `whole` is what percentages are shares of.
 std::optional<Vec2> parsePair(std::string_view text, const Scope& scope, Size whole = {1, 1});
 std::optional<Color4> parseColor(std::string_view text, const Scope& scope);
+/// What is wrong with numbers worked out of a value under the rule of its declaration; nothing when they hold.
+std::optional<std::string> problemWithNumbers(const Declared& declared, std::span<const float> numbers);
 
-/// Reads an element's attributes as typed values. One that is absent gives nothing; one that is malformed is reported
-/// too. When this is destroyed, every attribute that nobody has asked for is reported as unknown.
+/// Reads an element's attributes as typed values, each only through the declaration that carries its rule, so no
+/// value is read without one. One that is absent gives nothing; one that is malformed or breaks its rule is reported
+/// at its line, and gives nothing too. When this is destroyed, every attribute that nobody has asked for is reported
+/// as unknown.
 class Attributes {
  public:
   Attributes(const Element& element, Errors& errors);
   Attributes(const Attributes&) = delete;
   ~Attributes();
 
-  const Attribute* take(std::string_view name);
+  /// The attribute that the declaration names, marked as read; its text is held to a rule that applies to text.
+  const Attribute* take(const Declared& declared);
+  /// For a family of attributes with one declaration, such as "custom-NAME".
+  const Attribute* take(std::string_view name, const Declared& declared);
   /// Without marking it as read.
-  const Attribute* peek(std::string_view name) const { return m_element.find(name); }
+  const Attribute* peek(const Declared& declared) const { return m_element.find(declared.attribute); }
   /// At the line to mend, as Errors::report does.
   void report(const Attribute& attribute, const std::string& problem) { m_errors.report(attribute, problem); }
   /// Marks all as read, for an element that has failed for another reason.
   void skipRest() { m_unread.clear(); }
   const std::vector<const Attribute*>& unread() const { return m_unread; }
   void reject(const Attribute& attribute, std::string_view expected);
+  /// Reports numbers that break the declaration's rule; false then.
+  bool holdsRule(const Attribute& attribute, const Declared& declared, std::span<const float> numbers);
 
-  /// Reads with a function from (text, scope) to an optional value.
+  /// Reads with a function from (text, scope) to an optional value, whose rule the function applies.
   template <class Parse>
-  auto read(std::string_view name, std::string_view expected, Parse parse) -> decltype(parse(name, Scope())) {
-    const Attribute* attribute = take(name);
+  auto read(const Declared& declared, std::string_view expected, Parse parse) -> decltype(parse("", Scope())) {
+    const Attribute* attribute = take(declared);
     if (!attribute) return std::nullopt;
     auto value = parse(attribute->value, attribute->scope);
     if (!value) reject(*attribute, expected);
     return value;
   }
 
-  std::string text(std::string_view name);
-  std::optional<float> number(std::string_view name);
-  std::optional<int> integer(std::string_view name);
-  std::optional<bool> flag(std::string_view name);
-  std::optional<Vec2> pair(std::string_view name, Size whole = {1, 1});
-  std::optional<Size> size(std::string_view name, Size whole);
-  std::optional<Color4> color(std::string_view name);
-  Texture* picture(std::string_view name);
+  std::string text(const Declared& declared);
+  std::optional<float> number(const Declared& declared);
+  std::optional<int> integer(const Declared& declared);
+  std::optional<bool> flag(const Declared& declared);
+  std::optional<Vec2> pair(const Declared& declared, Size whole = {1, 1});
+  std::optional<Size> size(const Declared& declared, Size whole);
+  std::optional<Color4> color(const Declared& declared);
+  Texture* picture(const Declared& declared);
 
   template <class T, size_t N>
-  std::optional<T> choice(std::string_view name, const Choice<T> (&choices)[N]) {
-    return read(name, "a word that it knows",
+  std::optional<T> choice(const Declared& declared, const Choice<T> (&choices)[N]) {
+    return read(declared, declared.rule.Describe(),
                 [&](std::string_view word, const Scope&) { return choose(word, choices); });
   }
 

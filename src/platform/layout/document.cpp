@@ -3,9 +3,11 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 
+#include "platform/engine/declared.h"
 #include "platform/host/files.h"
 #include "platform/host/log.h"
 
@@ -17,6 +19,15 @@ constexpr std::string_view kLayoutExtension = ".ccbi";
 constexpr std::string_view kTheme = "theme";
 constexpr int kMaxDepth = 48;
 constexpr int kMaxRepeats = 1000;
+
+// A repeat is spelt out before any node is read, and holds only these.
+const Declared kRepeatCount{"layout", "repeat", "count", WholeNumber(0, kMaxRepeats, "turns")};
+const Declared kRepeatEach{"layout", "repeat", "each", Text("the items, separated by blanks; one turn each")};
+const Declared kRepeatFrom{"layout", "repeat", "from", WholeNumber(0, kMaxRepeats, "the first turn's index")};
+const Declared kRepeatColumns{"layout", "repeat", "columns", WholeNumber(0, kMaxRepeats, "turns in a row")};
+const Declared kRepeatIndex{"layout", "repeat", "index", Name("the index's name, i by default")};
+const Declared kRepeatItem{"layout", "repeat", "as", Name("the item's name, item by default")};
+const Declared kRepeatIf{"layout", "repeat", "if", Text("leaves it out when empty, false or 0")};
 
 Element convert(const tinyxml2::XMLElement& xml, std::string_view file) {
   Element element{xml.Name(), {file, xml.GetLineNum()}, {}, {}};
@@ -176,30 +187,34 @@ class Expander {
     output.push_back(std::move(made.front()));
   }
 
-  int wholeNumber(const Element& repeat, std::string_view name, const Scope& scope, int fallback) {
-    const Attribute* attribute = repeat.find(name);
+  int wholeNumber(const Element& repeat, const Declared& declared, const Scope& scope, int fallback) {
+    const Attribute* attribute = repeat.find(declared.attribute);
     if (!attribute) return fallback;
     const std::optional<float> value = evaluate(valueOf(attribute, scope), scope);
-    if (value && *value >= 0 && *value <= kMaxRepeats) return static_cast<int>(*value);
-    m_errors.report(attribute->place, attribute->name + " must be a number from 0 to " + std::to_string(kMaxRepeats));
+    char text[32];
+    const auto end = value ? std::to_chars(text, text + sizeof text, static_cast<double>(*value)).ptr : text;
+    const std::optional<std::string> problem =
+        value ? declared.ProblemWith(std::string_view(text, end - text)) : declared.ProblemWith("");
+    if (!problem) return static_cast<int>(*value);
+    m_errors.report(attribute->place, attribute->name + "=\"" + attribute->value + "\" " + *problem);
     return fallback;
   }
 
   void expandRepeat(const Element& repeat, const Scope& scope, std::vector<Element>& output) {
-    static const std::set<std::string_view> known{"count", "each", "from", "columns", "index", "as", "if"};
     for (const Attribute& attribute : repeat.attributes) {
-      if (!known.contains(attribute.name)) m_errors.report(attribute.place, "<repeat> has no " + attribute.name);
+      if (!Declared::Find("layout", "repeat", attribute.name))
+        m_errors.report(attribute.place, "<repeat> has no " + attribute.name);
     }
-    if (!repeat.find("count") == !repeat.find("each")) {
+    if (!repeat.find(kRepeatCount.attribute) == !repeat.find(kRepeatEach.attribute)) {
       return m_errors.report(repeat.place, "<repeat> needs either count or each");
     }
-    const std::string list = valueOf(repeat.find("each"), scope);
+    const std::string list = valueOf(repeat.find(kRepeatEach.attribute), scope);
     const Names items = split(list, ' ');
-    const int count = wholeNumber(repeat, "count", scope, static_cast<int>(items.size()));
-    const int first = wholeNumber(repeat, "from", scope, 0);
-    const int columns = wholeNumber(repeat, "columns", scope, 0);
-    const std::string indexName(repeat.find("index") ? repeat.text("index") : "i");
-    const std::string itemName(repeat.find("as") ? repeat.text("as") : "item");
+    const int count = wholeNumber(repeat, kRepeatCount, scope, static_cast<int>(items.size()));
+    const int first = wholeNumber(repeat, kRepeatFrom, scope, 0);
+    const int columns = wholeNumber(repeat, kRepeatColumns, scope, 0);
+    const std::string indexName(repeat.find(kRepeatIndex.attribute) ? repeat.text(kRepeatIndex.attribute) : "i");
+    const std::string itemName(repeat.find(kRepeatItem.attribute) ? repeat.text(kRepeatItem.attribute) : "item");
 
     for (int turn = 0; turn < count; ++turn) {
       Scope inner = withVariable(scope, indexName, std::to_string(first + turn));

@@ -9,6 +9,9 @@
 /// From one element's attributes to its node, without children or bindings.
 namespace Engine::Markup {
 
+/// Where a node stands in its parent. Where it stands on the screen, the content check holds it to the screen.
+extern const Declared kAt;
+
 struct NodeSource {
   Attributes& attributes;
   Size parentSize;

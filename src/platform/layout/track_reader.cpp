@@ -1,5 +1,7 @@
 #include "platform/layout/track_reader.h"
 
+#include <algorithm>
+
 #include "platform/engine/particle_system.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/ui/button.h"
@@ -9,20 +11,43 @@ namespace {
 
 using Property = Track::Property;
 
-constexpr std::string_view kOffset = "offset";
-constexpr Choice<Property> kProperties[] = {{"at", Property::Position},
-                                            {kOffset, Property::Position},
-                                            {"x", Property::X},
-                                            {"y", Property::Y},
-                                            {"scale", Property::Scale},
-                                            {"rotation", Property::Rotation},
-                                            {"opacity", Property::Opacity},
-                                            {"color", Property::Color},
-                                            {"size", Property::Size},
-                                            {"visible", Property::Visible},
-                                            {"enabled", Property::Enabled},
-                                            {"image", Property::Image},
-                                            {"emit", Property::Emit}};
+constexpr double kFarthest = 4096;
+
+// Each is "time: value easing; ..." or a value to set at the start, and the rule holds each key's value.
+const Declared kTrackAt{kLayoutFile, "track loop", "at", Numbers(2, -kFarthest, kFarthest, "points in the parent")};
+const Declared kTrackOffset{kLayoutFile, "track loop", "offset",
+                            Numbers(2, -kFarthest, kFarthest, "points from the node's own at")};
+const Declared kTrackX{kLayoutFile, "track loop", "x", Number(-kFarthest, kFarthest, "points in the parent")};
+const Declared kTrackY{kLayoutFile, "track loop", "y", Number(-kFarthest, kFarthest, "points in the parent")};
+const Declared kTrackScale{kLayoutFile, "track loop", "scale", Numbers(2, -16, 16, "one factor, or one for each side")};
+const Declared kTrackRotation{kLayoutFile, "track loop", "rotation", Number(-36000, 36000, "clockwise degrees")};
+const Declared kTrackOpacity{kLayoutFile, "track loop", "opacity", Number(0, 1, "0 is unseen")};
+const Declared kTrackColor{kLayoutFile, "track loop", "color", Colour()};
+const Declared kTrackSize{kLayoutFile, "track loop", "size", Numbers(2, 0, kFarthest, "points")};
+const Declared kTrackVisible{kLayoutFile, "track loop", "visible", Flag()};
+const Declared kTrackEnabled{kLayoutFile, "track loop", "enabled", Flag()};
+const Declared kTrackImage{kLayoutFile, "track loop", "image", Name("a picture of the packaged folder")};
+const Declared kTrackEmit{kLayoutFile, "track loop", "emit", Flag()};
+const Declared kDelay{kLayoutFile, "track loop", "delay", Number(0, 600, "seconds that every key is shifted by")};
+
+struct Animated {
+  const Declared* declared;
+  Property property;
+};
+
+constexpr Animated kProperties[] = {{&kTrackAt, Property::Position},
+                                    {&kTrackOffset, Property::Position},
+                                    {&kTrackX, Property::X},
+                                    {&kTrackY, Property::Y},
+                                    {&kTrackScale, Property::Scale},
+                                    {&kTrackRotation, Property::Rotation},
+                                    {&kTrackOpacity, Property::Opacity},
+                                    {&kTrackColor, Property::Color},
+                                    {&kTrackSize, Property::Size},
+                                    {&kTrackVisible, Property::Visible},
+                                    {&kTrackEnabled, Property::Enabled},
+                                    {&kTrackImage, Property::Image},
+                                    {&kTrackEmit, Property::Emit}};
 constexpr Choice<Easing> kEasings[] = {
     {"linear", Easing::Linear},    {"step", Easing::Step},       {"in", Easing::In},
     {"out", Easing::Out},          {"in-out", Easing::InOut},    {"back-in", Easing::BackIn},
@@ -85,19 +110,25 @@ std::optional<Track> parseTrack(std::string_view text, const Scope& scope, Prope
 }  // namespace
 
 std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target) {
-  const float delay = std::max(attributes.number("delay").value_or(0), 0.0f);
+  const float delay = attributes.number(kDelay).value_or(0);
   std::vector<Track> tracks;
-  for (const Choice<Property>& property : kProperties) {
-    std::optional<Track> track = attributes.read(property.first, "a list of \"time: value easing\" in order of time",
+  for (const auto& [declared, property] : kProperties) {
+    std::optional<Track> track = attributes.read(*declared, "a list of \"time: value easing\" in order of time",
                                                  [&](std::string_view text, const Scope& scope) {
-                                                   return parseTrack(text, scope, property.second, target.parentSize);
+                                                   return parseTrack(text, scope, property, target.parentSize);
                                                  });
     if (!track) continue;
-    if (!hasProperty(target.node, property.second)) {
-      attributes.reject(*attributes.take(property.first), "a property of this node");
+    const Attribute& written = *attributes.peek(*declared);
+    if (!hasProperty(target.node, property)) {
+      attributes.reject(written, "a property of this node");
       continue;
     }
-    const Vec2 base = property.first == kOffset ? target.node->getPosition() : Vec2();
+    const bool holds = std::all_of(track->keys.begin(), track->keys.end(), [&](const Track::Key& key) {
+      const bool isPair = declared->rule.kind == Rule::Kind::Numbers;
+      return attributes.holdsRule(written, *declared, std::span(key.numbers.data(), isPair ? 2 : 1));
+    });
+    if (!holds) continue;
+    const Vec2 base = declared == &kTrackOffset ? target.node->getPosition() : Vec2();
     for (Track::Key& key : track->keys) {
       key.time += delay;
       key.numbers[0] += base.x;

@@ -25,6 +25,31 @@ std::string seconds(float time) {
   return text;
 }
 
+// What binds a node to the code, and what makes it.
+const Declared kId{kLayoutFile, "any node", "id", Name("a node, for the tracks of timelines; several may share one")};
+const Declared kMember{kLayoutFile, "any node", "member",
+                       Name("a member of the layout's root, or of the owner as owner.NAME; once in a file")};
+const Declared kClass{kLayoutFile, "layout layer node sprite", "class", Name("a registered loader")};
+const Declared kCustom{kLayoutFile, "any node with a class", "custom-NAME",
+                       Unchecked("the class reads it in its own way, in onAssignCCBCustomProperty")};
+const Declared kOn{kLayoutFile, "button control", "on", Name("a selector of the root, or of the owner as owner.NAME")};
+const Declared kFile{kLayoutFile, "include", "file", Name("another layout, below layouts/")};
+
+// The files' roots.
+const Declared kAutoplay{kLayoutFile, "layout", "autoplay", Name("a timeline of the file")};
+const Declared kEffectName{kLayoutFile, "effect", "name", Name("the effect's animation, as the game plays it")};
+const Declared kEffectLength{kLayoutFile, "effect", "length", Number(0, 600, "seconds")};
+
+// Timelines.
+const Declared kTrackTimelines{kLayoutFile, "track", "in", Name("timelines of the file, separated by blanks")};
+const Declared kTrackNodes{kLayoutFile, "track in a timeline", "node", Name("ids of the file, separated by blanks")};
+const Declared kTimelineNames{kLayoutFile, "timeline", "name", Name("the names that it adds to, separated by blanks")};
+const Declared kTimelineLength{kLayoutFile, "timeline", "length", Number(0, 600, "seconds")};
+const Declared kTimelineLoops{kLayoutFile, "timeline", "loop", Flag()};
+const Declared kTimelineNext{kLayoutFile, "timeline", "next", Name("a timeline of the file")};
+const Declared kCallTime{kLayoutFile, "call", "time", Number(0, 600, "seconds")};
+const Declared kCallHandler{kLayoutFile, "call", "on", Name("a selector of the root, or of the owner as owner.NAME")};
+
 LayoutEdit& layoutEdit() {
   static LayoutEdit edit;
   return edit;
@@ -45,7 +70,7 @@ Node* TreeBuilder::buildLayout(const std::string& path) {
   std::optional<Element> layout = expandFile(path, "layout", m_errors);
   if (!layout) return nullptr;
   if (layoutEdit()) layoutEdit()(path, *layout);
-  if (!buildTree(*layout, kDesignSize, [this](Attributes& root) { expectTimeline(root.take("autoplay")); })) {
+  if (!buildTree(*layout, kDesignSize, [this](Attributes& root) { expectTimeline(root.take(kAutoplay)); })) {
     return nullptr;
   }
   if (m_inspectsOnly) return m_root;
@@ -79,9 +104,9 @@ Node* TreeBuilder::buildLayoutToInspect(const std::string& path) {
 
 Node* TreeBuilder::buildEffect(const Element& effect) {
   return buildTree(effect, {}, [this, &effect](Attributes& root) {
-    root.take("name");
+    root.take(kEffectName);
     timelineNamed(kDefaultTimeline);
-    if (root.number("length")) stateLength(kDefaultTimeline, effect.find("length"));
+    if (root.number(kEffectLength)) stateLength(kDefaultTimeline, effect.find(kEffectLength.attribute));
   });
 }
 
@@ -114,6 +139,7 @@ Node* TreeBuilder::buildNode(const Element& element, Attributes& attributes, Siz
   if (!m_root) m_root = node;
   placeNode(*node, source, element.name != "include");
   if (m_inspectsOnly) noteWordLabel(element, *node);
+  if (const Attribute* at = attributes.peek(kAt); at && m_inspectsOnly) m_placements.push_back({node, *at});
   readNames({node, parentSize}, attributes);
   readSelector(*node, attributes);
   readCustomProperties(*node, attributes);
@@ -123,7 +149,7 @@ Node* TreeBuilder::buildNode(const Element& element, Attributes& attributes, Siz
 
 Node* TreeBuilder::createNode(const Element& element, const NodeSource& source) {
   if (element.name == "include") return includeLayout(element, source);
-  if (const Attribute* loader = source.attributes.take("class")) return createWithLoader(element, *loader, source);
+  if (const Attribute* loader = source.attributes.take(kClass)) return createWithLoader(element, *loader, source);
   Node* node = makeNode(element.name, source);
   if (!node) m_errors.report(element.place, "there is no element or template <" + element.name + ">");
   return node;
@@ -144,7 +170,7 @@ Node* TreeBuilder::createWithLoader(const Element& element, const Attribute& nam
 }
 
 Node* TreeBuilder::includeLayout(const Element& element, const NodeSource& source) {
-  const std::string file = source.attributes.text("file");
+  const std::string file = source.attributes.text(kFile);
   Errors errors;
   TreeBuilder inner(errors, m_owner, m_includeDepth + 1);
   inner.m_inspectsOnly = m_inspectsOnly;
@@ -161,7 +187,8 @@ void TreeBuilder::buildChildren(const Element& element, const PlacedNode& parent
     }
     Attributes attributes(child, m_errors);
     if (child.name == "track") {
-      addTracks(attributes.take("in") ? child.text("in") : kDefaultTimeline, attributes, parent);
+      addTracks(attributes.take(kTrackTimelines) ? child.text(kTrackTimelines.attribute) : kDefaultTimeline, attributes,
+                parent);
     } else if (child.name == "loop") {
       loopTracks(*parent.node, readTracks(attributes, parent));
     } else if (Node* node = buildNode(child, attributes, parent.node->getContentSize())) {
@@ -187,8 +214,8 @@ SelectorHandler TreeBuilder::resolve(const Address& address, Resolver resolver, 
 }
 
 void TreeBuilder::readNames(const PlacedNode& placed, Attributes& attributes) {
-  const std::string id = attributes.text("id");
-  const Address member = addressOf(attributes.text("member"));
+  const std::string id = attributes.text(kId);
+  const Address member = addressOf(attributes.text(kMember));
   if (!id.empty()) {
     m_nodesById.emplace(id, placed);
     placed.node->setName(id);
@@ -196,8 +223,16 @@ void TreeBuilder::readNames(const PlacedNode& placed, Attributes& attributes) {
   if (member.name.empty()) return;
   if (member.name != id) m_nodesById.emplace(member.name, placed);
   placed.node->setName(member.name);
+  // A second node of one member would take the binding from the first.
+  const Attribute& written = *attributes.peek(kMember);
+  const auto [first, isNew] = m_members.try_emplace(written.value, written.writtenAt());
+  if (!isNew) {
+    m_errors.report(written, "the member \"" + written.value + "\" comes again: the node at " +
+                                 std::string(first->second.file) + ':' + std::to_string(first->second.line) +
+                                 " has it already, and would lose it");
+  }
   if (!member.target) return;
-  m_bindingSteps.push_back([member, node = placed.node, at = writtenAt(*attributes.peek("member"))] {
+  m_bindingSteps.push_back([member, node = placed.node, at = writtenAt(*attributes.peek(kMember))] {
     member.target->bindings().setWrittenAt(at);
     member.target->onAssignCCBMemberVariable(member.object, member.name.c_str(), node);
   });
@@ -205,10 +240,10 @@ void TreeBuilder::readNames(const PlacedNode& placed, Attributes& attributes) {
 
 void TreeBuilder::readSelector(Node& node, Attributes& attributes) {
   auto* button = dynamic_cast<Button*>(&node);
-  if (!button || !attributes.take("on")) return;
-  const Address selector = addressOf(attributes.text("on"));
+  if (!button || !attributes.take(kOn)) return;
+  const Address selector = addressOf(attributes.text(kOn));
   button->setSelectorName(selector.name);
-  m_bindingSteps.push_back([button, selector, at = writtenAt(*attributes.peek("on"))] {
+  m_bindingSteps.push_back([button, selector, at = writtenAt(*attributes.peek(kOn))] {
     if (auto* control = dynamic_cast<Control*>(button)) {
       control->setHandler(resolve(selector, &LayoutTarget::onResolveCCBCCControlSelector, at));
     } else if (auto* item = dynamic_cast<MenuItem*>(button)) {
@@ -235,7 +270,8 @@ void TreeBuilder::readCustomProperties(Node& node, Attributes& attributes) {
   if (!target) return;
   for (const Attribute* attribute : std::vector(attributes.unread())) {
     if (!attribute->name.starts_with(kCustomPrefix)) continue;
-    const Value value = attributes.text(attribute->name);
+    const Attribute* custom = attributes.take(attribute->name, kCustom);
+    const Value value = custom->value;
     target->onAssignCCBCustomProperty(&node, attribute->name.c_str() + kCustomPrefix.size(), value);
   }
 }
@@ -252,15 +288,15 @@ void TreeBuilder::addTracks(std::string_view timelines, Attributes& attributes, 
 
 void TreeBuilder::readTimeline(const Element& element) {
   Attributes attributes(element, m_errors);
-  const std::string names = attributes.text("name");
+  const std::string names = attributes.text(kTimelineNames);
   if (names.empty()) m_errors.report(element.place, "<timeline> needs a name");
-  const bool statesLength = attributes.number("length").has_value();
-  const std::optional<bool> loops = attributes.flag("loop");
-  const Attribute* next = attributes.take("next");
+  const bool statesLength = attributes.number(kTimelineLength).has_value();
+  const std::optional<bool> loops = attributes.flag(kTimelineLoops);
+  const Attribute* next = attributes.take(kTimelineNext);
   expectTimeline(next);
   for (std::string_view name : split(names, ' ')) {
     Timeline& timeline = timelineNamed(name);
-    if (statesLength) stateLength(name, element.find("length"));
+    if (statesLength) stateLength(name, element.find(kTimelineLength.attribute));
     if (loops) timeline.loops = *loops;
     if (next) timeline.next = next->value;
   }
@@ -277,13 +313,14 @@ void TreeBuilder::readTimeline(const Element& element) {
 }
 
 void TreeBuilder::readTimelineTrack(const Element& element, std::string_view timelines) {
-  if (!element.find("node")) return m_errors.report(element.place, "a <track> in a timeline needs a node");
-  for (std::string_view id : split(element.text("node"), ' ')) {
+  if (!element.find(kTrackNodes.attribute))
+    return m_errors.report(element.place, "a <track> in a timeline needs a node");
+  for (std::string_view id : split(element.text(kTrackNodes.attribute), ' ')) {
     const auto [first, end] = m_nodesById.equal_range(id);
     if (first == end) m_errors.report(element.place, "there is no node \"" + std::string(id) + '"');
     for (auto named = first; named != end; ++named) {
       Attributes attributes(element, m_errors);
-      attributes.take("node");
+      attributes.take(kTrackNodes);
       addTracks(timelines, attributes, named->second);
     }
   }
@@ -291,10 +328,10 @@ void TreeBuilder::readTimelineTrack(const Element& element, std::string_view tim
 
 void TreeBuilder::readCall(const Element& element, std::string_view timelines) {
   Attributes attributes(element, m_errors);
-  const float time = attributes.number("time").value_or(0);
-  const Address selector = addressOf(attributes.text("on"));
+  const float time = attributes.number(kCallTime).value_or(0);
+  const Address selector = addressOf(attributes.text(kCallHandler));
   if (selector.name.empty()) m_errors.report(element.place, "<call> needs a handler in \"on\"");
-  const Attribute* on = element.find("on");
+  const Attribute* on = attributes.peek(kCallHandler);
   const Bindings::WrittenAt at = on ? writtenAt(*on) : Bindings::WrittenAt{};
   for (std::string_view name : split(timelines, ' ')) {
     Timeline& timeline = timelineNamed(name);

@@ -26,6 +26,12 @@ struct WordLabel {
   Place named;
 };
 
+/// For tools: a node that the file places with `at`, and that attribute.
+struct Placement {
+  RefPtr<Node> node;
+  Attribute at;
+};
+
 /// Builds the nodes, timelines and bindings of one layout file or one effect.
 /// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
 class TreeBuilder {
@@ -39,6 +45,8 @@ class TreeBuilder {
   TimelineManager* timelines() const { return m_manager; }
   /// Gathered only while inspecting; those of included files stay with them.
   const std::vector<WordLabel>& wordLabels() const { return m_wordLabels; }
+  /// Gathered only while inspecting, in the file's order; those of included files stay with them.
+  const std::vector<Placement>& placements() const { return m_placements; }
 
  private:
   /// The object and the name that a `member` or `on` stands for.
@@ -96,6 +104,9 @@ class TreeBuilder {
   /// What touches the game's objects waits until the file is known to be sound.
   std::vector<std::function<void()>> m_bindingSteps;
   std::vector<WordLabel> m_wordLabels;
+  std::vector<Placement> m_placements;
+  /// Where each member is first written.
+  std::map<std::string, Place, std::less<>> m_members;
   struct LoadedNode {
     RefPtr<Node> node;
     NodeLoader* loader;

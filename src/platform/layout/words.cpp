@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/engine/declared.h"
 #include "platform/layout/document.h"
 
 namespace Engine {
@@ -10,19 +11,24 @@ namespace {
 
 Host::Language g_language = Host::Language::English;
 
+constexpr const char* kFileKind = "words";
 constexpr std::string_view kKey = "key";
 
-bool isLanguageCode(std::string_view code) {
-  for (int language = 0; language < Host::kLanguageCount; ++language) {
-    if (Host::languageCode(static_cast<Host::Language>(language)) == code) return true;
-  }
-  return false;
-}
+const Declared kWord{kFileKind, "word", "", Unchecked("an element, with its key and its ten languages")};
+const Declared kWordKey{
+    kFileKind, "word", "key",
+    Name("the word, as @file.key names it: a letter, then letters, digits and _; once in the file")};
+// The ten that Host::languageCode names.
+const Declared kLanguages[Host::kLanguageCount] = {
+    {kFileKind, "word", "en", Text("the word in English")},  {kFileKind, "word", "ko", Text("the word in Korean")},
+    {kFileKind, "word", "ja", Text("the word in Japanese")}, {kFileKind, "word", "zh", Text("the word in Chinese")},
+    {kFileKind, "word", "es", Text("the word in Spanish")},  {kFileKind, "word", "pt", Text("the word in Portuguese")},
+    {kFileKind, "word", "ru", Text("the word in Russian")},  {kFileKind, "word", "de", Text("the word in German")},
+    {kFileKind, "word", "fr", Text("the word in French")},   {kFileKind, "word", "ar", Text("the word in Arabic")}};
 
 std::string languageCodes() {
   std::string codes;
-  for (int language = 0; language < Host::kLanguageCount; ++language)
-    codes += (language ? " " : "") + std::string(Host::languageCode(static_cast<Host::Language>(language)));
+  for (const Declared& language : kLanguages) codes += std::string(codes.empty() ? "" : " ") + language.attribute;
   return codes;
 }
 
@@ -33,10 +39,12 @@ bool isPlainName(std::string_view name) {
   return !name.empty() && isLetter(name.front()) && std::all_of(name.begin(), name.end(), isPart);
 }
 
+/// Each value is held to its declaration at its own line; what none declares is refused there.
 void checkWord(const Markup::Element& word, std::set<std::string_view>& keys, Markup::Errors& errors) {
-  if (word.name != "word") return errors.report(word.place, "a word catalogue holds only <word>");
+  if (word.name != kWord.element) return errors.report(word.place, "a word catalogue holds only <word>");
   for (const Markup::Attribute& attribute : word.attributes) {
-    if (attribute.name == kKey) {
+    const Declared* declared = Declared::Find(kFileKind, kWord.element, attribute.name);
+    if (declared == &kWordKey) {
       if (!isPlainName(attribute.value)) {
         errors.report(attribute.place,
                       "the key \"" + attribute.value + "\" is no plain name: letters, digits and _, without blanks");
@@ -44,9 +52,12 @@ void checkWord(const Markup::Element& word, std::set<std::string_view>& keys, Ma
         errors.report(attribute.place,
                       "the key \"" + attribute.value + "\" comes again: only the first would be found");
       }
-    } else if (!isLanguageCode(attribute.name)) {
+    } else if (!declared) {
       errors.report(attribute.place,
                     "\"" + attribute.name + "\" is no language: a word has a key and " + languageCodes());
+    } else if (attribute.value.empty()) {
+      errors.report(attribute.place,
+                    "the word \"" + std::string(word.text(kKey)) + "\" lacks " + attribute.name + ": it is empty");
     }
   }
   if (!word.find(kKey)) errors.report(word.place, "a <word> needs a key");
@@ -108,7 +119,8 @@ std::string Words::lookUp(const Attribute& attribute) {
   // All languages are checked, so that reading a layout in one of them proves it for the others.
   for (int other = 0; other < Host::kLanguageCount; ++other) {
     const std::string code(Host::languageCode(static_cast<Host::Language>(other)));
-    if (word->text(code).empty())
+    // An empty one is reported at its own line when the catalogue is read.
+    if (!word->find(code))
       m_errors.report(word->place, "the word \"" + std::string(word->text(kKey)) + "\" lacks " + code);
   }
   return std::string(word->text(Host::languageCode(g_language)));

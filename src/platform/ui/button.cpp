@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/engine/director.h"
 #include "platform/ui/reach.h"
 #include "platform/ui/scroll_view.h"
 
@@ -98,7 +99,11 @@ void Button::drawWithChildren(Canvas& canvas, const DrawState& own, const DrawSt
   Node::drawWithChildren(canvas, own, children);
 }
 
-bool Button::acceptsTouchAt(Vec2 point) const { return m_enabled && isWithinReach(*this, point); }
+bool Button::acceptsTouchAt(Vec2 point) const {
+  // A touch, a click and a key that stands for a button all ask here. While the scene changes, a second finger lifted
+  // in the same moment would otherwise queue a second change, to a screen whose way back leads to the first.
+  return m_enabled && !Director::instance().isChangingScene() && isWithinReach(*this, point);
+}
 
 bool Button::beginPress(const Touch& touch) {
   if (!acceptsTouchAt(touch.getLocation())) return false;

@@ -41,6 +41,7 @@ class Button : public Node {
 
   // A touch's course. The button's own listener calls these, or its menu.
   bool isTouchInside(const Touch* touch) const { return containsWorldPoint(touch->getLocation()); }
+  /// Never while the scene is changing (see Director::isChangingScene), whatever the input.
   bool acceptsTouchAt(Vec2 point) const;
   bool sharesTouches() const { return enclosingScrollView() != nullptr; }
   bool isHeld() const { return m_touchId.has_value(); }
@@ -75,7 +76,7 @@ class Button : public Node {
 };
 
 /// The topmost button below `root` that is bound to this selector (and has this tag), and that is enabled, visible and
-/// on the screen. Tap it at `getWorldBoundingBox().center()`.
+/// on the screen; none while the scene is changing. Tap it at `getWorldBoundingBox().center()`.
 Button* findButton(Node& root, std::string_view selector, std::optional<int> tag = {});
 
 }  // namespace Engine

@@ -54,6 +54,7 @@ void qvSceneBase::Update(float dt) {
 }
 
 void qvSceneBase::SendMessage(const SmartPtr<Messaging::Message>& message) {
+  Send(message);
   if (!m_layer || !m_layer->HandleMessage(message)) HandleMessage(message);
 }
 

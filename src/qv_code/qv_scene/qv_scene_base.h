@@ -53,6 +53,8 @@ class qvSceneBase : public ActionSceneBase {
   void OnExit(const Util::String& to) override;
   /// Updates the layers.
   void Update(float dt) override;
+  /// Shows the message to the attached handlers, which watch all that the scene is told, and then offers it to the
+  /// layers and, unless one of them takes it, to the scene itself.
   void SendMessage(const SmartPtr<Messaging::Message>& message) override;
   /// To every game object of a team, or with `Team::None` to all.
   virtual void SendObjectMessage(const SmartPtr<Messaging::Message>& message, Team team);

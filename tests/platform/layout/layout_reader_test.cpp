@@ -96,6 +96,12 @@ TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
       {"<node at='1, 2, 3'/>", "test.ccbi:2: at="},
       {"<node rotation='1 / 0'/>", "test.ccbi:2: rotation="},
       {"<node tag='1e30'/>", "test.ccbi:2: tag="},
+      {"<node\nopacity='2'/>", "test.ccbi:3: opacity=\"2\" must be a number from 0 to 1"},
+      {"<node member='m'/>\n<node member='m'/>",
+       "test.ccbi:3: the member \"m\" comes again: the node at ccb_data_opt/test.ccbi:2"},
+      {"<repeat count='-2'><node/></repeat>", "test.ccbi:2: count=\"-2\" must be a whole number from 0 to 1000"},
+      {"<label font='-1'/>", "test.ccbi:2: font=\"-1\" must be a number from 1"},
+      {"<track opacity='0: 0; 1: 1.5'/>", "test.ccbi:2: opacity=\"0: 0; 1: 1.5\" must be a number from 0 to 1"},
       {"<node id='{nothing}'/>", "test.ccbi:2: cannot fill in"},
       {"<fill color='#12345g'/>", "test.ccbi:2: color="},
       {"<sprite image='none.png'/>", "test.ccbi:2: image="},
@@ -142,6 +148,8 @@ TEST_F(Layout, AWordCatalogueRefusesWhatWouldPassUnseen) {
        "shop.ccbi:3: the key \"buy\" comes again"},
       {"<word key='buy ' " + languages + "/>", "shop.ccbi:2: the key \"buy \" is no plain name"},
       {"<word key='buy' " + languages + "\nge='a'/>", "shop.ccbi:3: \"ge\" is no language"},
+      {"<word key='buy' " + languages.substr(0, languages.find("fr=")) + "ar='a'\nfr=''/>",
+       "shop.ccbi:3: the word \"buy\" lacks fr"},
       {"<phrase key='buy' " + languages + "/>", "shop.ccbi:2: a word catalogue holds only <word>"},
   };
   for (const auto& [words, error] : cases) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "../layout/layout_fixture.h"
+#include "platform/engine/application.h"
 #include "platform/ui/control_button.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/menu.h"
@@ -75,6 +79,69 @@ TEST_F(Buttons, AToggleAdvancesBeforeItCallsBack) {
   EXPECT_THAT(indices, ElementsAre(1, 0, 1));
   EXPECT_EQ(screen().at(100, 100), kBlue);
   EXPECT_EQ(screen().count(kRed), 0);
+}
+
+/// A game in which a tap asks for another scene, which it goes to at its next frame.
+struct Roaming : Application {
+  bool isSceneChangeQueued() const override { return queued; }
+  void OnFrame() override { queued = false; }
+  bool queued = false;
+};
+
+TEST(ButtonsDuringASceneChange, TakeNoTapByAnyInputUntilTheChangeIsMade) {
+  constexpr Vec2 kSlots{300, 300}, kSkills{800, 300};
+  struct Way {
+    const char* name;
+    std::function<void(Host::Windowless&)> tapBoth;
+  };
+  const Way ways[] = {
+      {"two fingers lifted at once",
+       [&](Host::Windowless& host) {
+         host.touchDown(kSlots, 0);
+         host.touchDown(kSkills, 1);
+         host.touchUp(kSlots, 0);
+         host.touchUp(kSkills, 1);
+       }},
+      {"a mouse clicked twice in one frame",
+       [&](Host::Windowless& host) {
+         for (Vec2 place : {kSlots, kSkills}) {
+           host.touchDown(place);
+           host.touchUp(place);
+         }
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Roaming game;
+    Host::Windowless host(&game);
+    Scene* scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    Menu* menu = Menu::create();
+    scene->addChild(menu);
+    std::vector<std::string> changes;
+    for (const auto& [selector, place, parent] :
+         {std::tuple<const char*, Vec2, Node*>{"onSceneSlot", kSlots, menu}, {"onSceneSkill", kSkills, scene}}) {
+      MenuItem* item = create<MenuItem>();
+      item->setSelectorName(selector);
+      item->setContentSize({100, 100});
+      item->setPosition(place);
+      item->setCallback([&, selector](Ref*) {
+        changes.push_back(selector);
+        game.queued = true;
+      });
+      parent->addChild(item);
+    }
+    host.step();
+
+    way.tapBoth(host);
+    EXPECT_THAT(changes, ElementsAre("onSceneSlot"));
+    // What a key that stands for the button looks for.
+    EXPECT_EQ(findButton(*scene, "onSceneSkill"), nullptr);
+
+    host.step();
+    host.tap(kSkills);
+    EXPECT_THAT(changes, ElementsAre("onSceneSlot", "onSceneSkill"));
+  }
 }
 
 using EditBoxes = Testing::LayoutTest;

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 
 constexpr const char* kProbe = "Probe";
 constexpr int kByTheScene = -1;
+constexpr int kByAWatcher = -2;
 
 /// Notes who hears a message, and consumes the `UpdateLayer` that names it.
 class ProbeLayer : public qvCCBLayerBase {
@@ -76,6 +77,21 @@ TEST_F(Scenes, OfferAMessageToTheirLayersByIdUntilOneConsumesIt) {
   EXPECT_THAT(probe->hearers, ElementsAre(0, 2, kByTheScene));
   EXPECT_EQ(Screen::GetLayer(1), nullptr);
   EXPECT_TRUE(log.contains("qvSceneLayerBase::GetCCBLayer - Invalid index 1"));
+}
+
+TEST_F(Scenes, ShowEveryMessageToTheirHandlersBeforeTheLayersMayConsumeIt) {
+  struct Watcher : Messaging::Handler {
+    explicit Watcher(std::vector<int>& hearers) : hearers(hearers) {}
+    bool HandleMessage(const SmartPtr<Messaging::Message>&) override {
+      hearers.push_back(kByAWatcher);
+      return false;
+    }
+    std::vector<int>& hearers;
+  };
+  EnterProbe();
+  probe->AttachHandler(new Watcher(probe->hearers));
+  Screen::RefreshLayer(1);
+  EXPECT_THAT(probe->hearers, ElementsAre(kByAWatcher, 0, 1));
 }
 
 TEST_F(Scenes, KeepOnlyTheLayerOfTheirLatestVisit) {

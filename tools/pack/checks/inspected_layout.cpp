@@ -87,6 +87,7 @@ std::optional<InspectedLayout> InspectedLayout::Load(const ContentView& content,
     layout.m_root = builder.buildLayoutToInspect(path);
     layout.m_timelines = builder.timelines();
     layout.m_wordLabels = builder.wordLabels();
+    layout.m_placements = builder.placements();
   });
 
   if (!layout.m_root) return std::nullopt;

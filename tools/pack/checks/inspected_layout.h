@@ -51,6 +51,8 @@ class InspectedLayout {
   std::vector<std::string_view> ValuesOf(std::string_view attribute) const;
   /// The labels of this very file that show words, in the language of the load.
   const std::vector<Engine::Markup::WordLabel>& WordLabels() const { return m_wordLabels; }
+  /// The nodes that this very file places with `at`, in the file's order.
+  const std::vector<Engine::Markup::Placement>& Placements() const { return m_placements; }
   /// A fresh copy, as that timeline leaves it. Nothing when there is no such timeline.
   std::optional<InspectedLayout> After(std::string_view timeline) const;
 
@@ -82,6 +84,7 @@ class InspectedLayout {
   Engine::RefPtr<Engine::Node> m_root;
   Engine::RefPtr<Engine::TimelineManager> m_timelines;
   std::vector<Engine::Markup::WordLabel> m_wordLabels;
+  std::vector<Engine::Markup::Placement> m_placements;
 };
 
 }  // namespace Pack

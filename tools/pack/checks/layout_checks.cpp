@@ -1,6 +1,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/inspected_layout.h"
 #include "pack/checks/layout_rules.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/text.h"
 #include "platform/layout/words.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
@@ -158,6 +159,56 @@ void CheckWordsFitInEveryLanguage(const ContentView& content, const std::string&
   Engine::setLanguage(usual);
 }
 
+Engine::Vec2 OnScreen(const Engine::Node& node) {
+  const Engine::Node* parent = node.getParent();
+  return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
+}
+
+bool StandsOnScreen(const Engine::Node& node) {
+  constexpr float kTolerance = 1;
+  const Engine::Vec2 at = OnScreen(node);
+  return at.x >= -kTolerance && at.y >= -kTolerance && at.x <= Engine::kDesignSize.width + kTolerance &&
+         at.y <= Engine::kDesignSize.height + kTolerance;
+}
+
+/// What the file does not place on the screen itself: a node that the code places, or one that holds such a node;
+/// and an emitter, whose particles may fly in from beyond the edge.
+bool IsPlacedElsewhere(const Engine::Node& node) {
+  if (IsPlacedByCode(node) || dynamic_cast<const Engine::ParticleSystem*>(&node)) return true;
+  const auto& children = node.getChildren();
+  return std::any_of(children.begin(), children.end(),
+                     [](const Engine::Node* child) { return IsPlacedElsewhere(*child); });
+}
+
+std::string Point(Engine::Vec2 point) {
+  return std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y));
+}
+
+/// A position in points is held to the screen where the node stands on it: in a file that covers the screen, as the
+/// file leaves it or at the end of a timeline, which may slide it in. A file of no size is a piece of others, whose
+/// own `at` places it.
+void CheckPlacements(const InspectedLayout& layout) {
+  if (layout.Root().getContentSize() != Engine::kDesignSize) return;
+  const std::vector<Engine::Markup::Placement>& placements = layout.Placements();
+  std::optional<std::vector<std::optional<InspectedLayout>>> ends;
+  for (size_t index = 0; index < placements.size(); ++index) {
+    const Engine::Node& node = *placements[index].node;
+    if (StandsOnScreen(node) || IsPlacedElsewhere(node)) continue;
+    if (!ends) {
+      ends.emplace();
+      for (const std::string_view timeline : layout.Timelines().names()) ends->push_back(layout.After(timeline));
+    }
+    const bool slidesIn = std::any_of(ends->begin(), ends->end(), [index](const std::optional<InspectedLayout>& end) {
+      return end && index < end->Placements().size() && StandsOnScreen(*end->Placements()[index].node);
+    });
+    const Engine::Markup::Attribute& at = placements[index].at;
+    layout.At(at.writtenAt())
+        .Require(slidesIn, "at=\"" + at.value + "\" places it at " + Point(OnScreen(node)) +
+                               ", off the screen of 1136 x 640, and no timeline "
+                               "brings it on");
+  }
+}
+
 void CheckBindings(const InspectedLayout& layout) {
   auto* target = dynamic_cast<Engine::LayoutTarget*>(&layout.Root());
   if (!target) return;
@@ -179,6 +230,7 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   const std::optional<InspectedLayout> layout = InspectedLayout::Load(content, name);
   if (!layout) return;
   CheckBindings(*layout);
+  CheckPlacements(*layout);
   CheckUseAsStoryPage(content, name, *layout);
   Bars(*layout);
 

@@ -144,13 +144,19 @@ bool IsOneOf(std::string_view name, std::string_view pattern) {
          name.find_first_not_of("0123456789", stem.size()) == std::string_view::npos;
 }
 
+/// The pieces that pop up over the fighters; the combo stays in its corner.
+bool Floats(const Node& node) {
+  const std::string& name = node.getName();
+  return IsOneOf(name, qvCCBLayerPlay::kDamageNumbers) ||
+         IsAnyOf<std::string_view>(
+             name, {qvCCBLayerPlay::kCriticalMark, qvCCBLayerPlay::kBoneGain, qvCCBLayerPlay::kTimeGain});
+}
+
 void CheckFloatingPieces(const InspectedLayout& hud) {
   for (const Node* node : hud.AllNodes()) {
+    if (!IsPlacedByCode(*node)) continue;
     const std::string& name = node->getName();
-    const bool floats = IsOneOf(name, qvCCBLayerPlay::kDamageNumbers) ||
-                        IsAnyOf<std::string_view>(name, {qvCCBLayerPlay::kCriticalMark, qvCCBLayerPlay::kBoneGain,
-                                                         qvCCBLayerPlay::kTimeGain});
-    if (!floats && name != qvCCBLayerPlay::kEnemyBars) continue;
+    const bool floats = Floats(*node);
     hud.AtMember(name).Require(StandsOnScreen(floats ? *node->getParent() : *node, kLargestNudge),
                                "is placed in screen points, so it must start near the origin, unscaled");
   }
@@ -166,6 +172,8 @@ void CheckHelpTopic(const ContentView& content, const Spot& spot, int tag) {
 }
 
 }  // namespace
+
+bool IsPlacedByCode(const Node& node) { return Floats(node) || node.getName() == qvCCBLayerPlay::kEnemyBars; }
 
 void Hud(const ContentView& content, const InspectedLayout& layout) {
   using Hud = qvCCBLayerPlay;

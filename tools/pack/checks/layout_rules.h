@@ -2,6 +2,10 @@
 
 /// What the code of single screens takes for granted about their layouts, beyond names and timelines.
 
+namespace Engine {
+class Node;
+}
+
 namespace Pack {
 
 class ContentView;
@@ -38,6 +42,8 @@ void Shielded(const ContentView& content, const InspectedLayout& layout);
 
 // Every layout.
 void Bars(const InspectedLayout& layout);
+/// The HUD's pieces that follow the fighters, and that the code places in screen points wherever they stand.
+bool IsPlacedByCode(const Engine::Node& node);
 
 }  // namespace LayoutRules
 }  // namespace Pack

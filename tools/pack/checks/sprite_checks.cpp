@@ -1,6 +1,7 @@
 #include <set>
 
 #include "action/data/blueprint_type.h"
+#include "framework/game/factory_manager.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/checks/rig_places.h"
@@ -27,11 +28,13 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
   };
   // The states that its blueprint gives it, whatever its skills.
   const std::filesystem::path blueprintFile = content.ContentFolder() / "blueprints.xml";
+  using BaseGameFeature::BluePrintFile;
   for (const XmlNode& blueprint : blueprints.children) {
-    if (blueprint.Get("type") != BlueprintOf(key)) continue;
+    const std::string_view blueprintType = blueprint.Get(BluePrintFile::kType.attribute);
+    if (blueprintType != BlueprintOf(key)) continue;
     for (const XmlNode& component : blueprint.children) {
-      const std::string type(component.Get("type"));
-      add(MakeState(type), "the state " + type + " of the blueprint " + Quoted(blueprint.Get("type")) + " (" +
+      const std::string type(component.Get(BluePrintFile::kComponentClass.attribute));
+      add(MakeState(type), "the state " + type + " of the blueprint " + Quoted(blueprintType) + " (" +
                                Place{blueprintFile, component.line}.ToString() + ")");
     }
   }

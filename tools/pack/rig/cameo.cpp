@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kScheme = "cast:";
+/// The size of the picture that a member of the cast is painted into.
+const Engine::Declared kCameoSize{kRigFile, "cast: image", "width x height", Engine::WholeNumber(1, 4096, "pixels")};
 
 /// The name at the start of what follows the scheme.
 std::string_view RigName(std::string_view reference) {
@@ -53,8 +55,8 @@ void PaintCameos(const fs::path& content, const SvgLibrary& library, const fs::p
     if (!fs::exists(source)) return diagnostics.Error(place, "the cast has no " + Quoted(name));
 
     const std::optional<Rig> rig = ReadRig(source, diagnostics);
-    const Point size =
-        Word(std::string(node.Get("width")) + "x" + std::string(node.Get("height")), place, diagnostics).Extent();
+    const Point size = Word(std::string(node.Get("width")) + "x" + std::string(node.Get("height")), place, diagnostics)
+                           .Extent(kCameoSize);
     const auto still = rig ? ReadStill(*rig, size, reference.substr(name.size()), place, diagnostics) : std::nullopt;
     if (!still || !RequireColours(*rig, library, diagnostics)) return;
     Wardrobe wardrobe(*rig, library, diagnostics);

@@ -9,6 +9,59 @@ namespace Pack::Cast {
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::Declared;
+
+constexpr double kFar = 4096;
+
+// The lines of a rig, by the word that starts them, and what each holds.
+const Declared kObject{kRigFile, "object", "", Engine::Flag()};
+const Declared kInclude{kRigFile, "include", "FILE", Engine::Name("a file of shared lines, beside the rig")};
+const Declared kArt{kRigFile, "art", "FILE", Engine::Name("an SVG file of parts, beside the rig")};
+const Declared kScale{kRigFile, "scale", "FACTOR", Engine::Number(0.01, 16, "of the whole figure")};
+const Declared kColours{kRigFile, "colours", "NAME=COLOUR", Engine::Name("a colour of the palette")};
+const Declared kLook{kRigFile, "look", "NAME", Engine::Name("a CharType of char.xml")};
+const Declared kLookColour{kRigFile, "look", "NAME=COLOUR", Engine::Name("a colour of the palette or of the rig")};
+const Declared kLookPart{kRigFile, "look", "PART:NAME", Engine::Name("a part of the art")};
+const Declared kBone{kRigFile, "bone", "NAME", Engine::Name("a new bone, or one to amend")};
+const Declared kPoseLine{kRigFile, "pose", "NAME", Engine::Name("a pose, for words of a key")};
+const Declared kAnim{kRigFile, "anim", "NAME", Engine::Name("an animation, as the game plays it")};
+const Declared kKey{kRigFile, "key", "", Engine::Unchecked("its words have their own declarations")};
+const Declared kStill{kRigFile, "still", "PATH", Engine::Name("a picture below the packaged folder; * for each look")};
+const Declared kStillSize{kRigFile, "still", "WxH", Engine::WholeNumber(1, kFar, "pixels")};
+
+// A bone's settings.
+const Declared kParent{kRigFile, "bone", "parent", Engine::Name("an earlier bone")};
+const Declared kBoneAt{kRigFile, "bone", "at X,Y", Engine::Numbers(2, -kFar, kFar, "pixels from the parent's joint")};
+const Declared kBoneZ{kRigFile, "bone", "z", Engine::Number(-100, 100, "the drawing order")};
+const Declared kPart{kRigFile, "bone", "part", Engine::Name("a part of the art")};
+const Declared kSize{kRigFile, "bone", "size", Engine::Numbers(2, 0, 16, "the part's scale, one or one each")};
+const Declared kReach{kRigFile, "bone", "reach", Engine::Number(0, 16, "a scale of the offsets of poses")};
+const Declared kSolidRadius{kRigFile, "bone", "solid R", Engine::Number(0, kFar, "pixels")};
+const Declared kSolidCentre{kRigFile, "bone", "solid X,Y", Engine::Numbers(2, -kFar, kFar, "pixels from the joint")};
+const Declared kSole{kRigFile, "bone", "sole LEFT,TOP,RIGHT,BOTTOM", Engine::Numbers(4, -kFar, kFar, "pixels")};
+const Declared kTip{kRigFile, "bone", "tip LEFT,TOP,RIGHT,BOTTOM", Engine::Numbers(4, -kFar, kFar, "pixels")};
+const Declared kFixed{kRigFile, "bone", "fixed", Engine::Flag()};
+const Declared kLoose{kRigFile, "bone", "loose", Engine::Flag()};
+const Declared kFarSide{kRigFile, "bone", "far", Engine::Flag()};
+const Declared kFleeting{kRigFile, "bone", "fleeting", Engine::Flag()};
+
+// A limb's settings.
+const Declared kLimb{kRigFile, "limb", "BONE", Engine::Name("a bone of the rig, which the limb reaches")};
+const Declared kFromBone{kRigFile, "limb", "from BONE", Engine::Name("a bone of the rig")};
+const Declared kFromPoint{kRigFile, "limb", "from X,Y", Engine::Numbers(2, -kFar, kFar, "pixels from its joint")};
+const Declared kEnd{kRigFile, "limb", "end X,Y", Engine::Numbers(2, -kFar, kFar, "pixels from the bone's joint")};
+const Declared kLength{kRigFile, "limb", "length", Engine::Number(0, kFar, "pixels, beyond which it stretches")};
+const Declared kWidth{kRigFile, "limb", "width A,B", Engine::Numbers(2, 0, kFar, "pixels at its start and end")};
+const Declared kBend{kRigFile, "limb", "bend", Engine::Number(-4, 4, "which way and how far it bends")};
+const Declared kLimbColour{kRigFile, "limb", "colour", Engine::Name("a colour of the palette or of the rig")};
+
+// An animation's options.
+const Declared kLoop{kRigFile, "anim", "loop", Engine::Flag()};
+const Declared kVanish{kRigFile, "anim", "vanish", Engine::Flag()};
+const Declared kAnimZ{kRigFile, "anim", "z", Engine::Number(-100, 100, "the drawing order of its object")};
+
+/// The line that the declaration starts, as "bone".
+bool Starts(const std::string& keyword, const Declared& declared) { return keyword == declared.element; }
 
 /// Reads in two passes. The first gathers the skeleton, looks and poses, where a later line amends or replaces an
 /// earlier one; the second reads keys and stills, so that shared animations play with each rig's own poses.
@@ -51,40 +104,38 @@ class RigReader {
 
   void ReadLine(const Line& line, const fs::path& folder) {
     const std::string& keyword = line.words[0];
-    if (keyword != "key") m_openAnimation = nullptr;
-    if (keyword == "object") {
+    if (!Starts(keyword, kKey)) m_openAnimation = nullptr;
+    if (Starts(keyword, kObject)) {
       m_rig.isObject = true;
       return;
     }
     if (line.words.size() < 2) return WordOf(line, 0).Complain("lacks a value");
 
     const std::string& subject = line.words[1];
-    if (keyword == "include") {
+    if (Starts(keyword, kInclude)) {
       Include((folder / subject).lexically_normal(), line.place);
       m_openAnimation = nullptr;
-    } else if (keyword == "art") {
+    } else if (Starts(keyword, kArt)) {
       m_rig.art.push_back((folder / subject).lexically_normal());
       m_rig.sources.push_back(m_rig.art.back());
       if (!fs::is_regular_file(m_rig.art.back())) WordOf(line, 1).Complain("is no file");
-    } else if (keyword == "scale") {
-      const Word scale("scale=" + subject, line.place, m_diagnostics);
-      m_rig.scale = scale.Number();
-      if (m_rig.scale <= 0) scale.Complain("must be above 0");
-    } else if (keyword == "colours") {
-      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = UseColour(word);
-    } else if (keyword == "look") {
+    } else if (Starts(keyword, kScale)) {
+      m_rig.scale = Word("scale=" + subject, line.place, m_diagnostics).Number(kScale);
+    } else if (Starts(keyword, kColours)) {
+      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = UseColour(word, kColours);
+    } else if (Starts(keyword, kLook)) {
       ReadLook(line);
-    } else if (keyword == "bone") {
+    } else if (Starts(keyword, kBone)) {
       ReadBone(line);
-    } else if (keyword == "limb") {
+    } else if (Starts(keyword, kLimb)) {
       ReadLimb(line);
-    } else if (keyword == "pose") {
+    } else if (Starts(keyword, kPoseLine)) {
       m_rig.poses[subject] = {line.place, {line.words.begin() + 2, line.words.end()}};
-    } else if (keyword == "anim") {
+    } else if (Starts(keyword, kAnim)) {
       m_openAnimation = &(m_animations[subject] = {line});
-    } else if (keyword == "key" && m_openAnimation) {
+    } else if (Starts(keyword, kKey) && m_openAnimation) {
       m_openAnimation->push_back(line);
-    } else if (keyword == "still" && line.words.size() > 2) {
+    } else if (Starts(keyword, kStill) && line.words.size() > 2) {
       m_stills.push_back(line);
     } else {
       WordOf(line, 0).Complain("cannot start this line");
@@ -97,9 +148,9 @@ class RigReader {
     look.place = line.place;
     for (const Word& word : WordsOf(line, 2)) {
       if (word.IsSwap()) {
-        look.parts[word.Name()] = word.Text();
+        look.parts[word.Name()] = word.Text(kLookPart);
       } else {
-        look.colours[word.Name()] = UseColour(word);
+        look.colours[word.Name()] = UseColour(word, kLookColour);
       }
     }
   }
@@ -112,34 +163,33 @@ class RigReader {
       bone->name = bone->part = name;
     }
     for (const Word& word : WordsOf(line, 2)) {
-      const std::string& field = word.Name();
-      if (field == "parent") {
-        bone->parent = word.BoneAt(m_rig);
+      if (word.Is(kParent)) {
+        bone->parent = word.BoneAt(kParent, m_rig);
         if (bone->parent >= bone - m_rig.bones.begin()) word.Complain("must name an earlier bone");
-      } else if (field == "at") {
-        bone->at = word.PointAt(0);
-      } else if (field == "z") {
-        bone->z = word.Number();
-      } else if (field == "part") {
-        bone->part = word.Text();
-      } else if (field == "size") {
-        bone->size = word.ScaleOr(0);
-      } else if (field == "reach") {
-        bone->reach = word.Number();
-      } else if (field == "solid") {
-        bone->solidRadius = word.Number();
-        bone->solidCentre = word.PointOr(1);
-      } else if (field == "sole") {
-        bone->sole = word.AsBox();
-      } else if (field == "tip") {
-        bone->tip = word.AsBox();
-      } else if (field == "fixed") {
+      } else if (word.Is(kBoneAt)) {
+        bone->at = word.PointAt(kBoneAt, 0);
+      } else if (word.Is(kBoneZ)) {
+        bone->z = word.Number(kBoneZ);
+      } else if (word.Is(kPart)) {
+        bone->part = word.Text(kPart);
+      } else if (word.Is(kSize)) {
+        bone->size = word.ScaleOr(kSize, 0);
+      } else if (word.Is(kReach)) {
+        bone->reach = word.Number(kReach);
+      } else if (word.Is(kSolidRadius)) {
+        bone->solidRadius = word.Number(kSolidRadius);
+        bone->solidCentre = word.PointOr(kSolidCentre, 1);
+      } else if (word.Is(kSole)) {
+        bone->sole = word.AsBox(kSole);
+      } else if (word.Is(kTip)) {
+        bone->tip = word.AsBox(kTip);
+      } else if (word.Is(kFixed)) {
         bone->fixed = true;
-      } else if (field == "loose") {
+      } else if (word.Is(kLoose)) {
         bone->loose = true;
-      } else if (field == "far") {
+      } else if (word.Is(kFarSide)) {
         bone->far = true;
-      } else if (field == "fleeting") {
+      } else if (word.Is(kFleeting)) {
         bone->fleeting = true;
       } else {
         word.Complain("is nothing that a bone has");
@@ -151,21 +201,20 @@ class RigReader {
     std::optional<Limb>& slot = m_rig.bones[WordOf(line, 1).BoneNamed(m_rig, line.words[1])].limb;
     Limb& limb = slot ? *slot : slot.emplace();
     for (const Word& word : WordsOf(line, 2)) {
-      const std::string& field = word.Name();
-      if (field == "from") {
-        limb.from = word.BoneAt(m_rig);
-        limb.start = word.PointOr(1);
-      } else if (field == "end") {
-        limb.end = word.PointAt(0);
-      } else if (field == "length") {
-        limb.length = word.Number();
-      } else if (field == "width") {
-        limb.startWidth = word.Number();
-        limb.endWidth = word.NumberOr(1, limb.startWidth);
-      } else if (field == "bend") {
-        limb.bend = word.Number();
-      } else if (field == "colour") {
-        limb.colour = UseColour(word);
+      if (word.Is(kFromBone)) {
+        limb.from = word.BoneAt(kFromBone, m_rig);
+        limb.start = word.PointOr(kFromPoint, 1);
+      } else if (word.Is(kEnd)) {
+        limb.end = word.PointAt(kEnd, 0);
+      } else if (word.Is(kLength)) {
+        limb.length = word.Number(kLength);
+      } else if (word.Is(kWidth)) {
+        limb.startWidth = word.Number(kWidth);
+        limb.endWidth = word.NumberOr(kWidth, 1, limb.startWidth);
+      } else if (word.Is(kBend)) {
+        limb.bend = word.Number(kBend);
+      } else if (word.Is(kLimbColour)) {
+        limb.colour = UseColour(word, kLimbColour);
       } else {
         word.Complain("is nothing that a limb has");
       }
@@ -177,12 +226,12 @@ class RigReader {
     animation.name = lines[0].words[1];
     animation.place = lines[0].place;
     for (const Word& word : WordsOf(lines[0], 2)) {
-      if (word.Name() == "loop") {
+      if (word.Is(kLoop)) {
         animation.loops = true;
-      } else if (word.Name() == "vanish") {
+      } else if (word.Is(kVanish)) {
         animation.vanishes = true;
-      } else if (word.Name() == "z") {
-        animation.zOrder = word.Number();
+      } else if (word.Is(kAnimZ)) {
+        animation.zOrder = word.Number(kAnimZ);
       } else {
         word.Complain("should be loop, vanish or z");
       }
@@ -199,7 +248,7 @@ class RigReader {
   void AddStill(const Line& line) {
     std::string words;
     for (size_t index = 3; index < line.words.size(); ++index) words += line.words[index] + " ";
-    std::optional<Still> still = ReadStill(m_rig, WordOf(line, 2).Extent(), words, line.place, m_diagnostics);
+    std::optional<Still> still = ReadStill(m_rig, WordOf(line, 2).Extent(kStillSize), words, line.place, m_diagnostics);
     if (!still) return;
     still->path = line.words[1];
     still->place = line.place;
@@ -221,8 +270,8 @@ class RigReader {
   }
 
   /// The colour that a word names, noted for `RequireColours`.
-  std::string UseColour(const Word& word) {
-    std::string colour = word.Text();
+  std::string UseColour(const Word& word, const Declared& declared) {
+    std::string colour = word.Text(declared);
     m_rig.colourUses.push_back({colour, word.Where()});
     return colour;
   }

@@ -23,6 +23,18 @@ bool Parse(std::string_view text, Number& number) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+/// "hit" of "hit W,H", and "W,H".
+std::string_view FieldOf(const Engine::Declared& declared) {
+  const std::string_view attribute = declared.attribute;
+  return attribute.substr(0, attribute.find(' '));
+}
+
+std::string_view ValueOf(const Engine::Declared& declared) {
+  const std::string_view attribute = declared.attribute;
+  const size_t blank = attribute.find(' ');
+  return blank == attribute.npos ? attribute : attribute.substr(blank + 1);
+}
+
 }  // namespace
 
 std::vector<std::string> SplitWords(std::string_view text) { return Split(text.substr(0, text.find('#')), " \t\r\n"); }
@@ -36,18 +48,53 @@ Word::Word(std::string_view text, const Place& place, Diagnostics& diagnostics)
   m_values = Split(text.substr(sign + 1), ",");
 }
 
-std::string Word::Text(size_t index) const {
-  if (index < Count()) return m_values[index];
-  Complain("lacks a value");
-  return {};
+bool Word::Is(const Engine::Declared& declared) const {
+  if (m_name != FieldOf(declared)) return false;
+  if (declared.rule.kind == Engine::Rule::Kind::Flag && !IsBare()) Complain("takes no value");
+  return true;
 }
 
-double Word::Number(size_t index) const {
-  const std::string text = Text(index);
+bool Word::Holds(const Engine::Declared& declared, const std::string& text) const {
+  // A list's rule holds each of its numbers.
+  const Engine::Rule& rule = declared.rule;
+  const Engine::Rule each = rule.kind == Engine::Rule::Kind::Numbers ? Engine::Rule{.kind = Engine::Rule::Kind::Number,
+                                                                                    .lowest = rule.lowest,
+                                                                                    .highest = rule.highest,
+                                                                                    .whole = rule.whole,
+                                                                                    .meaning = rule.meaning}
+                                                                     : rule;
+  const std::optional<std::string> problem = each.ProblemWith(text);
+  if (problem) Complain(std::string(ValueOf(declared)) + " " + *problem);
+  return !problem;
+}
+
+std::string Word::Text(const Engine::Declared& declared, size_t index) const {
+  if (index >= Count()) {
+    Complain("lacks " + std::string(ValueOf(declared)));
+    return {};
+  }
+  return Holds(declared, m_values[index]) ? m_values[index] : std::string();
+}
+
+double Word::Number(const Engine::Declared& declared, size_t index) const {
+  if (index >= Count()) {
+    Complain("lacks " + std::string(ValueOf(declared)));
+    return 0;
+  }
+  const std::string& text = m_values[index];
   double number = 0;
-  if (text.empty() || (Parse(text, number) && std::abs(number) <= kLargestExtent)) return number;
-  Complain("needs a number of a sensible size, not \"" + text + "\"");
-  return 0;
+  if (!Parse(text, number) || std::abs(number) > kLargestExtent) {
+    Complain("needs a number of a sensible size, not \"" + text + "\"");
+    return 0;
+  }
+  return Holds(declared, text) ? number : 0;
+}
+
+Box Word::AsBox(const Engine::Declared& declared) const {
+  const Box box{Number(declared, 0), Number(declared, 1), Number(declared, 2), Number(declared, 3)};
+  if (box.left > box.right || box.top > box.bottom)
+    Complain("must have its left before its right, its top above its bottom");
+  return box;
 }
 
 int Word::BoneNamed(const Rig& rig, std::string_view name) const {
@@ -58,16 +105,19 @@ int Word::BoneNamed(const Rig& rig, std::string_view name) const {
   return kRootBone;
 }
 
-Point Word::Extent() const {
+Point Word::Extent(const Engine::Declared& declared) const {
   const std::vector<std::string> pieces = Split(m_text, "x");
   int numbers[] = {1, 1};
   bool valid = pieces.size() == 1 || pieces.size() == 2;
-  for (size_t index = 0; valid && index < pieces.size(); ++index) {
-    valid = Parse(pieces[index], numbers[index]) && numbers[index] > 0 && numbers[index] <= kLargestExtent;
+  for (size_t index = 0; valid && index < pieces.size(); ++index) valid = Parse(pieces[index], numbers[index]);
+  if (!valid) {
+    Complain("should read like 4 or 4x2");
+    return {1, 1};
   }
-  if (valid) return {static_cast<double>(numbers[0]), static_cast<double>(numbers[1])};
-  Complain("should read like 4 or 4x2");
-  return {1, 1};
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    if (!Holds(declared, pieces[index])) return {1, 1};
+  }
+  return {static_cast<double>(numbers[0]), static_cast<double>(numbers[1])};
 }
 
 void Word::Complain(std::string_view what) const {
