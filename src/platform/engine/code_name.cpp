@@ -19,19 +19,6 @@ CodeName::CodeName(Kind kind, const char* name, std::initializer_list<Of> of, Co
 
 CodeName::~CodeName() { std::erase(Registry(), this); }
 
-const char* CodeName::KindText() const {
-  switch (m_kind) {
-    case Blueprint: return "the type of object";
-    case Component:
-    case EarlierComponent: return "the component";
-    case State: return "the state";
-    case Effect: return "the effect";
-    case ObjectAnimation: return "the animation";
-    case ShaderAttribute: return "the vertex attribute";
-  }
-  return "";
-}
-
 const std::vector<const CodeName*>& CodeName::All() { return Registry(); }
 
 }  // namespace Engine

@@ -20,11 +20,12 @@ class CodeName {
  public:
   enum Kind {
     Blueprint,         ///< A type of object in the blueprints.
-    Component,         ///< A component class that each blueprint of `of` holds.
-    EarlierComponent,  ///< A component class that each blueprint of `of` holds before the component that `of` names.
-    State,             ///< A state that each blueprint of `of` holds among its components.
+    Component,         ///< A component class that each blueprint of its holders has.
+    EarlierComponent,  ///< A component class that each blueprint that holds the component named by its holder has
+                       ///< before that one.
+    State,             ///< A state that each blueprint of its holders has among its components.
     Effect,            ///< An animation of the effect player: the effect's name, a slash and the animation's.
-    ObjectAnimation,   ///< An animation of the object sprite definition that `of` names.
+    ObjectAnimation,   ///< An animation of the object sprite definition that its holder names.
     ShaderAttribute,   ///< A vertex attribute that every shader program binds by this name.
   };
 
@@ -50,8 +51,6 @@ class CodeName {
   Kind GetKind() const { return m_kind; }
   const std::vector<Of>& Holders() const { return m_of; }
   CodeLine NamedAt() const { return m_namedAt; }
-  /// "the state", for messages.
-  const char* KindText() const;
 
   /// The names of all the code that is linked, in the order they were made.
   static const std::vector<const CodeName*>& All();
