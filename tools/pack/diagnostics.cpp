@@ -4,6 +4,16 @@
 
 namespace Pack {
 
+Place CodePlace(const Engine::CodeLine& code) {
+  const std::filesystem::path file = std::filesystem::path(code.file).lexically_normal();
+  if (file.is_absolute()) return {file, code.line};
+  std::filesystem::path fromProject;
+  for (const std::filesystem::path& part : file) {
+    if (part != ".." || !fromProject.empty()) fromProject /= part;
+  }
+  return {fromProject, code.line};
+}
+
 std::string Place::ToString() const { return line > 0 ? file.string() + ":" + std::to_string(line) : file.string(); }
 
 void Diagnostics::Error(const Place& place, const std::string& message) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/code_line.h"
+
 namespace Pack {
 
 /// Where something is written in the content. Line 0 stands for the file as a whole.
@@ -14,6 +16,9 @@ struct Place {
   /// "file:line", the form that editors jump to.
   std::string ToString() const;
 };
+
+/// A line of code as a place. A path that the compiler was given from the build folder is shown from the project's.
+Place CodePlace(const Engine::CodeLine& code);
 
 /// Collects the mistakes found in the content. Work goes on after a mistake, so that one run shows them all.
 /// Not for sharing between threads: every job has its own.

@@ -35,16 +35,6 @@ const Core::RefCount* RowOf(const Util::Map<int, Util::Map<int, SmartPtr<Row>>>&
 
 }  // namespace
 
-Place CodePlace(const Engine::CodeLine& code) {
-  const std::filesystem::path file = std::filesystem::path(code.file).lexically_normal();
-  if (file.is_absolute()) return {file, code.line};
-  std::filesystem::path fromProject;
-  for (const std::filesystem::path& part : file) {
-    if (part != ".." || !fromProject.empty()) fromProject /= part;
-  }
-  return {fromProject, code.line};
-}
-
 std::string PackagedLayoutPath(Util::String name) {
   name.SubstituteString("ccb_data", kPictureSearchPaths[0]);
   return Engine::Markup::withLayoutExtension(name);

@@ -27,9 +27,6 @@ class Spot;
 /// Where a picture is also looked for. The first is the layouts' folder.
 inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
 
-/// A line of code as a place. A path that the compiler was given from the build folder is shown from the project's.
-Place CodePlace(const Engine::CodeLine& code);
-
 /// The file that the game reads for a layout that a table names.
 std::string PackagedLayoutPath(Util::String name);
 

@@ -1,5 +1,8 @@
 #include "pack/rig/sprite_rules.h"
 
+#include "action/runtime/states/state_names.h"
+#include "platform/engine/code_name.h"
+
 namespace Pack::Cast {
 namespace {
 
@@ -12,12 +15,28 @@ bool Holds(const Names& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// The animations that the game asks for by name, whatever the tables say.
-Names RequiredAnimations(const Rig& rig) {
-  if (!rig.isObject) return {"idle", "walk", "pain", "pain_air", "land", "rise"};
-  if (rig.name == "item") return {"dogbone", "dogbone_silver", "dogbone_gold", "clock"};
-  if (rig.name == "effect") return {"lightning", "hitground_screen"};
-  return {};
+/// An animation that the game asks for by name, whatever the tables say, with the line of code that names it.
+struct Required {
+  std::string_view name;
+  Engine::CodeLine namedAt;
+};
+
+/// Those of every fighter's common states, and those that the code names of an object's sprite.
+std::vector<Required> RequiredAnimations(const Rig& rig) {
+  std::vector<Required> required;
+  if (!rig.isObject) {
+    for (const AnimationName& name : {ActorAnim::kIdle, ActorAnim::kWalk, ActorAnim::kPain, ActorAnim::kPainAir,
+                                      ActorAnim::kLand, ActorAnim::kRise})
+      required.push_back({name.name, name.namedAt});
+    return required;
+  }
+  for (const Engine::CodeName* name : Engine::CodeName::All()) {
+    if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
+    for (const Engine::CodeName::Of& sprite : name->Holders()) {
+      if (rig.name == sprite.Name()) required.push_back({name->Name(), name->NamedAt()});
+    }
+  }
+  return required;
 }
 
 /// The states that play these leave them without waiting for their end.
@@ -67,8 +86,9 @@ void CheckSpriteRules(const Rig& rig, const Storyboard& storyboard, Diagnostics&
     CheckClip(rig, clip, diagnostics);
   }
   const Place place{rig.sources.front()};
-  for (const std::string_view name : RequiredAnimations(rig)) {
-    if (!Holds(present, name)) diagnostics.Error(place, "the game needs an animation " + Quoted(name));
+  for (const auto& [name, namedAt] : RequiredAnimations(rig)) {
+    if (!Holds(present, name))
+      diagnostics.Error(CodePlace(namedAt), "the game needs an animation " + Quoted(name) + " of the rig " + rig.name);
   }
   if (rig.name.ends_with("sprite")) diagnostics.Error(place, "the game renames every folder that ends in \"sprite\"");
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "action/data/action_ids.h"
+#include "action/data/blueprint_type.h"
 #include "framework/math/float2.h"
 #include "framework/math/float3.h"
 #include "qv_code/qv_game/data/design_table.h"
+
+/// What a projectile shows where it lands, unless its row names another.
+inline const Engine::CodeName kDefaultGroundEffect{
+    Engine::CodeName::ObjectAnimation, "hitground_screen", {BlueprintType::kEffect}};
 
 /// A kind of projectile: how it looks, flies, hits and ends. Lengths are in pixels and times in seconds.
 class qvDataProjectile : public Core::RefCount {
@@ -24,9 +29,9 @@ class qvDataProjectile : public Core::RefCount {
   int AttackInfoIndex = kNoAttack;
   int SpellIndex = kNoSpell;  ///< Given for a second to those it hits.
   float LifeTime = 5;
-  Util::String GroundEffect = "hitground_screen";  ///< Played where it lands or runs out of time.
-  float ResetAttackTime = 0;                       ///< After a hit, until it can hit the same target again. 0: never.
-  float MaxRange = 0;                              ///< Beyond this distance it vanishes.
+  Util::String GroundEffect = kDefaultGroundEffect.Name();  ///< Played where it lands or runs out of time.
+  float ResetAttackTime = 0;  ///< After a hit, until it can hit the same target again. 0: never.
+  float MaxRange = 0;         ///< Beyond this distance it vanishes.
   int MaxDamageCount = 1;
   bool ApplyGravity = true;
   bool IsGroundDestory = true;    ///< It ends when it lands.
