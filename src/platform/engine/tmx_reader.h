@@ -32,7 +32,7 @@ inline constexpr const char* kTileProperty = "tile property";
 /// A boolean attribute's value: Tiled writes "0" and "1", and "true" and "false" are read too. Nothing for other text.
 std::optional<bool> readFlag(std::string_view text);
 
-/// An autoreleased map, or null after a logged error.
+/// An autoreleased map, or null after a logged error for a file that is malformed or has no grid.
 TileMap* readMap(std::string_view path);
 
 }  // namespace Engine::Tmx
