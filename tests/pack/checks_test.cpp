@@ -216,14 +216,16 @@ TEST_F(ContentChecks, AMapThatWouldStrandThePlayerIsReportedAtItsLine) {
     <layer name="layer_platform" visible="0"><data encoding="csv">)" +
                             cells + R"(</data></layer>
     <objectgroup name="object_spawn"><object name="player" type="1" x="200" y="496"/>
-      <object name="player_ai" type="1" x="300" y="496"/>
-      <object name="enemy" type="1" x="900" y="495"/>
+      <object name="player_ai" type="2" x="300" y="496"/>
+      <object name="enemy" type="3" x="900" y="495"/>
     </objectgroup></map>)";
   EXPECT_TRUE(Engine::Image(32, 32, Engine::kWhite).savePng(m_dir.write("out/level/solid.png", "")));
   const auto check = [&](const std::string& map, const std::string& mode) {
     Source("maps/1.tmx", map);
     m_dir.write("out/level/1.tmx", map);  // As the build copies it, for the game's own map reader.
-    return Check({{"char", "key='1'", ""},
+    return Check({{"char", "key='1'", "<CtrlClass value='qvCmpPlayerController'/>"},
+                  {"char", "key='2'", "<CtrlClass value='qvCmpDeruController'/>"},
+                  {"char", "key='3'", "<CtrlClass value='qvCmpAIController'/>"},
                   {"defense_stage", "key='0'", "<spawn_pattern value='?'/>"},
                   {"world", "key='7'", "<MapList value_0='level/1.tmx'/><RollType value='" + mode + "'/>"}});
   };
@@ -238,7 +240,11 @@ TEST_F(ContentChecks, AMapThatWouldStrandThePlayerIsReportedAtItsLine) {
       {"0", "0,0,0,", "0,0,1,", "1.tmx:3: error: nobody gets past the pit or step in column 2"},
       {"0", "0,0,0,", "0,0,5,", "1.tmx:3: error: no tile set has tile 5"},
       {"0", " visible=\"0\"", "", "1.tmx:3: error: must be hidden"},
-      {"0", "x=\"900\"", "x=\"900px\"", "1.tmx:6: error: x=\"900px\" is not a number"},
+      {"0", "x=\"900\"", "x=\"900px\"", "1.tmx:6: error: x=\"900px\" must be a number"},
+      {"0", "type=\"3\"", "type=\"2\"",
+       "1.tmx:6: error: character 2 is driven by qvCmpDeruController, and must be a monster"},
+      {"0", "type=\"2\"", "type=\"1\"",
+       "1.tmx:5: error: character 1 is driven by qvCmpPlayerController, and must be the companion"},
       {"0", "\"enemy\"", "\"enmey\"", "1.tmx:6: error: this mode has no use"},
       {"0", "495", "500", "1.tmx:6: error: must be at least 16 px above"},
       {"0", "player_ai", "obstacle", "1.tmx:6: error: the hero cannot get"},

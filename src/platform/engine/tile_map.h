@@ -83,7 +83,8 @@ class ObjectGroup {
 class TileMap : public Node {
  public:
   TileMap(std::shared_ptr<const TileCatalog> catalog, GridSize size, std::vector<ObjectGroup> groups);
-  /// A bad file is logged with its name and line, and gives null.
+  /// Null, after a logged error, for a file that is malformed or has no grid. Any other slip is logged with the file
+  /// and the line, and costs only the piece that it spoils.
   static TileMap* create(std::string_view path);
 
   GridSize getMapSize() const { return m_size; }

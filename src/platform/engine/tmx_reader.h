@@ -17,10 +17,22 @@ constexpr uint32_t kFlippedVertically = 0x4000'0000;
 constexpr uint32_t kFlippedDiagonally = 0x2000'0000;
 constexpr uint32_t kGidBits = 0x0fff'ffff;
 
+// The kinds of file, as their declarations name them.
+inline constexpr const char* kMapFile = "map";
+inline constexpr const char* kTileSetFile = "tile set";
+
+/// The game declares what it reads of the objects of each name as `Declared{kObjectKind, name, key, rule}`, where the
+/// key is an attribute of the object or one of its properties, and each name itself with an empty key. The reader
+/// holds each value to its rule at its line, refuses an object of a name that nobody declares, and a property that its
+/// name does not declare.
+inline constexpr const char* kObjectKind = "map object";
+/// Likewise the properties of a tile: `Declared{kTileSetFile, kTileProperty, name, rule}`.
+inline constexpr const char* kTileProperty = "tile property";
+
 /// A boolean attribute's value: Tiled writes "0" and "1", and "true" and "false" are read too. Nothing for other text.
 std::optional<bool> readFlag(std::string_view text);
 
-/// An autoreleased map, or null after a logged error.
+/// An autoreleased map, or null after a logged error for a file that is malformed or has no grid.
 TileMap* readMap(std::string_view path);
 
 }  // namespace Engine::Tmx

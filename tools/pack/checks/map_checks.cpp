@@ -2,6 +2,10 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/checks/stage_map.h"
+#include "platform/engine/tmx_reader.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_deru_controller.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_player_controller.h"
 #include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_game/gameplay/modes/map_objects.h"
 
@@ -9,6 +13,7 @@ namespace Pack {
 namespace {
 
 using namespace MapObjectName;
+using namespace MapObjectKey;
 using Object = StageMap::Object;
 
 // Pixels.
@@ -23,6 +28,41 @@ int AsInt(std::string_view text) { return Util::String(text).AsInt(); }
 
 bool IsCharacter(const Object& object) {
   return IsAnyOf<std::string_view>(object.name, {kPlayer, kCompanion, kEnemy, kBoss, kMinion});
+}
+
+/// The characters that a rule names, by the controller of their rows.
+struct CharacterKind {
+  const Engine::Rule& rule;
+  const Core::Rtti& controller;
+};
+const CharacterKind kCharacterKinds[] = {{MapObjectRule::kHero, qvCmpPlayerController::ms_Rtti},
+                                         {MapObjectRule::kCompanion, qvCmpDeruController::ms_Rtti},
+                                         {MapObjectRule::kMonster, qvCmpAIController::ms_Rtti}};
+
+bool IsRule(const Engine::Rule& rule, const Engine::Rule& named) {
+  return std::string_view(rule.meaning) == named.meaning;
+}
+
+/// Whether the check knows how to look up what a rule names.
+bool CanLookUp(const Engine::Rule& rule) {
+  return IsRule(rule, MapObjectRule::kObstacle) ||
+         std::ranges::any_of(kCharacterKinds, [&](const CharacterKind& kind) { return IsRule(rule, kind.rule); });
+}
+
+/// Looks up what the value of a key names, by its rule.
+void RequireName(const Spot& spot, const Engine::Rule& rule, const std::string& value) {
+  if (IsRule(rule, MapObjectRule::kObstacle))
+    return spot.RequireObjectAnimation(BlueprintType::kObstacle.Name(), value);
+  for (const CharacterKind& kind : kCharacterKinds) {
+    if (!IsRule(rule, kind.rule)) continue;
+    const qvDataCharacter* row = spot.RequireRow<qvDataCharacterList>(AsInt(value));
+    const std::string& controller = kind.controller.GetName().Str();
+    spot.Require(
+        !row || row->CtrlClass.Str() == controller,
+        "character " + value + (row && !row->CharName.IsEmpty() ? " (" + Quoted(row->CharName.View()) + ")" : "") +
+            " is driven by " + (row && !row->CtrlClass.IsEmpty() ? row->CtrlClass.Str() : "no controller of its own") +
+            ", and must be " + rule.meaning);
+  }
 }
 
 /// The rules of one map, as one stage uses it.
@@ -64,13 +104,31 @@ class MapCheck {
     const Spot spot = At(object);
     if (!spot.Require(IsUsed(object.name), "this mode has no use for " + Quoted(object.name))) return;
     spot.Require(object.x >= 0 && object.x < m_map.GetWidth(), "lies outside the map");
-    if (object.name == kTrigger) return;
-    if (object.name == kObstacle) return spot.RequireObjectAnimation(BlueprintType::kObstacle.Name(), object.type);
+    CheckNames(object);
+    if (object.name == kTrigger || object.name == kObstacle) return;
 
-    if (IsCharacter(object)) spot.RequireRow<qvDataCharacterList>(AsInt(object.type));
     const bool standsOnItsTop = IsCharacter(object) || m_stage.RollType == RoleType::Defence;
     const float y = object.bottom + (standsOnItsTop ? object.height : 0);
     spot.Require(y >= m_map.FloorAt(object.x) + kActorRadius, "must be at least 16 px above the floor");
+  }
+
+  /// Looks up what the keys of the object name, by the rules that its kind declares. A type comes from its tile or
+  /// its "spawn_type" when it has none of its own.
+  void CheckNames(const Object& object) const {
+    for (const Engine::Declared* declared : Engine::Declared::All()) {
+      const bool isOfKind = declared->fileKind == std::string_view(Engine::Tmx::kObjectKind) &&
+                            declared->element == object.name && declared->rule.kind == Engine::Rule::Kind::Name;
+      if (!isOfKind) continue;
+      const bool isType = declared->attribute == std::string_view(kType);
+      if (!isType && !object.properties.contains(declared->attribute)) continue;
+      if (!m_content.At(CodePlace(declared->declaredAt))
+               .Require(CanLookUp(declared->rule),
+                        std::string("the map check cannot look up ") + declared->rule.meaning)) {
+        continue;
+      }
+      const Spot spot = m_content.At(isType ? object.typePlace : object.PlaceOf(declared->attribute));
+      RequireName(spot, declared->rule, isType ? object.type : object.Get(declared->attribute));
+    }
   }
 
   /// For the modes in which nothing removes an obstacle.
@@ -104,7 +162,7 @@ class MapCheck {
     }
     for (const Object* point : m_map.FindAll(kSpawnPoint)) {
       RequireInReach(*point, kWaveSpread);
-      for (const char* name : {"spawn_tag", "spawn_type", "respawn_time", "team", "flip_x"}) {
+      for (const char* name : kWaveSpawnPoint) {
         At(*point).Require(point->properties.contains(name), "counts only with the property " + Quoted(name));
       }
     }
@@ -114,7 +172,7 @@ class MapCheck {
     pattern.SubstituteString("?", "L,R");
     for (const Util::String& tag : pattern.Tokenize(",")) {
       m_content.At(*timetable, "spawn_pattern")
-          .Require(Has(kSpawnPoint, [&](const Object* point) { return point->Get("spawn_tag") == tag.View(); }),
+          .Require(Has(kSpawnPoint, [&](const Object* point) { return point->Get(kSpawnTag) == tag.View(); }),
                    "the map has no spawn point " + Quoted(tag));
     }
   }
@@ -125,15 +183,16 @@ class MapCheck {
     AtMap().Require(m_map.FindAll(kObstacle).size() <= 1, "only a zone's last obstacle ever falls");
     for (const Object* point : m_map.FindAll(kSpawnPoint)) {
       for (const auto& [key, zone] : m_content.Table<qvDataSpawnList>().Rows) {
-        At(*point).Require(!point->type.empty() && zone->SpawnIndex.IsValidIndex(AsInt(point->type)),
-                           "its type is no entry of spawn row " + KeyText(key));
+        m_content.At(point->typePlace)
+            .Require(!point->type.empty() && zone->SpawnIndex.IsValidIndex(AsInt(point->type)),
+                     "its type is no entry of spawn row " + KeyText(key));
       }
     }
   }
 
   void CheckTutorial() const {
     for (const char* id : kLessonsWithAnObstacle) {
-      AtMap().Require(Has(kObstacle, [&](const Object* wall) { return wall->Get("MapObjectId") == id; }),
+      AtMap().Require(Has(kObstacle, [&](const Object* wall) { return wall->Get(kMapObjectId) == id; }),
                       std::string("needs an obstacle with the MapObjectId ") + id);
     }
     std::set<int> lessons;
@@ -141,8 +200,8 @@ class MapCheck {
       const float floor = m_map.FloorAt(trigger->x);
       At(*trigger).Require(trigger->bottom <= floor && trigger->bottom + trigger->height >= floor + kActorRadius,
                            "the hero never enters it");
-      for (const Util::String& command : Util::String(trigger->Get("Command")).Tokenize(";")) {
-        CheckCommand(m_content.At(trigger->PlaceOf("Command")), command.Tokenize("?,"), lessons);
+      for (const Util::String& command : Util::String(trigger->Get(kCommand)).Tokenize(";")) {
+        CheckCommand(m_content.At(trigger->PlaceOf(kCommand)), command.Tokenize("?,"), lessons);
       }
     }
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
@@ -159,6 +218,7 @@ class MapCheck {
     } else if (is("spawn_char", 2)) {
       spot.Require(Has(kScriptSpawn, [&](const Object* point) { return point->type == words[1].View(); }),
                    "there is no \"spawn_pos\" " + words[1].Str());
+      RequireName(spot, MapObjectRule::kMonster, words[2].Str());
       const qvDataCharacter* enemy = spot.RequireRow<qvDataCharacterList>(words[2].AsInt());
       spot.Require(!enemy || enemy->GiveExp == 0, "the tutorial's enemies must give no experience");
     } else if (is("occur_event", 1)) {

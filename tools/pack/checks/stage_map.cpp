@@ -4,6 +4,7 @@
 #include "pack/checks/content_view.h"
 #include "platform/engine/tmx_cells.h"
 #include "platform/engine/tmx_reader.h"
+#include "qv_code/qv_game/gameplay/modes/map_objects.h"
 
 namespace Pack {
 namespace {
@@ -31,11 +32,15 @@ StageMap::Properties PropertiesOf(const XmlNode& element) {
   return properties;
 }
 
-std::map<std::string, int, std::less<>> PropertyLinesOf(const XmlNode& element) {
+/// As the game reads them, with a property in place of an attribute of the same name, and "class" for "type".
+std::map<std::string, int, std::less<>> KeyLinesOf(const XmlNode& element) {
   std::map<std::string, int, std::less<>> lines;
+  for (const XmlNode::Attribute& attribute : element.attributes) {
+    lines.insert_or_assign(attribute.name == "class" ? MapObjectKey::kType : attribute.name, attribute.line);
+  }
   if (const XmlNode* list = element.Child("properties")) {
     for (const XmlNode& each : list->children) {
-      if (!each.IsText()) lines.emplace(each.Get("name"), each.line);
+      if (!each.IsText()) lines.insert_or_assign(std::string(each.Get("name")), each.line);
     }
   }
   return lines;
@@ -50,9 +55,9 @@ std::string ValueOf(const StageMap::Properties& properties, std::string_view nam
 
 std::string StageMap::Object::Get(std::string_view property) const { return ValueOf(properties, property); }
 
-Place StageMap::Object::PlaceOf(std::string_view property) const {
-  const auto line = propertyLines.find(property);
-  return line == propertyLines.end() ? place : Place{place.file, line->second};
+Place StageMap::Object::PlaceOf(std::string_view key) const {
+  const auto line = keyLines.find(key);
+  return line == keyLines.end() ? place : Place{place.file, line->second};
 }
 
 std::optional<StageMap> StageMap::Load(const ContentView& content, const std::string& path) {
@@ -168,8 +173,9 @@ std::optional<StageMap::Surface> StageMap::SurfaceOf(uint32_t cell, const XmlNod
   if (cell == 0) return std::nullopt;
   const Properties& tile = m_tiles.at(cell);
   if (tile.empty()) return Surface{kTileSize, kTileSize};
-  if (ValueOf(tile, "type") != "slope") return std::nullopt;
-  const Surface slope{Util::String(ValueOf(tile, "y_begin")).AsFloat(), Util::String(ValueOf(tile, "y_end")).AsFloat()};
+  if (ValueOf(tile, ActionMapUnit::kTileType) != ActionMapUnit::kSlope) return std::nullopt;
+  const Surface slope{Util::String(ValueOf(tile, ActionMapUnit::kSlopeLeft)).AsFloat(),
+                      Util::String(ValueOf(tile, ActionMapUnit::kSlopeRight)).AsFloat()};
   Require(layer, slope.left != 0 || slope.right != 0, "a slope needs a y_begin or a y_end");
   return slope;
 }
@@ -177,17 +183,26 @@ std::optional<StageMap::Surface> StageMap::SurfaceOf(uint32_t cell, const XmlNod
 void StageMap::ReadObject(const XmlNode& element) {
   Object object{.place = {m_place.file, element.line},
                 .name = std::string(element.Get("name")),
-                .type = std::string(element.Get(element.Find("class") ? "class" : "type")),
                 .x = NumberOf(element, "x"),
-                .height = NumberOf(element, "height"),
+                .height = NumberOf(element, MapObjectKey::kHeight),
                 .properties = PropertiesOf(element),
-                .propertyLines = PropertyLinesOf(element)};
+                .keyLines = KeyLinesOf(element)};
+  using MapObjectKey::kType;
+  object.type = object.properties.contains(kType) ? object.Get(kType)
+                                                  : std::string(element.Get(element.Find("class") ? "class" : kType));
+  object.typePlace = object.PlaceOf(kType);
   // The file's y runs down, to the top of a shape but to the bottom of a tile.
   const auto tile = m_tiles.find(IntOf(element, "gid") & Engine::Tmx::kGidBits);
   const bool isTile = tile != m_tiles.end();
   object.bottom = kRows * kTileSize - NumberOf(element, "y") - (isTile ? 0 : object.height);
-  if (object.type.empty() && isTile) object.type = ValueOf(tile->second, "type");
-  if (object.type.empty()) object.type = object.Get("spawn_type");
+  if (object.type.empty() && isTile) {
+    object.type = ValueOf(tile->second, ActionMapUnit::kTileType);
+    object.typePlace = object.place;
+  }
+  if (object.type.empty()) {
+    object.type = object.Get(MapObjectKey::kSpawnType);
+    object.typePlace = object.PlaceOf(MapObjectKey::kSpawnType);
+  }
   m_objects.push_back(std::move(object));
 }
 

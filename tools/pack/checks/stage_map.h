@@ -22,17 +22,18 @@ class StageMap {
   struct Object {
     /// The empty text for a property that it lacks.
     std::string Get(std::string_view property) const;
-    /// Where a property is written; the object's own line for one that it lacks.
-    Place PlaceOf(std::string_view property) const;
+    /// Where an attribute or a property is written; the object's own line for one that it lacks.
+    Place PlaceOf(std::string_view key) const;
 
     Place place;
     std::string name;
     std::string type;  ///< Its own, else its tile's, else its "spawn_type".
+    Place typePlace;   ///< Where `type` is written: the object's line for its tile's.
     float x = 0;
     float bottom = 0;  ///< Above the map's lower edge.
     float height = 0;
     Properties properties;
-    std::map<std::string, int, std::less<>> propertyLines;
+    std::map<std::string, int, std::less<>> keyLines;  ///< Of attributes, and of properties, which the game reads.
   };
 
   /// `path` is the packaged one, below "level/". Nothing for a file that is too broken to be judged any further.

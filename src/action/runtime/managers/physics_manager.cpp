@@ -10,6 +10,8 @@
 #include "action/runtime/world/action_map_unit.h"
 #include "action/runtime/world/action_world.h"
 #include "framework/game/game_object.h"
+#include "platform/engine/declared.h"
+#include "platform/engine/tmx_reader.h"
 
 namespace {
 
@@ -29,6 +31,18 @@ constexpr float kBrushNormal = 0.95f;
 constexpr uintptr_t kFlatTop = 1;
 /// Pixels. Box2D merges the corners of a flatter slope, and aborts on the line that is left.
 constexpr float kLeastSlopeHeight = 0.5f;
+
+// What the tiles' properties may hold.
+const Engine::Declared kTileTypeProperty{
+    Engine::Tmx::kTileSetFile, Engine::Tmx::kTileProperty, ActionMapUnit::kTileType,
+    Engine::Text("\"slope\" for a platform tile that slopes, another word for one that is not solid; on the tile of a "
+                 "character's object, its character's key")};
+const Engine::Declared kSlopeLeftProperty{
+    Engine::Tmx::kTileSetFile, Engine::Tmx::kTileProperty, ActionMapUnit::kSlopeLeft,
+    Engine::Number(0, ActionMapUnit::kTileSize, "pixels of a slope at its left edge")};
+const Engine::Declared kSlopeRightProperty{
+    Engine::Tmx::kTileSetFile, Engine::Tmx::kTileProperty, ActionMapUnit::kSlopeRight,
+    Engine::Number(0, ActionMapUnit::kTileSize, "pixels of a slope at its right edge")};
 
 struct Material {
   float friction;
@@ -136,8 +150,9 @@ b2Body* AddTile(b2World& world, Math::float2 corner, const Engine::ValueMap* pro
     tile->GetFixtureList()->GetUserData().pointer = kFlatTop;
     return tile;
   }
-  if (properties->get("type").asString() != "slope") return nullptr;
-  return AddSlope(world, corner, properties->get("y_begin").asFloat(), properties->get("y_end").asFloat());
+  if (properties->get(kTileTypeProperty.attribute).asString() != ActionMapUnit::kSlope) return nullptr;
+  return AddSlope(world, corner, properties->get(kSlopeLeftProperty.attribute).asFloat(),
+                  properties->get(kSlopeRightProperty.attribute).asFloat());
 }
 
 struct Touches {

@@ -9,6 +9,12 @@
 struct ActionMapUnit {
   static constexpr const char* kPlatformLayer = "layer_platform";
   static constexpr const char* kSpawnGroup = "object_spawn";
+  // The properties of a tile. One without any is solid; of the others, only a slope, whose heights at its two edges
+  // they give. The tile of an object may give its character's key in its type instead.
+  static constexpr const char* kTileType = "type";
+  static constexpr const char* kSlope = "slope";
+  static constexpr const char* kSlopeLeft = "y_begin";
+  static constexpr const char* kSlopeRight = "y_end";
   /// Pixels, in both directions, whatever a map's file says.
   static constexpr float kTileSize = 32;
 

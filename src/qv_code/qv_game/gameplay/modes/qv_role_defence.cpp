@@ -1,7 +1,6 @@
 #include "qv_code/qv_game/gameplay/modes/qv_role_defence.h"
 
 #include <algorithm>
-#include <array>
 
 #include "action/data/random_mt.h"
 #include "framework/game/game_object.h"
@@ -24,9 +23,8 @@ constexpr int kSpreadSteps = 2;
 constexpr int kSpreadStep = 70;
 
 bool IsWaveSpawnPoint(const MapObject& object) {
-  constexpr std::array kKeys{"spawn_tag", "spawn_type", "respawn_time", "team", "flip_x"};
   return GetObjectName(object) == MapObjectName::kSpawnPoint &&
-         std::ranges::all_of(kKeys, [&](const char* key) { return object.has(key); });
+         std::ranges::all_of(MapObjectKey::kWaveSpawnPoint, [&](const char* key) { return object.has(key); });
 }
 
 }  // namespace
@@ -64,7 +62,8 @@ void qvRoleDefence::SpawnCharacter(bool) {
 void qvRoleDefence::ReadSpawnPoints() {
   for (const MapObject& object : GetObjects()) {
     if (!IsWaveSpawnPoint(object)) continue;
-    m_spawnPoints.Add(object.get("spawn_tag").asString(), {GetPosFromValue(object), object.get("flip_x").asBool()});
+    m_spawnPoints.Add(object.get(MapObjectKey::kSpawnTag).asString(),
+                      {GetPosFromValue(object), object.get(MapObjectKey::kFlipX).asBool()});
   }
 }
 

@@ -38,8 +38,9 @@ int ChooseCharacterKey(const MapObject& object, const Engine::TileMap& map) {
   const Engine::Value& own = GetObjectType(object);
   if (!own.asString().empty() && own.asInt() != kNoKey) return own.asInt();
   const Engine::ValueMap* tile = map.getPropertiesForGid(object.get("gid").asInt());
-  if (tile && tile->has("type") && tile->get("type").asInt() != kNoKey) return tile->get("type").asInt();
-  return object.get("spawn_type").asInt();
+  const char* tileType = ActionMapUnit::kTileType;
+  if (tile && tile->has(tileType) && tile->get(tileType).asInt() != kNoKey) return tile->get(tileType).asInt();
+  return object.get(MapObjectKey::kSpawnType).asInt();
 }
 
 /// Null for an object without a status, or with a key that the table lacks.
@@ -167,7 +168,7 @@ void qvRoleDirector::SpawnBoss() {
     const std::string_view name = GetObjectName(object);
     if (name != MapObjectName::kBoss && name != MapObjectName::kMinion) continue;
     const bool hasType = !GetObjectType(object).asString().empty();
-    const Engine::Value& key = hasType ? GetObjectType(object) : object.get("spawn_type");
+    const Engine::Value& key = hasType ? GetObjectType(object) : object.get(MapObjectKey::kSpawnType);
     if (!key.asString().empty()) SpawnBossCharacter(key.asInt(), GetPosFromValue(object), name == MapObjectName::kBoss);
   }
 }

@@ -23,9 +23,9 @@ qvMapTrigger ReadTrigger(const MapObject& object) {
   const Math::float3 corner = GetBasePosition(object);
   return {.left = corner.x,
           .top = GetPosFromValue(object).y,
-          .right = corner.x + object.get("width").asFloat(),
+          .right = corner.x + object.get(MapObjectKey::kWidth).asFloat(),
           .bottom = corner.y,
-          .command = object.get("Command").asString()};
+          .command = object.get(MapObjectKey::kCommand).asString()};
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ void qvRoleTutorial::SpawnObject() {
   for (const MapObject& object : GetObjects()) {
     if (GetObjectName(object) != MapObjectName::kObstacle) continue;
     const auto* obstacle = Spawner().CreateObstacle(GetBasePosition(object), GetObjectType(object).asString());
-    if (object.has("MapObjectId")) m_obstacleIds.Add(object.get("MapObjectId").asInt(), obstacle->GetUniqueId());
+    if (!object.has(MapObjectKey::kMapObjectId)) continue;
+    m_obstacleIds.Add(object.get(MapObjectKey::kMapObjectId).asInt(), obstacle->GetUniqueId());
   }
 }
 
