@@ -8,6 +8,8 @@
 #include "qv_code/qv_game/gameplay/controllers/qv_cmp_player_controller.h"
 #include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_game/gameplay/modes/map_objects.h"
+#include "qv_code/qv_game/gameplay/modes/qv_event.h"
+#include "qv_code/qv_game/gameplay/modes/qv_role_tutorial.h"
 
 namespace Pack {
 namespace {
@@ -21,8 +23,6 @@ constexpr float kActorRadius = 16;
 constexpr float kWaveSpread = 140;
 
 constexpr int kEndlessColumns = 180;
-constexpr int kLessonCount = 5;
-constexpr const char* kLessonsWithAnObstacle[] = {"2", "3", "4"};
 
 int AsInt(std::string_view text) { return Util::String(text).AsInt(); }
 
@@ -191,9 +191,13 @@ class MapCheck {
   }
 
   void CheckTutorial() const {
-    for (const char* id : kLessonsWithAnObstacle) {
+    // The gate of a lesson is the obstacle that its end takes away.
+    for (int lesson = static_cast<int>(Lesson::Move); lesson <= static_cast<int>(Lesson::Skill); ++lesson) {
+      const std::optional<int> gate = qvEvent(static_cast<Lesson>(lesson)).GetGateId();
+      if (!gate) continue;
+      const std::string id = std::to_string(*gate);
       AtMap().Require(Has(kObstacle, [&](const Object* wall) { return wall->Get(kMapObjectId) == id; }),
-                      std::string("needs an obstacle with the MapObjectId ") + id);
+                      "needs an obstacle with the MapObjectId " + id);
     }
     std::set<int> lessons;
     for (const Object* trigger : m_map.FindAll(kTrigger)) {
@@ -204,28 +208,31 @@ class MapCheck {
         CheckCommand(m_content.At(trigger->PlaceOf(kCommand)), command.Tokenize("?,"), lessons);
       }
     }
-    for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+    for (int lesson = static_cast<int>(Lesson::Move); lesson <= static_cast<int>(Lesson::Skill); ++lesson) {
       AtMap().Require(lessons.contains(lesson), "no trigger opens lesson " + std::to_string(lesson));
     }
   }
 
   void CheckCommand(const Spot& spot, const Util::Array<Util::String>& words, std::set<int>& lessons) const {
-    const auto is = [&](const char* name, int arguments) { return words.Size() == arguments + 1 && words[0] == name; };
-    if (is("create_event", 1)) {
+    using Tutorial = qvRoleTutorial;
+    const auto is = [&](const Tutorial::Command& command) {
+      return words.Size() == command.arguments + 1 && words[0] == command.name;
+    };
+    if (is(Tutorial::kOpenLesson)) {
       lessons.insert(words[1].AsInt());
-    } else if (is("show_tutorial", 1)) {
+    } else if (is(Tutorial::kShowStep)) {
       spot.RequireRow<qvDataTutorialList>(words[1].AsInt());
-    } else if (is("spawn_char", 2)) {
+    } else if (is(Tutorial::kCallInPartner)) {
       spot.Require(Has(kScriptSpawn, [&](const Object* point) { return point->type == words[1].View(); }),
                    "there is no \"spawn_pos\" " + words[1].Str());
       RequireName(spot, MapObjectRule::kMonster, words[2].Str());
       const qvDataCharacter* enemy = spot.RequireRow<qvDataCharacterList>(words[2].AsInt());
       spot.Require(!enemy || enemy->GiveExp == 0, "the tutorial's enemies must give no experience");
-    } else if (is("occur_event", 1)) {
+    } else if (is(Tutorial::kRaiseEvent)) {
       spot.Require(std::ranges::find(GameEvent::kHeard, words[1].View()) != std::end(GameEvent::kHeard),
                    Quoted(words[1].View()) + " is no event that the game listens for");
     } else {
-      spot.Require(is("clear_tutorial", 1), "a command is unknown, or has the wrong arguments");
+      spot.Require(is(Tutorial::kEnd), "a command is unknown, or has the wrong arguments");
     }
   }
 

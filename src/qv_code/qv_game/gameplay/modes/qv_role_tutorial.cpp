@@ -87,17 +87,17 @@ void qvRoleTutorial::ProcessCommand(const Util::String& script) {
 }
 
 void qvRoleTutorial::RunCommand(const Util::String& name, const Util::Array<Util::String>& arguments) {
-  const auto is = [&](const char* command, int argumentCount) {
-    if (name != command) return false;
-    if (arguments.Size() >= argumentCount) return true;
-    g_error("qvRoleTutorial::Processcommand - command %s, short argument\n", command);
+  const auto is = [&](const Command& command) {
+    if (name != command.name) return false;
+    if (arguments.Size() >= command.arguments) return true;
+    g_error("qvRoleTutorial::Processcommand - command %s, short argument\n", command.name);
     return false;
   };
-  if (is("create_event", 1)) OpenLesson(static_cast<Lesson>(arguments[0].AsInt()));
-  if (is("show_tutorial", 1)) ShowStep(static_cast<TutorialStep>(arguments[0].AsInt()));
-  if (is("occur_event", 1)) ProcessEvent(arguments[0]);
-  if (is("spawn_char", 2)) SpawnPartner(arguments[0].AsInt(), arguments[1].AsInt());
-  is("clear_tutorial", 1);  // Only a mark in the script: the last lesson ends the tutorial.
+  if (is(kOpenLesson)) OpenLesson(static_cast<Lesson>(arguments[0].AsInt()));
+  if (is(kShowStep)) ShowStep(static_cast<TutorialStep>(arguments[0].AsInt()));
+  if (is(kRaiseEvent)) ProcessEvent(arguments[0]);
+  if (is(kCallInPartner)) SpawnPartner(arguments[0].AsInt(), arguments[1].AsInt());
+  is(kEnd);
 }
 
 void qvRoleTutorial::SpawnPartner(int placeId, int key) {

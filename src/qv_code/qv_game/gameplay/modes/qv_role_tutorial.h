@@ -33,6 +33,18 @@ class qvRoleTutorial : public qvRoleDirector {
   PUMO_CLASS(qvRoleTutorial, qvRoleDirector);
 
  public:
+  /// A command of a trigger's script, "name?argument,argument", with the number of its arguments.
+  struct Command {
+    const char* name;
+    int arguments;
+  };
+  static constexpr Command kOpenLesson{"create_event", 1};
+  static constexpr Command kShowStep{"show_tutorial", 1};
+  static constexpr Command kRaiseEvent{"occur_event", 1};
+  static constexpr Command kCallInPartner{"spawn_char", 2};
+  /// Only a mark in the script: the last lesson ends the tutorial.
+  static constexpr Command kEnd{"clear_tutorial", 1};
+
   qvRoleTutorial() { m_roleType = RoleType::Tutorial; }
 
   void SpawnObject() override;
