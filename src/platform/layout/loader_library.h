@@ -45,10 +45,15 @@ class LoaderLibrary : public Ref {
   std::map<std::string, NodeLoader, std::less<>> m_loaders;
 };
 
+/// The name under which the loader of a class is registered, which a layout gives as its `class`; empty until it is.
+template <class T>
+inline std::string_view registeredLoaderName;
+
 /// Gives true, so that it can initialise a constant: `const bool kRegistered = registerLoader<Shop>("ShopLoader");`
 template <class T>
 bool registerLoader(std::string_view name, Timelines timelines = Timelines::HandedOver, TimelineNames runs = {}) {
   LoaderLibrary::instance().add(name, {[]() -> Node* { return create<T>(); }, timelines, runs});
+  registeredLoaderName<T> = name;
   return true;
 }
 template <class T>

@@ -4,7 +4,40 @@
 #include "platform/engine/particle_system.h"
 #include "platform/engine/text.h"
 #include "platform/layout/words.h"
+#include "qv_code/qv_layer/challenge/qv_ccb_layer_challenge.h"
+#include "qv_code/qv_layer/challenge/qv_challenge_item.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+#include "qv_code/qv_layer/common/qv_common_popup.h"
+#include "qv_code/qv_layer/common/qv_cutscene.h"
+#include "qv_code/qv_layer/common/qv_reward_popup.h"
+#include "qv_code/qv_layer/common/qv_user_info.h"
+#include "qv_code/qv_layer/draw/qv_ccb_layer_random.h"
+#include "qv_code/qv_layer/ingame/hud_pieces.h"
+#include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
+#include "qv_code/qv_layer/inventory/qv_ccb_layer_inven.h"
+#include "qv_code/qv_layer/inventory/qv_item_icon.h"
+#include "qv_code/qv_layer/lobby/qv_ccb_layer_lobby.h"
+#include "qv_code/qv_layer/lobby/qv_lobby_list.h"
+#include "qv_code/qv_layer/main/qv_achievement.h"
+#include "qv_code/qv_layer/main/qv_ccb_layer_main.h"
+#include "qv_code/qv_layer/main/qv_option.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_reward.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_reward_infinite.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_select_reward.h"
+#include "qv_code/qv_layer/select/qv_ccb_layer_select.h"
+#include "qv_code/qv_layer/select/qv_ccb_layer_stage_enter.h"
+#include "qv_code/qv_layer/select/qv_collect_star.h"
+#include "qv_code/qv_layer/select/qv_level_up.h"
+#include "qv_code/qv_layer/shop/qv_ccb_layer_shop_popup.h"
+#include "qv_code/qv_layer/shop/qv_product.h"
+#include "qv_code/qv_layer/skill/qv_ccb_layer_skill.h"
+#include "qv_code/qv_layer/skill/qv_skill_slot.h"
+#include "qv_code/qv_layer/slot/qv_ccb_layer_slot.h"
+#include "qv_code/qv_layer/slot/qv_ccb_layer_slot_help.h"
+#include "qv_code/qv_layer/stat/qv_ccb_layer_stat.h"
+#include "qv_code/qv_layer/stat/qv_stat_slot.h"
+#include "qv_code/qv_layer/tutorial/qv_tutorial.h"
+#include "qv_code/qv_layer/world/qv_ccb_layer_world.h"
 #include "qv_code/qv_scene/in_game_states.h"
 
 namespace Pack {
@@ -15,8 +48,9 @@ using namespace LayoutRules;
 /// What the code expects of one file, or of every file with one class, beyond the timelines that the class itself
 /// runs, which its loader names.
 struct Expectation {
-  std::string_view file;    ///< Empty for a widget, whose files are named by other layouts.
-  std::string_view loader;  ///< Empty when any layer will do.
+  std::string_view file;  ///< Empty for a widget, whose files are named by other layouts.
+  const std::string_view* loader =
+      nullptr;  ///< The registered name of the class's loader; null when any layer will do.
   std::span<const std::string_view> timelines = {};
   std::span<const std::string_view> awaitedTimelines = {};  ///< The code waits for their ends.
   void (*rules)(const ContentView&, const InspectedLayout&) = nullptr;
@@ -25,56 +59,57 @@ struct Expectation {
 /// A layer that the screen opens shows itself with the default timeline.
 constexpr std::string_view kShown[] = {Engine::kDefaultTimeline};
 
-constexpr std::string_view kStoryPageLoader = "qvCCBLayetCutsceneLoader";
+template <class Layer>
+constexpr const std::string_view& Loader = Engine::registeredLoaderName<Layer>;
 
 constexpr Expectation kExpectations[] = {
     // On every screen.
-    {"common_popup", "CCBLayerCommonPopupLoader", {}, {}, MessageBox},
-    {"common_popup_item", "qvCCBLayerRewardPopupLoader", kShown, {}, Shielded},
-    {"shop", "qvCCBLayerShopPopupLoader", {}, {}, Shop},
-    {"common_product", "qvCCBLayerProductLoader"},
-    {"common_connecting", {}, kShown},
-    {"common_loading", {}},
+    {"common_popup", &Loader<qvCommonPopup>, {}, {}, MessageBox},
+    {"common_popup_item", &Loader<qvRewardPopup>, kShown, {}, Shielded},
+    {"shop", &Loader<qvCCBLayerShopPopup>, {}, {}, Shop},
+    {"common_product", &Loader<qvProduct>},
+    {"common_connecting", nullptr, kShown},
+    {"common_loading", nullptr},
 
     // A stage.
-    {"ingame_play", "CCBLayerPlayLoader", {}, {}, Hud},
-    {"ingame", "CCBLayerInGameLoader", {}, InGameState::kBanners, Banners},
-    {"ingame_select_reward", "CCBLayerSelectRewardLoader"},
-    {"ingame_result", "CCBLayerRewardLoader", {}, {}, Shielded},
-    {"ingame_result_inf", "CCBLayerRewardInfiniteLoader", {}, {}, ChallengeResult},
-    {"ingame_popup_pause", {}, kShown, {}, Pause},
-    {"common_tutorial", "qvCCBLayerTutorialLoader", {}, {}, Hint},
+    {"ingame_play", &Loader<qvCCBLayerPlay>, {}, {}, Hud},
+    {"ingame", &Loader<qvCCBLayerInGame>, {}, InGameState::kBanners, Banners},
+    {"ingame_select_reward", &Loader<qvCCBLayerSelectReward>},
+    {"ingame_result", &Loader<qvCCBLayerReward>, {}, {}, Shielded},
+    {"ingame_result_inf", &Loader<qvCCBLayerRewardInfinite>, {}, {}, ChallengeResult},
+    {"ingame_popup_pause", nullptr, kShown, {}, Pause},
+    {"common_tutorial", &Loader<qvTutorial>, {}, {}, Hint},
 
     // The menus.
-    {"main", "CCBLayerMainLoader", {}, {}, MainMenu},
-    {"common_achievement_popup", "qvCCBLayerAchievementPopupLoader"},
-    {"common_achievement_list", "qvCCBLayerAchievementLoader"},
-    {"common_option_popup", "qvCCBLayerOptionLoader", kShown},
-    {"world", "CCBLayerWorldLoader", {}, {}, Worlds},
-    {"select", "CCBLayerSelectLoader", kShown, {}, Stages},
-    {"world_popup_enter", "CCBLayerStageEnterLoader", kShown, {}, StageStart},
-    {"common_lv_up_popup", "CCBLayerLevelUpLoader", kShown, {}, Shielded},
-    {"common_starlist_popup", "qvCCBLayerCollectStarPopupLoader", kShown},
-    {"common_starlist_list", "qvCCBLayerCollectStarLoader"},
-    {"skill", "CCBLayerSkillLoader"},
-    {"inven", "CCBLayerInvenLoader", {}, {}, Inventory},
-    {"common_item_icon", "CCBLayerItemIconLoader"},
-    {"stat", "CCBLayerStatLoader", {}, {}, Stats},
-    {"common_statslot", "StatSlotLayerLoader"},
-    {"common_statslot_deru", "StatSlotLayerLoader"},
-    {"challenge", "CCBLayerChallengeLoader", {}, {}, StageStart},
-    {"common_challenge_list", "qvCCBLayerChallengeItemLoader"},
-    {"slotmachine", "CCBLayerSlotLoader", {}, {}, SlotMachine},
-    {"slotmachine_result", {}, {}, kShown},
-    {"slotmachine_payouts_popup", "qvCCBLayerSlotHelpPopupLoader", kShown},
-    {"gacha", "CCBLayerRandomLoader", {}, {}, Draw},
-    {"lobby", "CCBLayerLobbyLoader", {}, {}, Lobby},
-    {"common_rank_list", "qvCCBLayerLobbyListLoader"},
+    {"main", &Loader<qvCCBLayerMain>, {}, {}, MainMenu},
+    {"common_achievement_popup", &Loader<qvCCBLayerAchievementPopup>},
+    {"common_achievement_list", &Loader<qvAchievement>},
+    {"common_option_popup", &Loader<qvOption>, kShown},
+    {"world", &Loader<qvCCBLayerWorld>, {}, {}, Worlds},
+    {"select", &Loader<qvCCBLayerSelect>, kShown, {}, Stages},
+    {"world_popup_enter", &Loader<qvCCBLayerStageEnter>, kShown, {}, StageStart},
+    {"common_lv_up_popup", &Loader<qvLevelUp>, kShown, {}, Shielded},
+    {"common_starlist_popup", &Loader<qvCCBLayerCollectStarPopup>, kShown},
+    {"common_starlist_list", &Loader<qvCollectStar>},
+    {"skill", &Loader<qvCCBLayerSkill>},
+    {"inven", &Loader<qvCCBLayerInven>, {}, {}, Inventory},
+    {"common_item_icon", &Loader<qvItemIcon>},
+    {"stat", &Loader<qvCCBLayerStat>, {}, {}, Stats},
+    {"common_statslot", &Loader<qvStatSlot>},
+    {"common_statslot_deru", &Loader<qvStatSlot>},
+    {"challenge", &Loader<qvCCBLayerChallenge>, {}, {}, StageStart},
+    {"common_challenge_list", &Loader<qvChallengeItem>},
+    {"slotmachine", &Loader<qvCCBLayerSlot>, {}, {}, SlotMachine},
+    {"slotmachine_result", nullptr, {}, kShown},
+    {"slotmachine_payouts_popup", &Loader<qvCCBLayerSlotHelpPopup>, kShown},
+    {"gacha", &Loader<qvCCBLayerRandom>, {}, {}, Draw},
+    {"lobby", &Loader<qvCCBLayerLobby>, {}, {}, Lobby},
+    {"common_rank_list", &Loader<qvLobbyList>},
 
     // Widgets.
-    {"", kStoryPageLoader, {}, {}, StoryPage},
-    {"", "CCBLayerUserInfoLoader", {}, {}, UserBar},
-    {"", "SkillSlotLayerLoader", {}, {}, SkillSlot},
+    {"", &Loader<qvCutscene>, {}, {}, StoryPage},
+    {"", &Loader<qvUserInfo>, {}, {}, UserBar},
+    {"", &Loader<qvSkillSlot>, {}, {}, SkillSlot},
 };
 
 std::string PackagedName(std::string_view layout) { return Engine::Markup::layoutPath(layout); }
@@ -221,8 +256,8 @@ void CheckBindings(const InspectedLayout& layout) {
 void CheckUseAsStoryPage(const ContentView& content, const std::string& name, const InspectedLayout& layout) {
   for (const auto& [key, page] : content.Table<qvDataCutSceneList>().Rows) {
     content.At(*page, "FileName")
-        .Require(PackagedLayoutPath(page->FileName) != PackagedName(name) || layout.Get("class") == kStoryPageLoader,
-                 "that layout's class is not " + Quoted(kStoryPageLoader));
+        .Require(PackagedLayoutPath(page->FileName) != PackagedName(name) || layout.Get("class") == Loader<qvCutscene>,
+                 "that layout's class is not " + Quoted(Loader<qvCutscene>));
   }
 }
 
@@ -237,13 +272,13 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   const std::string_view loader = layout->Get("class");
   std::vector<const Expectation*> expectations;
   for (const Expectation& expected : kExpectations) {
-    if (expected.file.empty() ? expected.loader != loader : expected.file != name) continue;
+    if (expected.file.empty() ? *expected.loader != loader : expected.file != name) continue;
     expectations.push_back(&expected);
-    if (expected.loader.empty()) {
+    if (!expected.loader) {
       layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()),
                            "needs the class of one of the game's layers");
     } else {
-      layout->At().Require(loader == expected.loader, "its class must be " + Quoted(expected.loader));
+      layout->At().Require(loader == *expected.loader, "its class must be " + Quoted(*expected.loader));
     }
     CheckTimelines(*layout, Listed(expected.timelines), Listed(expected.awaitedTimelines));
     if (expected.rules) expected.rules(content, *layout);

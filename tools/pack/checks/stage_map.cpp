@@ -78,7 +78,7 @@ std::optional<StageMap> StageMap::Load(const ContentView& content, const std::st
       const std::optional<std::vector<uint32_t>> cells = map.ReadCells(element, columns);
       if (element.Get("name") == ActionMapUnit::kPlatformLayer) map.ReadPlatforms(element, cells, columns);
     }
-    if (element.name == "objectgroup" && element.Get("name") == "object_spawn") {
+    if (element.name == "objectgroup" && element.Get("name") == ActionMapUnit::kSpawnGroup) {
       for (const XmlNode& object : element.children) {
         if (object.name == "object") map.ReadObject(object);
       }
