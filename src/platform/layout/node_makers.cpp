@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/effects/particle_reader.h"
 #include "platform/engine/label.h"
 #include "platform/engine/nine_patch.h"
-#include "platform/engine/particle_system.h"
 #include "platform/ui/control_button.h"
 #include "platform/ui/menu.h"
 
@@ -190,39 +190,7 @@ Node* makeButton(const NodeSource& source) {
   return button;
 }
 
-std::optional<ParticleSettings::Varied> parseVaried(std::string_view text, const Scope& scope) {
-  const std::vector<std::string_view> sides = split(text, '~');
-  if (sides.empty() || sides.size() > 2) return std::nullopt;
-  const std::optional<float> value = evaluate(sides.front(), scope);
-  const std::optional<float> spread = sides.size() == 2 ? evaluate(sides.back(), scope) : 0;
-  return value && spread ? std::optional(ParticleSettings::Varied{*value, *spread}) : std::nullopt;
-}
-
-Node* makeParticles(const NodeSource& source) {
-  Attributes& attributes = source.attributes;
-  const auto varied = [&](std::string_view name, ParticleSettings::Varied fallback) {
-    return attributes.read(name, "a number, or a number ~ its spread", parseVaried).value_or(fallback);
-  };
-  ParticleSettings settings;
-  settings.burst = attributes.integer("burst").value_or(0);
-  settings.rate = attributes.number("rate").value_or(settings.burst > 0 ? 0 : settings.rate);
-  settings.duration = attributes.number("duration").value_or(0);
-  settings.area = attributes.pair("area", source.parentSize).value_or(Vec2());
-  settings.gravity = attributes.pair("gravity").value_or(Vec2());
-  settings.life = varied("life", settings.life);
-  settings.angle = varied("angle", settings.angle);
-  settings.speed = varied("speed", settings.speed);
-  settings.spin = varied("spin", settings.spin);
-  settings.startScale = varied("start-scale", settings.startScale);
-  settings.endScale = varied("end-scale", settings.startScale);
-  settings.startColor = attributes.color("color").value_or(kWhite);
-  settings.endColor = attributes.color("end-color").value_or(Color4(settings.startColor.rgb(), 0));
-  settings.blend = attributes.choice("blend", kBlends).value_or(kBlendNormal);
-
-  ParticleSystem* particles = ParticleSystem::create(attributes.picture("image"), settings);
-  if (!attributes.flag("emit").value_or(true)) particles->stopSystem();
-  return particles;
-}
+Node* makeParticles(const NodeSource& source) { return readParticles(source.attributes, source.parentSize); }
 
 using Maker = Node* (*)(const NodeSource&);
 constexpr Choice<Maker> kMakers[] = {{"layout", makeSheet<Layer>},
