@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* kOggQuality = "4";
+constexpr std::string_view kOggStart = "OggS";
 constexpr int kMono = 1;
 constexpr int kStereo = 2;
 
@@ -68,7 +69,12 @@ std::optional<std::string> Studio::EncodeOgg(const Waveform& sound, const Place&
            place)) {
     return std::nullopt;
   }
-  return ReadFile(ogg, m_diagnostics);
+  std::optional<std::string> encoded = ReadFile(ogg, m_diagnostics);
+  if (encoded && !encoded->starts_with(kOggStart)) {
+    m_diagnostics.Error(place, "sox made no Ogg file of this");
+    return std::nullopt;
+  }
+  return encoded;
 }
 
 std::optional<std::string> Studio::Run(const std::vector<std::string>& command, const Place& place) {

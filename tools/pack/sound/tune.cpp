@@ -356,7 +356,7 @@ class TuneReader {
     const std::string name = "%%MIDI " + std::string(words[1]);
     const Engine::Declared* declared = Engine::Declared::Find(kTune, name);
     if (!declared) return Fail(line, "the build reads no " + name + "; it reads " + KnownDirectives());
-    const std::string_view values = Trim(text.substr(text.find(words[1]) + words[1].size()));
+    const std::string_view values = Trim(text.substr(words[1].data() + words[1].size() - text.data()));
     if (!Holds(*declared, values, Trim(text), line)) return;
 
     const std::vector<std::string_view> numbers = Words(values);
