@@ -191,20 +191,22 @@ std::vector<Value> ValuesOf(const ContentView& content, const Core::RefCount& ro
   const auto get = [&](const Util::String& step) {
     return Property::FieldAccess::Get(&object, step).value_or(Util::String());
   };
-  const Spot spot = content.At(row, path);
   if (field.GetDynamicData()) {
+    const Spot spot = content.At(row, path);
     std::vector<Value> values;
     const int count = get(name + ".count").AsInt();
     for (int index = 0; index < count; ++index)
       values.push_back({get(name + "." + Util::String::FromInt(index)), spot.Element(index)});
     return values;
   }
-  if (field.GetFixedArraySize() == PropertyTypeBase::kSingleValue) return {{get(name), spot}};
+  // At the attribute, where the element spans lines.
+  const auto at = [&](const std::string& element) {
+    return Spot(content, content.PlaceOf(row, element, "value"), element, &row);
+  };
+  if (field.GetFixedArraySize() == PropertyTypeBase::kSingleValue) return {{get(name), at(path)}};
   std::vector<Value> values;
-  for (int index = 0; index < field.GetFixedArraySize(); ++index) {
-    const std::string element = path + std::to_string(index);
-    values.push_back({get(name + "." + Util::String::FromInt(index)), content.At(row, element)});
-  }
+  for (int index = 0; index < field.GetFixedArraySize(); ++index)
+    values.push_back({get(name + "." + Util::String::FromInt(index)), at(path + std::to_string(index))});
   return values;
 }
 
