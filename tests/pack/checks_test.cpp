@@ -28,6 +28,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kForms = {
     {"skill_base", {"SkillList", "qvDataSkill"}},
     {"skill_level", {"SkillLevelList", "qvDataSkillLevel"}},
     {"skill_property", {"SkillPropertyList", "qvDataSkillProperty"}},
+    {"spawn", {"SpawnList", "qvDataSpawn"}},
     {"spell", {"MapList", "DataSpell"}},
     {"star", {"List", "qvDataStar"}},
     {"string", {"List", "qvDataString"}},
@@ -214,6 +215,11 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
        "<BuyType value='3'/><BuyCount value='4'/><BuyBonus value='1'/>",
        "BuyCount: a potion offer gives 6"},
       {{"skill_base", "key='7'", "<SkillIcon value='bark'/>"}, "", "SkillIcon: no source makes the file"},
+      {{"spawn", "key='0'", "<BossIndex value='5'/>"},
+       "<BossIndex value='6'/>",
+       "BossIndex: the character 5 is no monster",
+       {{"char", "key='5'", "<CtrlClass value='qvCmpDeruController'/>"},
+        {"char", "key='6'", "<CtrlClass value='qvCmpAIController'/>"}}},
   };
   for (const Case& each : cases) {
     const std::string expected = "tables/" + each.broken.table + ".xml:3: error: " + each.message;

@@ -11,6 +11,7 @@
 #include "framework/property/record_containers.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
 
 namespace Pack {
 namespace {
@@ -102,7 +103,8 @@ void RequireTreasure(Lookup&, const Spot& spot, const Core::RefCount& row, const
   }
 }
 
-/// Each kind of name that the check looks up, with how. A kind that a field is declared with must be here.
+/// Each kind of name that the check looks up, with how: a kind that no table holds must be here, and a kind of row may
+/// be, for what the row must be besides.
 const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
     {&FieldKind::kSoundEffectOrNone, [](Lookup&, const Spot& spot, const Core::RefCount&,
                                         const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
@@ -150,6 +152,13 @@ const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
     {&FieldKind::kStageData, [](Lookup& lookup, const Spot& spot, const Core::RefCount& row,
                                 const Util::String&) { RequireStageData(lookup.content, spot, As<qvDataStage>(row)); }},
     {&FieldKind::kTreasure, RequireTreasure},
+    {&FieldKind::kMonster,
+     [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& key) {
+       const qvDataCharacter* character = lookup.content.FindRow<qvDataCharacterList>(key.AsInt());
+       const Util::String& driver = qvCmpAIController::ms_Rtti.GetName();
+       spot.Require(!character || character->CtrlClass == driver,
+                    "the character " + key.Str() + " is no monster: its CtrlClass is not " + driver.Str());
+     }},
 };
 
 Resolver ResolverOf(const Property::NameKind& kind) {
@@ -210,13 +219,13 @@ std::vector<Value> ValuesOf(const ContentView& content, const Core::RefCount& ro
   return values;
 }
 
-void RequireRowOf(const ContentView& content, const Spot& spot, const Core::Rtti& table, const Util::String& key,
+/// Whether the table holds the row; a table that could not be loaded is reported already.
+bool RequireRowOf(const ContentView& content, const Spot& spot, const Core::Rtti& table, const Util::String& key,
                   bool isNumber) {
   const std::optional<std::string> source = content.SourceOf(table);
-  if (source) {
-    spot.Require(content.HasRow(table, key),
-                 *source + " has no row " + (isNumber ? std::to_string(key.AsInt()) : Quoted(key.View())));
-  }
+  return source &&
+         spot.Require(content.HasRow(table, key),
+                      *source + " has no row " + (isNumber ? std::to_string(key.AsInt()) : Quoted(key.View())));
 }
 
 void CheckName(Lookup& lookup, const Core::RefCount& row, const PropertyTypeBase& field, const Value& value) {
@@ -229,13 +238,17 @@ void CheckName(Lookup& lookup, const Core::RefCount& row, const PropertyTypeBase
     return;
   }
   const ContentView& content = lookup.content;
-  if (!isText || !content.HasNumberKeys(*kind.table)) {
-    RequireRowOf(content, value.spot, *kind.table, value.text, !isText);
-    return;
+  const bool isNumber = !isText || content.HasNumberKeys(*kind.table);
+  // A text of keys that are numbers holds them with commas.
+  Util::Array<Util::String> keys;
+  if (isText && isNumber) {
+    for (const int key : value.spot.RequireNumbers(value.text)) keys.Append(Util::String::FromInt(key));
+  } else {
+    keys.Append(value.text);
   }
-  // A text of keys that are numbers, with commas.
-  for (const int key : value.spot.RequireNumbers(value.text)) {
-    RequireRowOf(content, value.spot, *kind.table, Util::String::FromInt(key), true);
+  const Resolver resolve = ResolverOf(kind);
+  for (const Util::String& key : keys) {
+    if (RequireRowOf(content, value.spot, *kind.table, key, isNumber) && resolve) resolve(lookup, value.spot, row, key);
   }
 }
 

@@ -48,6 +48,9 @@ inline constexpr Property::FileKind kMap{.meaning = "a map", .folder = "", .exte
 inline constexpr Property::NameKind kCharacter{.meaning = "a character", .table = &qvDataCharacterList::ms_Rtti};
 inline constexpr Property::NameKind kCharacterOrNone{
     .meaning = "a character", .table = &qvDataCharacterList::ms_Rtti, .none = kNoKey};
+/// The check holds it to the monsters among the characters.
+inline constexpr Property::NameKind kMonster{.meaning = "a monster, a character that the AI controller drives",
+                                             .table = &qvDataCharacterList::ms_Rtti};
 inline constexpr Property::NameKind kSkill{.meaning = "a skill", .table = &qvDataSkillList::ms_Rtti};
 inline constexpr Property::NameKind kSkillOrNone{
     .meaning = "a skill", .table = &qvDataSkillList::ms_Rtti, .none = kNoKey};

@@ -6,9 +6,9 @@
 PUMO_REGISTER_PERSISTENT(qvDataSpawn);
 
 void qvDataSpawn::DefineProperties(Property::PropertyData& table) {
-  table.Add("SpawnIndex", &qvDataSpawn::SpawnIndex, FieldKind::kCharacter);
+  table.Add("SpawnIndex", &qvDataSpawn::SpawnIndex, FieldKind::kMonster);
   table.Add("SpawnCount", &qvDataSpawn::SpawnCount, Property::AtLeast(0));
-  table.Add("BossIndex", &qvDataSpawn::BossIndex, FieldKind::kCharacter);
+  table.Add("BossIndex", &qvDataSpawn::BossIndex, FieldKind::kMonster);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataSpawnList);
