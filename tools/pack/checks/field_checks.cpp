@@ -1,5 +1,6 @@
 #include "pack/checks/field_checks.h"
 
+#include <cassert>
 #include <set>
 
 #include "action/data/blueprint_type.h"
@@ -25,26 +26,27 @@ class Lookup {
   const std::set<std::string, std::less<>>& Effects() {
     if (!m_effects) {
       m_effects.emplace();
-      const std::optional<XmlNode> effects = XmlNode::Load(EffectFile(), content.Mistakes());
+      const std::optional<XmlNode> effects =
+          XmlNode::Load(content.ContentFolder() / "effects/pot_effect.xml", content.Mistakes());
       for (const XmlNode& effect : effects ? effects->children : std::vector<XmlNode>()) {
         if (effect.name == "effect") m_effects->emplace(effect.Get("name"));
       }
     }
     return *m_effects;
   }
-  std::filesystem::path EffectFile() const { return content.ContentFolder() / "effects/pot_effect.xml"; }
-
   const ContentView& content;
 
  private:
   std::optional<std::set<std::string, std::less<>>> m_effects;
 };
 
-/// Holds one value of a field of `row` to a kind of name that no table holds.
+/// Holds one value of a field of `row` to its kind of name.
 using Resolver = void (*)(Lookup& lookup, const Spot& spot, const Core::RefCount& row, const Util::String& value);
 
+/// A kind that asks for more of its row is declared by fields of one class of rows.
 template <class Row>
 const Row& As(const Core::RefCount& row) {
+  assert(dynamic_cast<const Row*>(&row));
   return static_cast<const Row&>(row);
 }
 

@@ -91,6 +91,8 @@ void CheckStats(const ContentView& content) {
         .Require(IsAnyOf(stat->CharType, {StatOwner::Hero, StatOwner::Companion}), "must be 0 or 1");
     content.At(*stat, "StatType")
         .Require(seen.emplace(stat->CharType, stat->StatType).second, "the owner has this type already");
+    // The stat screen loads its icon by the plain path, which no assign may begin.
+    content.At(*stat, "Icon").RequirePicture(stat->Icon);
     content.At(*stat, "Name").RequireAllLanguages(stat->Name);
     content.At(*stat, "CostStep").Require(stat->CostStep.Size() == qvDataStat::kStepCount, "needs five prices");
     content.At(*stat, "SpellStep").Require(stat->SpellStep.Size() == qvDataStat::kStepCount, "needs five spells");
@@ -289,6 +291,7 @@ void CheckPlayItems(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataPlaySpellList>().Rows) {
     content.At(*row).Require(key < qvDataPlaySpellList::kOfferedCount, "only three items are offered");
     content.At(*row, "Desc").RequireAllLanguages(row->Desc);
+    content.At(*row, "IconName").RequirePicture(row->IconName);  // By the plain path, like a stat's icon.
   }
 }
 
