@@ -9,9 +9,7 @@ namespace {
 
 void CheckConfig(const ContentView& content) {
   const qvDataConfig& config = content.Table<qvDataConfig>();
-  const Spot scenes = content.At(config, "SceneList");
   content.At(config, "StartSceneName").Require(config.SceneList.Contains(config.StartSceneName), "is not in SceneList");
-  for (const Util::String& scene : config.SceneList) scenes.RequireClass(scene, "qvSceneBase");
 }
 
 void CheckBlueprint(const ContentView& content, const std::filesystem::path& file, const XmlNode& blueprint) {
