@@ -28,6 +28,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kForms = {
     {"skill_base", {"SkillList", "qvDataSkill"}},
     {"skill_level", {"SkillLevelList", "qvDataSkillLevel"}},
     {"skill_property", {"SkillPropertyList", "qvDataSkillProperty"}},
+    {"spawn", {"SpawnList", "qvDataSpawn"}},
     {"spell", {"MapList", "DataSpell"}},
     {"star", {"List", "qvDataStar"}},
     {"string", {"List", "qvDataString"}},
@@ -114,7 +115,9 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
        "<HitSound value='hit'/>",
        "HitSound: tables/fx.xml has no row",
        {{"fx", "key='hit'", ""}}},
-      {{"damage", "key='1'", "<Force value='200,0,0'/>"}, "<Force value='-200,0,0'/>", "Force: only a negative x"},
+      {{"damage", "key='1'", "<Force value='200,0,0'/>"},
+       "<Force value='-200,0,0'/>",
+       "<Force>: value=\"200,0,0\" must be x at most 0"},
       {{"spell", "key='1001'", "<DefaultSpellTime value='2'/>"}, "", "DefaultSpellTime: must be 0"},
       {{"proj", "key='proj_pumo_meteo_1'", "<ProjForce value='90,0,0'/>"},
        "<ProjForce value='90,0,-1'/>",
@@ -197,12 +200,33 @@ TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
       {{"tutorial", "key='101'", "<InputRect value='0,10,90,80'/>"},
        "<InputRect value='0,80,90,10'/>",
        "InputRect: must be left, top"},
+      {{"proj", "key='rock'", "<ProjForceRandomX value='20,-20'/>"},
+       "<ProjForceRandomX value='-20,20'/>",
+       "ProjForceRandomX: must be two whole numbers, the lower first"},
+      {{"world", "key='2000'", "<RollType value='1'/><StrRewardList value_0='9'/>"},
+       "<RollType value='1'/><StrRewardList value_0='5'/>",
+       "StrRewardList: tables/item.xml has no row 9",
+       {{"itemset", "key='9'", ""}, {"item", "key='5'", ""}}},
+      {{"spell", "key='1'",
+        "<bUseRelativeStatus value='true'/><Status><DataStatus><MoveSpeed value='50'/></DataStatus></Status>"},
+       "<bUseRelativeStatus value='true'/><Status><DataStatus><MoveSpeed value='0.5'/></DataStatus></Status>",
+       "Status.MoveSpeed: must be from 0 to 1"},
+      {{"product", "key='302'", "<BuyType value='3'/><BuyCount value='5'/><BuyBonus value='1'/>"},
+       "<BuyType value='3'/><BuyCount value='4'/><BuyBonus value='1'/>",
+       "BuyCount: a potion offer gives 6"},
+      {{"skill_base", "key='7'", "<SkillIcon value='bark'/>"}, "", "SkillIcon: no source makes the file"},
+      {{"spawn", "key='0'", "<BossIndex value='5'/>"},
+       "<BossIndex value='6'/>",
+       "BossIndex: the character 5 is no monster",
+       {{"char", "key='5'", "<CtrlClass value='qvCmpDeruController'/>"},
+        {"char", "key='6'", "<CtrlClass value='qvCmpAIController'/>"}}},
   };
   for (const Case& each : cases) {
     const std::string expected = "tables/" + each.broken.table + ".xml:3: error: " + each.message;
     std::vector<Row> rows = each.neighbours;
     rows.insert(rows.begin(), each.broken);
-    EXPECT_TRUE(Mentions(Check(rows), expected)) << expected;
+    const std::string found = Check(rows);
+    EXPECT_TRUE(Mentions(found, expected)) << expected << "\n" << found;
     rows.front().fields = each.mended;
     EXPECT_FALSE(Mentions(Check(rows), expected)) << expected;
   }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "pack/image.h"
 #include "pack/support/pack_fixture.h"
 
@@ -83,6 +85,21 @@ TEST_F(Pictures, MistakesAreNamedWithFileAndLine) {
       {R"(<g id="a"/><g id="a"/>)", "the id \"a\" is taken"},
       {R"(<svg id="a" width="1" height="1"><rect class="sea  see"/></svg>)", "selects the class \"see\""},
       {R"(<style>.own { opacity: .5 }</style><svg id="a" width="1" height="1" class="5"/>)", "the class \"5\""},
+      // What the rasteriser would pass over in silence, or draw otherwise than written.
+      {R"(<svg id="a" width="1" height="1" viewBox="-50 -50 100"/>)", "viewBox=\"-50 -50 100\" must be 4 numbers"},
+      {R"(<svg id="a" width="1" height="1" viewBox="0 0 0 1"/>)", "and a width and a height above 0"},
+      {R"(<svg id="a" width="1.5" height="1"/>)", "width=\"1.5\" must be a whole number from 1 to 16384"},
+      {R"(<svg id="a" width="1" height="1"><rect widht="1"/></svg>)", "<rect> has no attribute widht"},
+      {R"(<svg id="a" width="1" height="1"><rectangle/></svg>)", "<rectangle> is nothing that a picture holds"},
+      {R"(<svg id="a" width="1" height="1"><path d="M0 0Q1 1 2 2 3 3"/></svg>)", "d=\"M0 0Q1 1 2 2 3 3\" must be path"},
+      {R"x(<svg id="a" width="1" height="1"><g transform="rotate(1 2)"/></svg>)x", "must be matrix, translate"},
+      {R"(<svg id="a" width="1" height="1"><g opacity="1.5"/></svg>)", "opacity=\"1.5\" must be a number from 0 to 1"},
+      {R"(<svg id="a" width="1" height="1"><g fill="#ff00g0"/></svg>)", "fill=\"#ff00g0\" must be none, a colour"},
+      {R"(<svg id="a" width="1" height="1"><g style="opacity: 2"/></svg>)", "the style's opacity must be a number"},
+      {R"(<svg id="a" width="1" height="1"><g style="opacty: 1"/></svg>)", "the style's opacty is nothing"},
+      {R"x(<svg id="a" width="1" height="1" style="--w: -2"><g stroke-width="var(--w)"/></svg>)x",
+       "stroke-width=\"-2\" must be a number at least 0"},
+      {R"(<svg data-file="/a" width="1" height="1"/>)", "data-file=\"/a\" must be the picture's path"},
   };
   for (const auto& [line, message] : cases) {
     Source("pictures/bad.sheet.svg", "<svg>\n" + line + "\n</svg>");
@@ -90,6 +107,23 @@ TEST_F(Pictures, MistakesAreNamedWithFileAndLine) {
     EXPECT_TRUE(Errors().starts_with("pictures/bad.sheet.svg:2: error: ")) << line << "\n" << Errors();
     EXPECT_NE(Errors().find(message), std::string::npos) << Errors();
   }
+}
+
+TEST_F(Pictures, APictureThatTwoSourcesMakeIsReportedAtBoth) {
+  Source("pictures/icon.sheet.svg", "<svg>\n<svg data-file=\"heal\" width=\"1\" height=\"1\"/>\n</svg>");
+  Source("pictures/skills.sheet.svg",
+         "<svg>\n<svg id=\"hit\" width=\"1\" height=\"1\"/>\n<svg data-file=\"heal\" width=\"1\" "
+         "height=\"1\"/>\n</svg>");
+  Source("pictures/hit.svg", "<svg width=\"1\" height=\"1\"/>");
+  Build();
+  EXPECT_THAT(
+      Errors(),
+      testing::HasSubstr("pictures/skills.sheet.svg:3: error: \"heal.png\" is made at pictures/icon.sheet.svg:2 too"));
+  EXPECT_THAT(
+      Errors(),
+      testing::HasSubstr("pictures/icon.sheet.svg:2: error: \"heal.png\" is made at pictures/skills.sheet.svg:3 too"));
+  EXPECT_THAT(Errors(),
+              testing::HasSubstr("pictures/skills.sheet.svg:2: error: \"hit.png\" is made at pictures/hit.svg too"));
 }
 
 }  // namespace

@@ -58,9 +58,12 @@ class Sampler {
     return " " + attribute + "='" + values.back().second + "'";
   }
 
-  /// A number of its own, or the nearest that the field's range admits, or a file of the field's kind by that name.
+  /// A number of its own, or the nearest that the field's range admits (for a vector, its first component's), or a file
+  /// of the field's kind by that name.
   std::string Admitted(const PropertyTypeBase& field) const {
-    const int number = std::min<double>(values.size() + 2, field.GetRange().highest);
+    const Property::Components& components = field.GetComponents();
+    const Property::Range& range = components.IsBounded() ? components[0] : field.GetRange();
+    const int number = std::clamp<double>(values.size() + 2, range.lowest, range.highest);
     const Property::FileKind* file = field.GetFileKind();
     if (!file) return std::to_string(number);
     const std::string folder = file->namesWithinFolder ? "" : file->folder;
@@ -162,6 +165,9 @@ TEST_F(Tables, AValueThatItsFieldDoesNotTakeIsNamedAtItsOwnAttribute) {
       {"<BGMFile\n value='music/town.ogg'/>", "must name music"},
       {"<BGFile\n value='level/town/bg.svg'/>", "must name a picture, a file .png .jpg"},
       {"<ClearBonusExp\n value='ten'/>", "should be a whole number"},
+      {"<BGFile\n value=''/>", "<BGFile>: value=\"\" must name a picture"},
+      {"<StrRewardProb\n value='30, 20,x'/>", "must be whole numbers with commas, each at least 0 (weights)"},
+      {"<StrRewardPuzzleIndex\n value='3,12'/>", "must be whole numbers with commas, each from 0 to 11"},
   };
   for (const auto& [field, message] : cases) {
     Source("tables/world.xml",

@@ -240,7 +240,7 @@ constexpr Command kCommands[] = {
      [](const Call& call) { MakeVeteran(call.Number(0)); }},
     {"print", {{{{"FIELD", kField}}}}, Print, kEvenAfterTheEnd},
     {"remember",
-     {{{{"NAME", Engine::Name("a name for $NAME")}, {"FIELD", kField}}}},
+     {{{{"NAME", Engine::Name("a remembered value, for $NAME")}, {"FIELD", kField}}}},
      [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
     {"expect", {{{{"FIELD", kField}, {"OP", kComparison}, {"VALUE", kValue, false, true}}}}, Expect, kEvenAfterTheEnd},
     {"shot", {{{{"FILE", Engine::Name("a picture to write, FILE.png or FILE.jpg")}}}}, Shot},
@@ -330,6 +330,8 @@ double Call::Number(size_t index, double fallback) const {
   if (!number) run.Fail(words[index] + " is no number");
   return number.value_or(fallback);
 }
+
+std::span<const Command> AllCommands() { return kCommands; }
 
 const Command* FindCommand(std::string_view name) {
   const Command* found = std::ranges::find(kCommands, name, &Command::name);

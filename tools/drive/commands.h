@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,7 @@ struct Command {
 
 /// Null for a name that is no command.
 const Command* FindCommand(std::string_view name);
+/// Every command, in the order of the table.
+std::span<const Command> AllCommands();
 
 }  // namespace Drive

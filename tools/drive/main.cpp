@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
+#include "drive/commands.h"
 #include "drive/scratch_directory.h"
 #include "drive/script.h"
 #include "platform/host/files.h"
@@ -16,7 +18,9 @@ namespace fs = std::filesystem;
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: pumo-drive [--data DIR] [--seed N] [--lang CODE] [--lenient] [--verbose] SCRIPT\n"
-    "Plays the game without a window, by the commands in SCRIPT (- is standard input). See docs/testing.md.\n";
+    "       pumo-drive --rules\n"
+    "Plays the game without a window, by the commands in SCRIPT (- is standard input), or lists the rule of each\n"
+    "argument of each command. See docs/testing.md.\n";
 
 struct Options {
   Drive::RunOptions run;
@@ -88,9 +92,29 @@ std::optional<Drive::ScriptError> Play(const Options& options) {
   return PlayIn(scratch.GetPath(), script, options.run);
 }
 
+/// As `pumo-pack rules` lists what the content's readers declare: kind of file, command, argument, rule.
+void ListRules() {
+  int count = 0;
+  for (const Drive::Command& command : Drive::AllCommands()) {
+    for (const Drive::Form& form : command.forms) {
+      for (const Drive::Argument& argument : form.arguments) {
+        if (!argument.name) break;
+        std::printf("play script\t%s\t%s\t%s\n", std::string(command.name).c_str(), argument.name,
+                    argument.rule.Describe().c_str());
+        ++count;
+      }
+    }
+  }
+  std::printf("\n%d declarations\n", count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--rules") {
+    ListRules();
+    return EXIT_SUCCESS;
+  }
   const std::optional<Options> options = ReadOptions({argv + 1, argv + argc});
   if (!options) {
     std::fputs(kUsage, stderr);

@@ -9,6 +9,7 @@
 #include "pack/files.h"
 #include "pack/manifest.h"
 #include "pack/rig/contact_sheet.h"
+#include "pack/rule_list.h"
 
 namespace Pack {
 namespace {
@@ -35,10 +36,14 @@ void RunCheck(const Arguments& arguments, Diagnostics& diagnostics) {
   if (!diagnostics.HasErrors()) WriteFile(out / kLastPassFile, state);
 }
 
+/// Every value that the content's readers take, with its rule.
+void RunRules(const Arguments&, Diagnostics&) { std::fputs(RuleListing(AllRuleLines()).c_str(), stdout); }
+
 constexpr Command kCommands[] = {
     {"build", "--content DIR --out DIR [--cache DIR]", RunBuild},
     {"check", "--content DIR --out DIR [--cache DIR]", RunCheck},
     {"sheet", "--content DIR --rig NAME --out FILE.png [--look NAME] [ANIMATION...]", RunContactSheet},
+    {"rules", "--content DIR", RunRules},
 };
 
 std::optional<Arguments> Parse(std::span<const std::string> line) {

@@ -1,18 +1,32 @@
 #include "pack/picture_recipe.h"
 
-#include <cstdlib>
+#include <map>
+#include <vector>
 
+#include "pack/declared_xml.h"
 #include "pack/files.h"
 #include "pack/image.h"
 #include "pack/picture_slots.h"
 #include "pack/recipe.h"
 #include "pack/rig/cameo.h"
 #include "pack/svg_library.h"
+#include "pack/svg_rules.h"
 
 namespace Pack {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kPicture = "picture";
+constexpr const char* kSheetExtension = ".sheet.svg";
+
+/// The name of the file of a picture or a variant on a sheet, from its data-file or else its id; empty for another
+/// element, or for one without a name.
+std::string SheetEntryName(const XmlNode& entry) {
+  if (entry.name != "svg" && entry.name != "variant") return {};
+  const bool hasPath = entry.name == "svg" && entry.Find(kSvgDataFile.attribute);
+  return std::string(entry.Get(hasPath ? kSvgDataFile.attribute : "id"));
+}
 
 /// Draws the pictures of one source file.
 struct Painter {
@@ -29,30 +43,63 @@ struct Painter {
   }
 
   void RequireSlotSize(const XmlNode& entry, const XmlNode& picture, std::string_view output) const {
-    const auto side = [&](std::string_view attribute) {
-      return std::atof(std::string(picture.Get(attribute)).c_str());
-    };
-    if (const auto mistake = SlotSizeMistake(output, side("width"), side("height")))
+    const DeclaredXml source(kPicture, file.PlaceOf(picture).file, bench.diagnostics);
+    const std::optional<double> width = source.Number(picture, kSvgWidth);
+    const std::optional<double> height = source.Number(picture, kSvgHeight);
+    if (!picture.Find(kSvgWidth.attribute) || !picture.Find(kSvgHeight.attribute)) {
+      bench.diagnostics.Error(file.PlaceOf(picture), "a picture needs a width and a height, in pixels");
+    } else if (const auto mistake = width && height ? SlotSizeMistake(output, *width, *height) : std::nullopt) {
       bench.diagnostics.Error(file.PlaceOf(entry), *mistake);
+    }
   }
 
   void PaintSheet(const fs::path& folder) const {
+    const DeclaredXml sheet(kPicture, file.PlaceOf(file.Root()).file, bench.diagnostics);
     for (const XmlNode& entry : file.Root().children) {
       const bool isVariant = entry.name == "variant";
       if (!isVariant && entry.name != "svg") continue;
 
-      const std::string name(entry.Get(entry.Find("data-file") ? "data-file" : "id"));
-      const XmlNode* picture = isVariant ? file.Find(entry.Get("of")) : &entry;
+      const std::string name = SheetEntryName(entry);
+      const std::optional<std::string_view> of = isVariant ? sheet.Require(entry, kVariantOf) : std::nullopt;
+      const XmlNode* picture = isVariant ? (of ? file.Find(*of) : nullptr) : &entry;
       if (name.empty()) {
         bench.diagnostics.Error(file.PlaceOf(entry), "a picture on a sheet needs an id, which names its file");
+      } else if (isVariant && !of) {
+        continue;
       } else if (!picture || picture->name != "svg") {
-        bench.diagnostics.Error(file.PlaceOf(entry), "this sheet has no picture " + Quoted(entry.Get("of")));
+        bench.diagnostics.Error({file.PlaceOf(entry).file, entry.LineOf(kVariantOf.attribute)},
+                                "this sheet has no picture " + Quoted(entry.Get(kVariantOf.attribute)));
       } else {
         Paint(entry, *picture, isVariant ? entry.Get("style") : "", (folder / (name + ".png")).lexically_normal());
       }
     }
   }
 };
+
+/// Two sources that make one picture are reported at both, since either may be the mistake.
+void RequireOneSourceEach(const fs::path& folder, const std::vector<fs::path>& sources, Diagnostics& diagnostics) {
+  std::map<std::string, Place> made;
+  const auto note = [&](const fs::path& picture, const Place& place) {
+    const std::string name = picture.lexically_normal().generic_string();
+    const auto [first, isNew] = made.emplace(name, place);
+    if (isNew) return;
+    diagnostics.Error(place, Quoted(name) + " is made at " + first->second.ToString() + " too");
+    diagnostics.Error(first->second, Quoted(name) + " is made at " + place.ToString() + " too");
+  };
+  for (const fs::path& source : sources) {
+    const fs::path relative = source.lexically_relative(folder);
+    if (!source.native().ends_with(kSheetExtension)) {
+      note(fs::path(relative).replace_extension(".png"), {source});
+      continue;
+    }
+    Diagnostics ignored;  // The file's own job reports what is wrong with it.
+    const std::optional<XmlNode> root = XmlNode::Load(source, ignored);
+    for (const XmlNode& entry : root ? root->children : std::vector<XmlNode>()) {
+      const std::string name = SheetEntryName(entry);
+      if (!name.empty()) note(relative.parent_path() / (name + ".png"), {source, entry.line});
+    }
+  }
+}
 
 void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::path& source, fs::path relative,
                Workbench& bench) {
@@ -61,7 +108,7 @@ void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::pat
   Cast::PaintCameos(content, library, source, *root, bench.diagnostics);
   const SvgFile file(source, std::move(*root), bench.diagnostics);
   const Painter painter{library, file, bench};
-  if (source.native().ends_with(".sheet.svg")) {
+  if (source.native().ends_with(kSheetExtension)) {
     painter.PaintSheet(relative.parent_path());
   } else {
     painter.Paint(file.Root(), file.Root(), {}, relative.replace_extension(".png"));
@@ -73,7 +120,9 @@ void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::pat
 void PlanPictures(Plan& plan) {
   const fs::path folder = plan.content / "pictures";
   const std::shared_ptr<const SvgLibrary> library = SvgLibrary::Load(plan.content, plan.diagnostics);
-  for (const fs::path& source : ListFiles(folder, ".svg")) {
+  const std::vector<fs::path> sources = ListFiles(folder, ".svg");
+  RequireOneSourceEach(folder, sources, plan.diagnostics);
+  for (const fs::path& source : sources) {
     Fingerprint inputs = Fingerprint().Add(library->Inputs()).AddFile(source);
     Cast::AddCameoInputs(plan.content, source, inputs);
     plan.jobs.push_back({source, inputs, [=, content = plan.content](Workbench& bench) {

@@ -10,7 +10,7 @@ namespace Pack {
 
 std::span<const Recipe> AllRecipes() {
   static constexpr Recipe kRecipes[] = {
-      {"sounds", 1, PlanSounds}, {"rigs", 2, PlanRigs},     {"pictures", 2, PlanPictures},
+      {"sounds", 2, PlanSounds}, {"rigs", 2, PlanRigs},     {"pictures", 3, PlanPictures},
       {"tables", 1, PlanTables}, {"copies", 1, PlanCopies},
   };
   return kRecipes;

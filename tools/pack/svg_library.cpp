@@ -5,6 +5,7 @@
 #include <set>
 
 #include "pack/files.h"
+#include "pack/svg_rules.h"
 
 namespace Pack {
 namespace {
@@ -101,6 +102,8 @@ const XmlNode* SvgFile::Find(std::string_view id) const {
 }
 
 void SvgFile::Index(const XmlNode& node, Diagnostics& diagnostics) {
+  if (node.IsText()) return;
+  CheckSvgElement(node, m_file, diagnostics);
   if (const std::string* id = node.Find("id"); id && !m_elementsById.emplace(*id, &node).second) {
     diagnostics.Error(PlaceOf(node), "the id " + Quoted(*id) + " is taken on line " + std::to_string(Find(*id)->line));
   }
@@ -256,9 +259,20 @@ class SvgLibrary::Flattener {
         out.append(" href=\"").append(CopyIn(ResolveVariables(value, context.scope, context.Where()), context));
         out.append("\"");
       } else if (IsDrawn(name) && (placed || (name != "x" && name != "y"))) {
-        out.append(" ").append(name).append("=\"");
-        out.append(EscapeXml(ResolveValue(name == "style" ? style : value, context))).append("\"");
+        const std::string& written = name == "style" ? style : value;
+        const std::string resolved = ResolveValue(written, context);
+        // What holds no variable is held to its rule as the file is read.
+        if (written.find("var(") != kNotFound)
+          RequireValue(node, name, resolved, {context.file->PlaceOf(node).file, line});
+        out.append(" ").append(name).append("=\"").append(EscapeXml(resolved)).append("\"");
       }
+    }
+  }
+
+  void RequireValue(const XmlNode& node, const std::string& attribute, const std::string& value, Place place) {
+    if (place.line == 0) place.line = node.line;
+    if (const std::optional<std::string> problem = SvgValueProblem(node.name, attribute, value)) {
+      m_diagnostics.Error(place, attribute + "=\"" + value.substr(0, 40) + "\" " + *problem);
     }
   }
 

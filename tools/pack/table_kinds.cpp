@@ -1,7 +1,11 @@
 #include "pack/table_kinds.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
+
+#include "framework/core/factory.h"
+#include "framework/property/property_data.h"
 
 namespace Pack {
 namespace {
@@ -16,11 +20,36 @@ std::vector<TableKind> KindsOf(TableList<Tables...>) {
   return {{NameOf(Tables::kFileName), &Tables::ms_Rtti}...};
 }
 
+/// Adds the class, its parents and, through every field of records, each class that a source may name there.
+void AddWithRecords(const Core::Rtti& type, std::vector<const Core::Rtti*>& classes) {
+  for (const Core::Rtti* record = &type; record; record = record->GetParent()) {
+    if (std::find(classes.begin(), classes.end(), record) != classes.end()) return;
+    classes.push_back(record);
+    if (!record->GetPropertyData()) continue;
+    for (const auto& [name, field] : record->GetPropertyData()->GetProperties()) {
+      const auto* records = dynamic_cast<const Property::RecordField*>(field);
+      if (!records) continue;
+      const Util::String base = records->GetRecordClass().GetName();
+      for (const Core::Rtti* derived : Core::Factory::Instance()->GetDerivedClassList(base))
+        AddWithRecords(*derived, classes);
+    }
+  }
+}
+
 }  // namespace
 
 std::span<const TableKind> AllTableKinds() {
   static const std::vector<TableKind> kinds = KindsOf(AllTables());
   return kinds;
+}
+
+std::span<const Core::Rtti* const> ClassesReadByTables() {
+  static const std::vector<const Core::Rtti*> classes = [] {
+    std::vector<const Core::Rtti*> found;
+    for (const TableKind& kind : AllTableKinds()) AddWithRecords(*kind.root, found);
+    return found;
+  }();
+  return classes;
 }
 
 }  // namespace Pack

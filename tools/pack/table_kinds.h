@@ -33,4 +33,8 @@ struct TableKind {
 /// `AllTables`, for use at run time.
 std::span<const TableKind> AllTableKinds();
 
+/// Every class whose fields the tables' sources give: each table, the classes of the records that it holds and of
+/// those that they hold in turn, each with the classes derived from it and its parents, each once. `qvDataConfig` too.
+std::span<const Core::Rtti* const> ClassesReadByTables();
+
 }  // namespace Pack

@@ -8,14 +8,18 @@ template <class Record>
 struct Field {
   const char* name;
   float Record::*member;
+  Property::Range range = Property::AtLeast(0);
 };
+
+/// Every block in the tables adds strength: a base, a bonus or a buff. A rating beyond all hits adds nothing.
+constexpr Property::Range kShareOfHits = Property::Between(0, kPerMille, "thousandths of all hits");
 
 // In the order of Stat and of SkillRate.
 constexpr Field<DataStatus> kStats[kStatCount] = {
     {"MaxHealth", &DataStatus::MaxHealth},
     {"AttackPower", &DataStatus::AttackPower},
     {"DefencePower", &DataStatus::DefencePower},
-    {"CriticalStrikeRating", &DataStatus::CriticalStrikeRating},
+    {"CriticalStrikeRating", &DataStatus::CriticalStrikeRating, kShareOfHits},
     {"MoveSpeed", &DataStatus::MoveSpeed},
     {"AttackSpeed", &DataStatus::AttackSpeed},
     {"CoolTimeReduceRating", &DataStatus::CoolTimeReduceRating},
@@ -37,7 +41,7 @@ PUMO_REGISTER_PERSISTENT(SkillDataStatus);
 PUMO_REGISTER_PERSISTENT(DataStatusList);
 
 void DataStatus::DefineProperties(Property::PropertyData& table) {
-  for (const auto& [name, member] : kStats) table.Add(name, member);
+  for (const auto& [name, member, range] : kStats) table.Add(name, member, range);
 }
 
 float DataStatus::Get(Stat stat) const {
@@ -51,22 +55,22 @@ void DataStatus::Set(Stat stat, float value) {
 }
 
 DataStatus& DataStatus::operator+=(const DataStatus& other) {
-  for (const auto& [name, member] : kStats) this->*member += other.*member;
+  for (const auto& [name, member, range] : kStats) this->*member += other.*member;
   return *this;
 }
 
 DataStatus& DataStatus::operator-=(const DataStatus& other) {
-  for (const auto& [name, member] : kStats) this->*member -= other.*member;
+  for (const auto& [name, member, range] : kStats) this->*member -= other.*member;
   return *this;
 }
 
 DataStatus& DataStatus::operator*=(const DataStatus& factors) {
-  for (const auto& [name, member] : kStats) this->*member *= factors.*member;
+  for (const auto& [name, member, range] : kStats) this->*member *= factors.*member;
   return *this;
 }
 
 void SkillDataStatus::DefineProperties(Property::PropertyData& table) {
-  for (const auto& [name, member] : kRates) table.Add(name, member);
+  for (const auto& [name, member, range] : kRates) table.Add(name, member, range);
 }
 
 float SkillDataStatus::Get(SkillRate rate) const {
@@ -75,7 +79,7 @@ float SkillDataStatus::Get(SkillRate rate) const {
 }
 
 SkillDataStatus& SkillDataStatus::operator-=(const SkillDataStatus& other) {
-  for (const auto& [name, member] : kRates) this->*member -= other.*member;
+  for (const auto& [name, member, range] : kRates) this->*member -= other.*member;
   return *this;
 }
 

@@ -55,12 +55,38 @@ bool IsWellFormed(Kind kind, const Util::String& text) {
   }
 }
 
+namespace {
+
+/// A missing component of a vector is 0.
+bool HoldsComponents(const Components& components, const Util::String& text) {
+  const Util::Array<Util::String> numbers = text.Tokenize(", \t");
+  for (int index = 0; index < Components::kMost; ++index) {
+    if (!components[index].Holds(numbers.IsValidIndex(index) ? numbers[index].AsDouble() : 0)) return false;
+  }
+  return true;
+}
+
+/// The game drops an empty piece, and would read a stray word as 0.
+bool HoldsNumbers(const Range& range, const Util::String& text) {
+  for (Util::String piece : text.Tokenize(",")) {
+    piece.Trim(" ");
+    if (!IsNumber<int>(piece) || !range.Holds(piece.AsInt())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<Util::String> ProblemWith(const PropertyTypeBase& field, const Util::String& text) {
   const Kind kind = field.GetType();
   if (!IsWellFormed(kind, text)) return Util::String("should be ") + Expectation(kind);
   const Property::Range& range = field.GetRange();
   const bool isNumber = kind == Kind::Int || kind == Kind::Float;
   if (isNumber && !range.Holds(text.AsDouble())) return "must be " + range.Describe();
+  if (kind == Kind::String && range.IsBounded() && !HoldsNumbers(range, text))
+    return "must be whole numbers with commas, each " + range.Describe();
+  if (field.GetComponents().IsBounded() && !HoldsComponents(field.GetComponents(), text))
+    return "must be " + field.GetComponents().Describe();
   const Property::FileKind* file = field.GetFileKind();
   if (file && !file->Holds(text)) return "must name " + file->Describe();
   return std::nullopt;

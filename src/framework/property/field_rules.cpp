@@ -29,12 +29,30 @@ Util::String Range::Describe() const {
   return meaning ? text + " (" + meaning + ")" : text;
 }
 
+const Range& Components::operator[](int index) const {
+  const Range* ranges[kMost] = {&x, &y, &z, &w};
+  return *ranges[std::clamp(index, 0, kMost - 1)];
+}
+
+bool Components::IsBounded() const { return x.IsBounded() || y.IsBounded() || z.IsBounded() || w.IsBounded(); }
+
+Util::String Components::Describe() const {
+  constexpr const char* kNames[kMost] = {"x", "y", "z", "w"};
+  Util::String text;
+  for (int index = 0; index < kMost; ++index) {
+    if (!(*this)[index].IsBounded()) continue;
+    if (!text.IsEmpty()) text += "; ";
+    text += Util::String(kNames[index]) + " " + (*this)[index].Describe();
+  }
+  return text;
+}
+
 Util::String FileKind::PathOf(const Util::String& value) const {
   return namesWithinFolder ? Util::String(folder) + value : value;
 }
 
 bool FileKind::Holds(const Util::String& value) const {
-  if (value.IsEmpty()) return true;
+  if (value.IsEmpty()) return optional;
   const Util::String whole = PathOf(value);
   const std::string_view path = whole.AsCharPtr();
   // A name within the folder could otherwise climb out of it.
@@ -48,13 +66,15 @@ bool FileKind::Holds(const Util::String& value) const {
 Util::String FileKind::Describe() const {
   Util::String text = Util::String(meaning) + ", a file";
   if (*extensions) text += Util::String(" ") + extensions;
-  return *folder ? text + " in " + folder : text;
+  if (*folder) text += Util::String(" in ") + folder;
+  return optional ? text + ", or empty for none" : text;
 }
 
 Util::String NameKind::Describe() const {
   Util::String text = meaning;
   if (table) text += Util::String(": a key of ") + table->GetName();
-  return none ? text + ", or " + BoundText(*none) + " for none" : text;
+  if (none) text += ", or " + BoundText(*none) + " for none";
+  return optional ? text + ", or empty for none" : text;
 }
 
 }  // namespace Property

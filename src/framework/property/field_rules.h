@@ -25,17 +25,40 @@ struct Range {
   const char* meaning = nullptr;
 
   bool Holds(double value) const { return value >= lowest && value <= highest; }
+  /// Whether it rules out any number.
+  bool IsBounded() const {
+    return lowest > -std::numeric_limits<double>::infinity() || highest < std::numeric_limits<double>::infinity();
+  }
   /// "at least 0", or "from 1 to 22 (a player's level)".
   Util::String Describe() const;
 };
 
-constexpr Range AtLeast(double lowest) { return {.lowest = lowest}; }
+constexpr Range AtLeast(double lowest, const char* meaning = nullptr) { return {.lowest = lowest, .meaning = meaning}; }
+constexpr Range AtMost(double highest, const char* meaning = nullptr) {
+  return {.highest = highest, .meaning = meaning};
+}
 constexpr Range Between(double lowest, double highest, const char* meaning = nullptr) {
   return {.lowest = lowest, .highest = highest, .meaning = meaning};
 }
 
-/// The files that a text field may name: those in one folder of the packaged files, with one of a few extensions. An
-/// empty text names none.
+/// The numbers that each component of a vector field may hold, x first. A component without a range may hold any.
+struct Components {
+  static constexpr int kMost = 4;
+
+  Range x = {};
+  Range y = {};
+  Range z = {};
+  Range w = {};
+
+  /// x is 0.
+  const Range& operator[](int index) const;
+  bool IsBounded() const;
+  /// "x at most 0; z at least 0".
+  Util::String Describe() const;
+};
+
+/// The files that a text field, or each element of a list of texts, may name: those in one folder of the packaged
+/// files, with one of a few extensions. It must name one, unless the kind is optional.
 struct FileKind {
   const char* meaning;     ///< "music", for messages.
   const char* folder;      ///< With its final "/"; empty for any folder.
@@ -44,11 +67,13 @@ struct FileKind {
   bool namesWithinFolder = false;
   /// The file may also lie along the pictures' search paths, and its path may begin with an assign.
   bool isPicture = false;
+  /// An empty text names no file.
+  bool optional = false;
 
   /// The packaged file that a value names.
   Util::String PathOf(const Util::String& value) const;
   bool Holds(const Util::String& value) const;
-  /// "music, a file .ogg in sound/bgm/".
+  /// "music, a file .ogg in sound/bgm/", and ", or empty for none".
   Util::String Describe() const;
 };
 
@@ -57,10 +82,14 @@ struct FileKind {
 ///
 ///     inline constexpr Property::NameKind kSpell{.meaning = "a spell", .table = &DataSpellList::ms_Rtti,
 ///                                                .none = kNoSpell};
+///
+/// A field of numbers holds one key in each number. A text holds a name, or, for a table with keys that are numbers,
+/// the keys with commas, such as "1010,2010".
 struct NameKind {
   const char* meaning;                ///< "a spell", for messages.
   const Core::Rtti* table = nullptr;  ///< The table of which it names a row, if any.
-  std::optional<double> none = {};    ///< The value that names nothing, such as -1.
+  std::optional<double> none = {};    ///< The number that names nothing, such as -1.
+  bool optional = false;              ///< An empty text names nothing.
 
   /// "a spell: a key of DataSpellList, or -1 for none".
   Util::String Describe() const;

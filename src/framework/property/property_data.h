@@ -22,6 +22,12 @@ inline constexpr bool IsNumberField<std::array<T, N>> = IsNumberField<T>;
 template <class T>
 inline constexpr bool IsNumberField<Util::Array<T>> = IsNumberField<T>;
 
+/// Whether a member holds a vector of two to four numbers.
+template <class T>
+inline constexpr bool IsVectorField = KindOf<T>() == Util::Variant::Type::Float2
+                                      || KindOf<T>() == Util::Variant::Type::Float3
+                                      || KindOf<T>() == Util::Variant::Type::Float4;
+
 struct PropertyId {
   Util::Variant::Type type = Util::Variant::Type::Void;
   Util::String name;
@@ -54,16 +60,25 @@ class PropertyData final : public Core::PropertyBase {
   void Add(const char* name, Field Owner::*member) {
     AddField(name, OffsetOf(member), static_cast<Field*>(nullptr));
   }
-  /// Adds a field of numbers that must lie in the range: an int, enum or float, or a list or fixed array of them.
+  /// Adds a field of numbers that must lie in the range: an int, enum or float, or a list or fixed array of them; or a
+  /// text of whole numbers with commas, such as "10,50,150".
   template <class Owner, class Field>
-  requires IsNumberField<Field>
+  requires IsNumberField<Field> || std::is_same_v<Field, Util::String>
   void Add(const char* name, Field Owner::*member, const Range& range) {
     Add(name, member);
     Latest().SetRange(range);
   }
-  /// Adds a text that names a file of the kind, which outlives the table.
-  template <class Owner>
-  void Add(const char* name, Util::String Owner::*member, const FileKind& kind) {
+  /// Adds a vector whose components must lie in their ranges.
+  template <class Owner, class Field>
+  requires IsVectorField<Field>
+  void Add(const char* name, Field Owner::*member, const Components& components) {
+    Add(name, member);
+    Latest().SetComponents(components);
+  }
+  /// Adds a text, or a list of texts, that names a file of the kind, which outlives the table.
+  template <class Owner, class Field>
+  requires std::is_same_v<Field, Util::String> || std::is_same_v<Field, Util::Array<Util::String>>
+  void Add(const char* name, Field Owner::*member, const FileKind& kind) {
     Add(name, member);
     Latest().SetFileKind(&kind);
   }
@@ -82,9 +97,10 @@ class PropertyData final : public Core::PropertyBase {
   /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
   /// is the same in every language, say. A `value_N` beside it still gives element N its own.
   template <class Owner, class T>
-  void AddWithPlainValue(const char* name, Util::Array<T> Owner::*member, int count) {
+  void AddWithPlainValue(const char* name, Util::Array<T> Owner::*member, int count, FreeText text) {
     auto* field = new PropertyTypeArray<T>(name, OffsetOf(member));
     field->AllowPlainValue(count);
+    field->SetFreeText(text);
     AddProperty(field);
   }
 

@@ -1,7 +1,5 @@
 #include "framework/property/property_type_base.h"
 
-#include <limits>
-
 #include "framework/io/memory_stream.h"
 #include "framework/io/xml_reader.h"
 #include "framework/io/xml_writer.h"
@@ -23,19 +21,19 @@ void PropertyTypeBase::SetValueWithString(Core::RefCount* object, const Util::St
 }
 
 bool PropertyTypeBase::HasRule() const {
-  const bool hasRange = m_range.lowest > -std::numeric_limits<double>::infinity() ||
-                        m_range.highest < std::numeric_limits<double>::infinity();
-  return hasRange || m_fileKind || m_nameKind || m_freeTextReason;
+  return m_range.IsBounded() || m_components.IsBounded() || m_fileKind || m_nameKind || m_freeTextReason;
 }
 
 Util::String PropertyTypeBase::DescribeRule() const {
   Util::String rule;
   const auto add = [&rule](const Util::String& part) { rule += rule.IsEmpty() ? part : "; " + part; };
-  if (m_range.lowest > -std::numeric_limits<double>::infinity() ||
-      m_range.highest < std::numeric_limits<double>::infinity())
-    add(m_range.Describe());
+  if (m_range.IsBounded()) {
+    add(m_type == Util::Variant::Type::String ? "whole numbers with commas, each " + m_range.Describe()
+                                              : m_range.Describe());
+  }
+  if (m_components.IsBounded()) add(m_components.Describe());
   if (m_fileKind) add(m_fileKind->Describe());
   if (m_nameKind) add(m_nameKind->Describe());
-  if (m_freeTextReason) add(Util::String("any text, since ") + m_freeTextReason);
+  if (m_freeTextReason) add(Util::String("anything, since ") + m_freeTextReason);
   return rule;
 }

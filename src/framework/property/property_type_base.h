@@ -54,6 +54,9 @@ class PropertyTypeBase {
   /// What the field may hold beyond its type: see field_rules.h.
   const Property::Range& GetRange() const { return m_range; }
   void SetRange(const Property::Range& range) { m_range = range; }
+  /// For a vector: the range of each component.
+  const Property::Components& GetComponents() const { return m_components; }
+  void SetComponents(const Property::Components& components) { m_components = components; }
   /// Null for a field that names no file.
   const Property::FileKind* GetFileKind() const { return m_fileKind; }
   void SetFileKind(const Property::FileKind* kind) { m_fileKind = kind; }
@@ -105,6 +108,7 @@ class PropertyTypeBase {
   bool m_isDynamicData = false;
   int m_fixedArraySize = kSingleValue;
   Property::Range m_range;
+  Property::Components m_components;
   const Property::FileKind* m_fileKind = nullptr;
   const Property::NameKind* m_nameKind = nullptr;
   const char* m_freeTextReason = nullptr;

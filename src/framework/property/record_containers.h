@@ -29,6 +29,8 @@ class RecordField : public PropertyTypeBase {
  public:
   /// The class that the field is declared to hold.
   const Core::Rtti& GetRecordClass() const { return m_recordClass; }
+  /// The records that the field holds in an object, with their keys.
+  std::vector<RecordEntry> RecordsOf(const Core::RefCount* object) const { return GetEntries(object); }
 
   // In XML every entry is an element of the field's name, with its keys as attributes and the record inside.
   void WriteXML(const Core::RefCount* object, IO::XmlWriter& writer) const override;

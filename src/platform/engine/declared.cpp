@@ -69,7 +69,7 @@ std::string Rule::Describe() const {
     case Kind::Flag: return "0 or 1";
     case Kind::Colour: return "a colour \"#rrggbb\" or \"#aarrggbb\"";
     case Kind::Word: return std::string("one of: ") + words;
-    case Kind::Text: return std::string("a text: ") + meaning;
+    case Kind::Text: return fits ? std::string(meaning) : std::string("a text: ") + meaning;
     case Kind::Name: return std::string("the name of ") + meaning;
     case Kind::Unchecked: return std::string("anything, since ") + meaning;
   }
@@ -109,6 +109,8 @@ std::optional<std::string> Rule::ProblemWith(std::string_view text) const {
       if (IsWord(text, words)) return std::nullopt;
       return "must be " + Describe();
     case Kind::Text:
+      if (fits && !fits(text)) return "must be " + Describe();
+      return std::nullopt;
     case Kind::Name:
     case Kind::Unchecked: return std::nullopt;
   }

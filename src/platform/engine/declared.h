@@ -24,6 +24,8 @@ struct Rule {
   bool whole = false;        ///< Numbers without a fraction.
   const char* meaning = "";  ///< What a number or text stands for, what a name names, or why nothing is checked.
   const char* words = "";    ///< The words that a `Word` may be, separated by blanks.
+  /// For a text of some form, such as path data: whether a text has it. `meaning` then describes the form.
+  bool (*fits)(std::string_view text) = nullptr;
 
   /// "a whole number from 0 to 1136 (points from the left)", for messages and `pumo-pack rules`.
   std::string Describe() const;
@@ -52,6 +54,11 @@ constexpr Rule Colour() { return {.kind = Rule::Kind::Colour}; }
 constexpr Rule Word(const char* words) { return {.kind = Rule::Kind::Word, .words = words}; }
 /// Any text, such as a caption; `meaning` says what it is.
 constexpr Rule Text(const char* meaning) { return {.kind = Rule::Kind::Text, .meaning = meaning}; }
+/// A text of a form that `fits` tells apart, such as path data or a pattern of beats, which `form` describes: "4
+/// numbers, of which the last two are above 0".
+constexpr Rule Form(const char* form, bool (*fits)(std::string_view text)) {
+  return {.kind = Rule::Kind::Text, .meaning = form, .fits = fits};
+}
 /// A name of something that must exist, such as "a row of char.xml" or "an animation of this rig".
 constexpr Rule Name(const char* names) { return {.kind = Rule::Kind::Name, .meaning = names}; }
 /// For the few values that no rule fits, with the reason.

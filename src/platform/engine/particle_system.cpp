@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kMostParticles = 2000;
-
 Color4 mix(Color4 from, Color4 to, float share) {
   const auto channel = [&](int a, int b) { return static_cast<uint8_t>(a + (b - a) * share); };
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
@@ -46,7 +44,7 @@ void ParticleSystem::emit(float seconds) {
   }
   m_elapsed += seconds;
   m_owed += m_settings.rate * seconds;
-  for (; m_owed >= 1 && m_particles.size() < kMostParticles; --m_owed) {
+  for (; m_owed >= 1 && getParticleCount() < ParticleSettings::kMostParticles; --m_owed) {
     const Vec2 heading = Vec2::fromAngle(pick(m_settings.angle));
     m_particles.push_back({{pick({0, m_settings.area.x}), pick({0, m_settings.area.y})},
                            heading * pick(m_settings.speed),

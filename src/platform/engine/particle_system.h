@@ -15,6 +15,14 @@ struct ParticleSettings {
     float spread = 0;
   };
 
+  /// A spray holds no more particles at a time.
+  static constexpr int kMostParticles = 2000;
+  /// A particle that lives less than about a frame is never seen.
+  static constexpr double kShortestLife = 0.02;
+  /// The longest-lived, the petals that drift across the main menu, live 11 s; a longer life only piles particles up
+  /// towards kMostParticles.
+  static constexpr double kLongestLife = 20;
+
   float rate = 10;     ///< particles a second
   int burst = 0;       ///< particles at the start
   float duration = 0;  ///< seconds of emitting; 0 goes on until it is stopped

@@ -115,7 +115,7 @@ std::optional<int> Attributes::integer(const Declared& declared) {
 std::optional<bool> Attributes::flag(const Declared& declared) {
   return read(declared, "true or false", [](std::string_view text, const Scope& scope) {
     const std::optional<float> value = evaluate(text, scope);
-    return value ? std::optional(*value != 0) : std::nullopt;
+    return value && (*value == 0 || *value == 1) ? std::optional(*value != 0) : std::nullopt;
   });
 }
 

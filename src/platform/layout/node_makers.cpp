@@ -32,8 +32,6 @@ using Engine::Declared;
 constexpr double kLargestSize = 4096;
 constexpr double kLargestFont = 200;
 constexpr double kLargestScale = 16;
-constexpr double kLargestCount = 1000;
-constexpr double kLongestLife = 30;
 
 // What every node takes. A position in points is held to the screen by the content check, where the node stands on it.
 const Declared kAnchor{kLayoutFile, "any node", "anchor",
@@ -86,19 +84,22 @@ const Declared kIcon{kLayoutFile, "button control", "icon", Name("a picture of t
 const Declared kIconScale{kLayoutFile, "button control", "icon-scale", Number(0, kLargestScale)};
 
 // Particles.
-const Declared kBurst{kLayoutFile, "particles", "burst", WholeNumber(0, kLargestCount, "particles at the start")};
-const Declared kRate{kLayoutFile, "particles", "rate", Number(0, kLargestCount, "particles a second")};
+const Declared kBurst{kLayoutFile, "particles", "burst",
+                      WholeNumber(0, ParticleSettings::kMostParticles, "particles at the start")};
+const Declared kRate{kLayoutFile, "particles", "rate",
+                     Number(0, ParticleSettings::kMostParticles, "particles a second")};
 const Declared kDuration{kLayoutFile, "particles", "duration",
                          Number(0, 3600, "seconds of emitting; 0 goes on until it is stopped")};
 const Declared kArea{kLayoutFile, "particles", "area",
                      Numbers(2, 0, kLargestSize, "how far from the origin a particle may start, each way")};
 const Declared kGravity{kLayoutFile, "particles", "gravity",
                         Numbers(2, -100 * kLargestSize, 100 * kLargestSize, "points a second, each second")};
-const Declared kLife{kLayoutFile, "particles", "life", Number(0, kLongestLife, "seconds ~ their spread")};
+const Declared kLife{kLayoutFile, "particles", "life",
+                     Number(ParticleSettings::kShortestLife, ParticleSettings::kLongestLife, "seconds ~ their spread")};
 const Declared kAngle{kLayoutFile, "particles", "angle",
                       Number(-720, 720, "degrees counter-clockwise from the right ~ their spread")};
 const Declared kSpeed{kLayoutFile, "particles", "speed",
-                      Number(-100 * kLargestSize, 100 * kLargestSize, "points a second ~ their spread")};
+                      Number(0, 100 * kLargestSize, "points a second along its angle ~ their spread")};
 const Declared kSpin{kLayoutFile, "particles", "spin",
                      Number(-100 * kLargestSize, 100 * kLargestSize, "clockwise degrees a second ~ their spread")};
 const Declared kStartScale{kLayoutFile, "particles", "start-scale", Number(0, kLargestScale, "~ its spread")};

@@ -48,5 +48,37 @@ TEST_F(Effects, WhatCannotBePlayedIsReportedAndCountsAsFinished) {
   EXPECT_TRUE(log.contains("effect/absent.ssbp"));
 }
 
+TEST_F(Effects, ValuesAreHeldToTheirDeclarationsAtTheirLines) {
+  assets.write("effect/names.ssbp",
+               "<effects>\n<effect name=\"a/anim\" length=\"0\"/>\n<effect name=\"b/anim\"/>\n"
+               "<effect name=\"a/anim\"/>\n</effects>");
+  EXPECT_EQ(EffectLibrary::instance().addData("effect/names.ssbp"), "");
+  EXPECT_TRUE(log.contains("names.ssbp:2: length=\"0\" must be a number from 0.02 to 10")) << log.text();
+  EXPECT_TRUE(log.contains("names.ssbp:4: the effect \"a/anim\" is on line 2 too")) << log.text();
+
+  // Each particle's own life and speed must hold, and a value that a constant gives is held too.
+  assets.write("effect/sprays.ssbp", R"(<effects>
+    <define slow="-3"/>
+    <effect name="spray/anim">
+      <particles image="red.png" rate="-14"
+                 life="450 ~ 80" speed="20 ~ 30"
+                 spin="{slow}" start-scale="{slow}" burst="2.5" color="#ff00zz" emit="2"/>
+    </effect></effects>)");
+  ASSERT_EQ(EffectLibrary::instance().addData("effect/sprays.ssbp"), "sprays");
+  player->setData("sprays");
+  log.clear();
+  EXPECT_FALSE(player->play("spray/anim"));
+  for (const char* report :
+       {"sprays.ssbp:4: rate=\"-14\" must be a number from 0 to 2000",
+        "sprays.ssbp:5: life=\"450 ~ 80\" must be a number from 0.02 to 20",
+        "sprays.ssbp:5: speed=\"20 ~ 30\" must be a number from 0 to",
+        "sprays.ssbp:6: start-scale=\"-3\" must be a number from 0 to 16",
+        "sprays.ssbp:6: burst=\"2.5\" is not a whole number", "sprays.ssbp:6: color=\"#ff00zz\" is not a colour",
+        "sprays.ssbp:6: emit=\"2\" is not true or false"}) {
+    EXPECT_TRUE(log.contains(report)) << report << "\n" << log.text();
+  }
+  EXPECT_FALSE(log.contains("spin")) << log.text();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -9,6 +9,7 @@
 namespace {
 
 TEST(Rule, HoldsWhatItSaysAndNamesWhatItDoesNot) {
+  constexpr auto kIsEven = [](std::string_view text) { return text.size() % 2 == 0; };
   struct Case {
     Engine::Rule rule;
     const char* text;
@@ -32,6 +33,8 @@ TEST(Rule, HoldsWhatItSaysAndNamesWhatItDoesNot) {
       {Engine::Word("left right"), "right", true},
       {Engine::Word("left right"), "righ", false},
       {Engine::Name("a row of char.xml"), "anything", true},
+      {Engine::Form("pairs of letters", kIsEven), "abcd", true},
+      {Engine::Form("pairs of letters", kIsEven), "abc", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(!c.rule.ProblemWith(c.text), c.holds) << c.rule.Describe() << " and \"" << c.text << "\"";
@@ -39,6 +42,7 @@ TEST(Rule, HoldsWhatItSaysAndNamesWhatItDoesNot) {
   EXPECT_EQ(Engine::Numbers(2, 0, 1136).Describe(), "2 numbers, each from 0 to 1136");
   EXPECT_EQ(*Engine::Number(0, Engine::Rule::kNoLimit, "seconds").ProblemWith("-1"),
             "must be a number at least 0 (seconds)");
+  EXPECT_EQ(*Engine::Form("pairs of letters", kIsEven).ProblemWith("abc"), "must be pairs of letters");
 }
 
 TEST(Declared, ListsItselfAndRefusesWhatNoneDeclaresAtItsLine) {

@@ -23,7 +23,7 @@ TEST_F(Buttons, TheTopmostOneThatIsEnabledAndInSightTakesTheTap) {
     <button id="floor" size="100%"/>
     <menu id="menu"><button id="listed" image="red.png"/></menu>
     <layer id="group"><button id="lone" image="red.png"/></layer>
-    <clip size="10,10"><button id="clipped" size="5000"/></clip></layout>)"));
+    <clip size="10,10"><button id="clipped" size="4000"/></clip></layout>)"));
   std::vector<std::string> taps;
   for (const char* name : {"floor", "listed", "lone", "clipped"}) {
     named<MenuItem>(name)->setCallback([&](Ref* sender) { taps.push_back(static_cast<Node*>(sender)->getName()); });

@@ -58,7 +58,7 @@ void CheckSkillList(const ContentView& content, int key, const qvDataCharacter& 
         .Require(character.SpellIndex == kNoSpell || skill.levels.IsEmpty(), "replaces the rates of levelled skills");
   };
   for (int position = 0; position < kSkillSlotCount; ++position) {
-    const qvDataSkill* skill = spot.OptionalRow<qvDataSkillList>(SkillAt(lender, position));
+    const qvDataSkill* skill = content.Table<qvDataSkillList>().Find(SkillAt(lender, position));
     if (skill) admit(*skill);
     if (skill && isAi) CheckAiSkill(spot, *skill, qvDataCharacter::kSlotOfPosition[position]);
   }
@@ -69,16 +69,13 @@ void CheckSkillList(const ContentView& content, int key, const qvDataCharacter& 
 
 void CheckCharacter(const ContentView& content, int key, const qvDataCharacter& character) {
   content.At(character).Require(key >= 1, "character keys start at 1");
-  content.At(character, "SpriteName").RequireSprite(SpriteDataType::Character, character.SpriteName);
-  content.At(character, "CtrlClass").RequireClass(character.CtrlClass, CmpController::ms_Rtti);
   content.At(character, "CharScale").Require(character.CharScale > 0, "must be above 0");
-  content.At(character, "SpellIndex").OptionalRow<DataSpellList>(character.SpellIndex);
 
   const Spot base = content.At(character, "BaseStatusChar");
   if (character.BaseStatusChar == kNoKey) {
     CheckStatus(content, character);
     CheckSkillList(content, key, character, character);
-  } else if (const qvDataCharacter* lender = base.RequireRow<qvDataCharacterList>(character.BaseStatusChar)) {
+  } else if (const qvDataCharacter* lender = content.Table<qvDataCharacterList>().Find(character.BaseStatusChar)) {
     base.Require(lender->BaseStatusChar == kNoKey, "that character has a base itself, and only one step is followed");
     CheckSkillList(content, key, character, *lender);
   }

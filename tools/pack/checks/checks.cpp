@@ -6,9 +6,9 @@ namespace Pack {
 namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
-    CheckCombat,     CheckSkills,      CheckCharacters, CheckSprites,    CheckReach,      CheckStages,
-    CheckMaps,       CheckProgression, CheckTexts,      CheckStartUp,    CheckScenes,     CheckLayouts,
-    CheckFixedFiles, CheckGameReaders, CheckShaders,    CheckFileFields, CheckBlueprints,
+    CheckCombat,     CheckSkills,      CheckCharacters, CheckSprites, CheckReach,      CheckStages,
+    CheckMaps,       CheckProgression, CheckTexts,      CheckStartUp, CheckScenes,     CheckLayouts,
+    CheckFixedFiles, CheckGameReaders, CheckShaders,    CheckFields,  CheckBlueprints,
 };
 
 }  // namespace

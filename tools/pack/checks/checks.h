@@ -27,6 +27,6 @@ void CheckLayouts(const ContentView& content);
 void CheckFixedFiles(const ContentView& content);
 void CheckGameReaders(const ContentView& content);
 void CheckShaders(const ContentView& content);
-void CheckFileFields(const ContentView& content);
+void CheckFields(const ContentView& content);
 
 }  // namespace Pack

@@ -1,5 +1,4 @@
-#include "action/data/blueprint_type.h"
-#include "action/runtime/components/cmp_projectile.h"
+#include "framework/property/property_data.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "platform/engine/code_name.h"
@@ -11,14 +10,6 @@ namespace {
 constexpr int kThrowAttack = 200;
 
 void CheckAttacks(const ContentView& content) {
-  for (const auto& [key, attack] : RowsOf(content.Table<tAttackInfoList>())) {
-    content.At(*attack, "Force").Require(attack->Force.x <= 0, "only a negative x knocks the target back");
-    if (!attack->HitSound.IsEmpty()) content.At(*attack, "HitSound").RequireRow<qvDataFXList>(attack->HitSound);
-    if (!attack->HitEffectNormal.IsEmpty()) {
-      content.At(*attack, "HitEffectNormal")
-          .RequireObjectAnimation(BlueprintType::kEffect.Name(), attack->HitEffectNormal);
-    }
-  }
   if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(kThrowAttack)) {
     content.At(*thrown, "HitActionType").Require(thrown->HitActionType != HitAction::None, "a throw must stagger");
     content.At(*thrown, "ForceSetTeam").Require(thrown->ForceSetTeam == Team::None, "a throw must have -1");
@@ -48,8 +39,15 @@ void CheckEffectAnimations(const ContentView& content) {
 }
 
 void CheckSpells(const ContentView& content) {
+  const Property::Range& share = FieldKind::kShareOfStat;
   for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
     content.At(*spell, "Scale").Require(spell->Scale > 0, "must be above 0; 1 leaves the size alone");
+    if (!spell->bUseRelativeStatus) continue;
+    for (const auto& [name, stat] : DataStatus::ms_Rtti.GetPropertyData()->GetProperties()) {
+      const double value = stat->GetValueWithString(spell->Status).AsDouble();
+      content.At(*spell, "Status." + name.Str())
+          .Require(share.Holds(value), "must be " + share.Describe().Str() + ", as bUseRelativeStatus says");
+    }
   }
 
   const char* const kEndsWithAnimation = "must be 0: the end of the animation takes this spell off";
@@ -72,12 +70,6 @@ void CheckSpells(const ContentView& content) {
 void CheckProjectiles(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataProjectileList>().Rows) {
     content.At(*row, "MaxRange").Require(row->MaxRange > 0, "must be above 0, or the projectile vanishes at once");
-    content.At(*row, "ProjClass").RequireClass(row->ProjClass, CmpProjectile::ms_Rtti);
-    content.At(*row, "ProjName").RequireObjectAnimation(BlueprintType::kProjectile.Name(), row->ProjName);
-    content.At(*row, "AttackInfoIndex").RequireRow<tAttackInfoList>(row->AttackInfoIndex);
-    content.At(*row, "SpellIndex").OptionalRow<DataSpellList>(row->SpellIndex);
-    if (!row->GroundEffect.IsEmpty())
-      content.At(*row, "GroundEffect").RequireObjectAnimation(BlueprintType::kEffect.Name(), row->GroundEffect);
   }
   for (const CodeKey<const char*>& key : kMeteors) {
     const qvDataProjectile* meteor = content.RequireRow<qvDataProjectileList>(key);

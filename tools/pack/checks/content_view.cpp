@@ -33,6 +33,35 @@ const Core::RefCount* RowOf(const Util::Map<int, Util::Map<int, SmartPtr<Row>>>&
   return rows[Util::String(entry.Get("key")).AsInt()][Util::String(entry.Get("step")).AsInt()];
 }
 
+template <class K, class V>
+K KeyTypeOf(const Util::Map<K, V>&);
+
+/// Whether the table of class T is that table and holds the row; nothing for another table.
+template <class T>
+std::optional<bool> RowOfTable(const ContentView& content, const Core::Rtti& table, const Util::String& key) {
+  if (&table != &T::ms_Rtti) return std::nullopt;
+  if constexpr (std::is_same_v<T, qvDataConfig>) {
+    return false;
+  } else if constexpr (requires { KeyTypeOf(RowsOf(content.Table<T>())); }) {
+    using Key = decltype(KeyTypeOf(RowsOf(content.Table<T>())));
+    return RowsOf(content.Table<T>()).Contains(IO::FromText<Key>(key));
+  } else {
+    return false;
+  }
+}
+
+template <class T>
+std::optional<bool> HasNumberKeysOf(const Core::Rtti& table) {
+  if (&table != &T::ms_Rtti) return std::nullopt;
+  if constexpr (std::is_same_v<T, qvDataConfig>) {
+    return false;
+  } else if constexpr (requires(const T& rows) { KeyTypeOf(RowsOf(rows)); }) {
+    return !std::is_same_v<decltype(KeyTypeOf(RowsOf(std::declval<const T&>()))), Util::String>;
+  } else {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::string PackagedLayoutPath(Util::String name) {
@@ -53,6 +82,23 @@ ContentView::ContentView(const std::filesystem::path& content, const std::filesy
   MutableTable<qvDataWorld>().InitStages();
   LoadSprites(SpriteDataType::Character, "data_ntp/data_sprite_character.bin");
   LoadSprites(SpriteDataType::Object, "data_ntp/data_sprite_object.bin");
+}
+
+std::string ContentView::KeyOf(const Core::RefCount& row) const {
+  const auto origin = m_origins.find(&row);
+  return origin == m_origins.end() ? std::string() : origin->second.key;
+}
+
+bool ContentView::HasRow(const Core::Rtti& table, const Util::String& key) const {
+  std::optional<bool> found;
+  [&]<class... T>(TableList<T...>) { (void)((found = RowOfTable<T>(*this, table, key)) || ...); }(AllTables());
+  return found.value_or(false);
+}
+
+bool ContentView::HasNumberKeys(const Core::Rtti& table) const {
+  std::optional<bool> found;
+  [&]<class... T>(TableList<T...>) { (void)((found = HasNumberKeysOf<T>(table)) || ...); }(AllTables());
+  return found.value_or(false);
 }
 
 std::optional<std::string> ContentView::SourceOf(const Core::Rtti& table) const {
@@ -91,7 +137,7 @@ std::optional<Place> ContentView::PlaceOf(const Core::RefCount& rowOrTable, std:
                                           std::string_view attribute) const {
   const auto origin = m_origins.find(&rowOrTable);
   if (origin == m_origins.end()) return std::nullopt;
-  const auto [table, element] = origin->second;
+  const auto& [table, element, key] = origin->second;
   const XmlNode* written = FieldOf(*element, field);
   const int line = written ? written->LineOf(attribute) : element->line;
   return Place{m_content / table->source, line};
@@ -124,7 +170,7 @@ void ContentView::NoteOriginsOf() {
     int position = 0;
     for (const XmlNode& entry : table.xml->children) {
       const Core::RefCount* row = RowOf(RowsOf(Table<T>()), entry, position++);
-      m_origins[row] = {&table, &entry.children.front()};
+      m_origins[row] = {&table, &entry.children.front(), std::string(entry.Get("key"))};
       m_rows.push_back(row);
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/engine/code_line.h"
 #include "qv_code/qv_game/data/all_tables.h"
 #include "qv_code/qv_game/data/code_key.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 namespace Pack {
 
@@ -63,6 +64,12 @@ class ContentView {
 
   /// Every row of every table, in the order of the tables and of their sources.
   const std::vector<const Core::RefCount*>& AllRows() const { return m_rows; }
+  /// The key of a row as its source writes it; empty for a row without one.
+  std::string KeyOf(const Core::RefCount& row) const;
+  /// Whether the table holds a row of that key, written as a source writes it. A table without keys holds none.
+  bool HasRow(const Core::Rtti& table, const Util::String& key) const;
+  /// Whether the table's keys are numbers.
+  bool HasNumberKeys(const Core::Rtti& table) const;
 
   // Where to report.
   /// A field of a row, such as "CoolTime", or of a record in a row, such as "Status.MaxHealth"; without a field, the
@@ -72,6 +79,9 @@ class ContentView {
   std::optional<Place> PlaceOf(const Core::RefCount& rowOrTable, std::string_view field = {},
                                std::string_view attribute = {}) const;
   Spot At(Place place) const;
+  /// The row of that key, or null, without a word: for a key that a field gives, which the field's rule holds.
+  template <class T, class Key>
+  auto* FindRow(const Key& key) const;
   /// For a row that the code itself asks for.
   template <class T, class Key>
   auto* RequireRow(const Key& key) const;
@@ -88,6 +98,7 @@ class ContentView {
   struct Origin {
     const LoadedTable* table;
     const XmlNode* element;
+    std::string key = {};
   };
 
   void LoadTables();
@@ -119,6 +130,16 @@ const auto& RowsOf(const T& table) {
 inline const auto& RowsOf(const tAttackInfoList& table) { return table.AttackInfoList; }
 inline const auto& RowsOf(const DataSpellList& table) { return table.MapList; }
 
+template <class T, class Key>
+auto* ContentView::FindRow(const Key& key) const {
+  const auto* row = RowsOf(Table<T>()).Find(key);
+  if constexpr (std::is_same_v<T, qvDataDefenceList>) {
+    return row;
+  } else {
+    return row ? row->Get() : nullptr;
+  }
+}
+
 /// A key as messages show it.
 template <class Key>
 std::string KeyText(const Key& key) {
@@ -149,13 +170,9 @@ class Spot {
   // Rows of tables. Each gives the row, or null.
   template <class T, class Key>
   auto* RequireRow(const Key& key) const {
-    const auto* row = RowsOf(m_content.Table<T>()).Find(key);
+    auto* row = m_content.FindRow<T>(key);
     if (const auto source = m_content.SourceOf(T::ms_Rtti)) Require(row, *source + " has no row " + KeyText(key));
-    if constexpr (std::is_same_v<T, qvDataDefenceList>) {
-      return row;
-    } else {
-      return row ? row->Get() : nullptr;
-    }
+    return row;
   }
   /// For a field in which `kNoKey` means none.
   template <class T>

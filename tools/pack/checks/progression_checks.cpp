@@ -3,6 +3,7 @@
 
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "qv_code/qv_game/player/qv_info_user.h"
 
 namespace Pack {
 namespace {
@@ -70,8 +71,8 @@ void CheckLevels(const ContentView& content) {
   }
 }
 
-void CheckStatStep(const Spot& spot, StatOwner owner, int spellKey) {
-  const DataSpell* spell = spot.RequireRow<DataSpellList>(spellKey);
+void CheckStatStep(const ContentView& content, const Spot& spot, StatOwner owner, int spellKey) {
+  const DataSpell* spell = content.FindRow<DataSpellList>(spellKey);
   if (!spell) return;
   const DataStatus& gain = *spell->Status;
   const std::string name = "spell " + std::to_string(spellKey);
@@ -90,11 +91,13 @@ void CheckStats(const ContentView& content) {
         .Require(IsAnyOf(stat->CharType, {StatOwner::Hero, StatOwner::Companion}), "must be 0 or 1");
     content.At(*stat, "StatType")
         .Require(seen.emplace(stat->CharType, stat->StatType).second, "the owner has this type already");
+    // The stat screen loads its icon by the plain path, which no assign may begin.
     content.At(*stat, "Icon").RequirePicture(stat->Icon);
     content.At(*stat, "Name").RequireAllLanguages(stat->Name);
     content.At(*stat, "CostStep").Require(stat->CostStep.Size() == qvDataStat::kStepCount, "needs five prices");
     content.At(*stat, "SpellStep").Require(stat->SpellStep.Size() == qvDataStat::kStepCount, "needs five spells");
-    for (const int spell : stat->SpellStep) CheckStatStep(content.At(*stat, "SpellStep"), stat->CharType, spell);
+    for (const int spell : stat->SpellStep)
+      CheckStatStep(content, content.At(*stat, "SpellStep"), stat->CharType, spell);
   }
 }
 
@@ -129,7 +132,7 @@ void CheckItemSets(const ContentView& content) {
     const Util::Array<int> itemKeys = spot.RequireNumbers(set->SetList);
     spot.Require(!itemKeys.IsEmpty(), "must not be empty");
     for (const int itemKey : itemKeys) {
-      const qvDataItem* item = spot.RequireRow<qvDataItemList>(itemKey);
+      const qvDataItem* item = content.Table<qvDataItemList>().Find(itemKey);
       spot.Require(!item || item->ItemType <= ItemType::Potion, "a draw cannot show item " + std::to_string(itemKey));
     }
   }
@@ -270,6 +273,10 @@ void CheckProducts(const ContentView& content) {
                  "must be 0, 1 or 8");
     content.At(*row, "BuyType").Require(IsCurrency(row->BuyType), "must be 0 to 3, or 7");
     content.At(*row, "BuyCount").Require(row->BuyCount > 0, "must be above 0");
+    content.At(*row, "BuyCount")
+        .Require(row->BuyType != AssetType::Potion || Received(*row) <= kFullPotions,
+                 "a potion offer gives " + std::to_string(Received(*row)) + " with its BuyBonus, beyond the " +
+                     std::to_string(kFullPotions) + " of a full stock");
   }
   content.RequireRow<qvDataProductList>(kTokenProduct);
   content.RequireRow<qvDataProductList>(kTokenPackProduct);
@@ -284,8 +291,7 @@ void CheckPlayItems(const ContentView& content) {
   for (const auto& [key, row] : content.Table<qvDataPlaySpellList>().Rows) {
     content.At(*row).Require(key < qvDataPlaySpellList::kOfferedCount, "only three items are offered");
     content.At(*row, "Desc").RequireAllLanguages(row->Desc);
-    content.At(*row, "IconName").RequirePicture(row->IconName);
-    content.At(*row, "SpellIndex").RequireRow<DataSpellList>(row->SpellIndex);
+    content.At(*row, "IconName").RequirePicture(row->IconName);  // By the plain path, like a stat's icon.
   }
 }
 

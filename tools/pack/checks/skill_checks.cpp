@@ -1,4 +1,3 @@
-#include "framework/property/checked_text.h"
 #include "framework/property/property_type_base.h"
 #include "framework/property/property_util.h"
 #include "pack/checks/checks.h"
@@ -6,16 +5,6 @@
 
 namespace Pack {
 namespace {
-
-void CheckPropertyRow(const ContentView& content, const qvDataSkillProperty& row, const Core::Rtti& state) {
-  const PropertyTypeBase* property = Propoerty::PropertyUtil::GetPropertyByName(state.Create(), row.PropName);
-  if (!content.At(row, "PropName").Require(property, state.GetName().Str() + " has no " + Quoted(row.PropName))) return;
-  // The row is read as text, so the field's own rule is asked here rather than by the table's reader.
-  const std::optional<Util::String> problem = Property::ProblemWith(*property, row.PropValue);
-  content.At(row, "PropValue")
-      .Require(!problem, "is no value of " + row.PropName.Str() + " in " + state.GetName().Str() + ": " +
-                             Quoted(row.PropValue) + " " + problem.value_or("").Str());
-}
 
 /// A class may fix in `InitState` what its row would set, and then the row only misleads.
 void CheckWhatTheClassFixes(const ContentView& content, const qvDataSkill& skill) {
@@ -64,23 +53,14 @@ void CheckAnimNameIsPlayed(const ContentView& content, const qvDataSkill& skill)
   }
 }
 
+/// The field checks hold each row's names; these, what the skill's class makes of them.
 void CheckSkill(const ContentView& content, const qvDataSkill& skill) {
-  content.At(skill, "SkillStateName").Require(!skill.SkillStateName.IsEmpty(), "must not be empty");
-  if (const Core::Rtti* state =
-          content.At(skill, "SkillClassName").RequireClass(skill.SkillClassName, CmpStateSkill::ms_Rtti)) {
-    for (const SmartPtr<qvDataSkillProperty>& row : skill.properties) CheckPropertyRow(content, *row, *state);
-    CheckWhatTheClassFixes(content, skill);
-    CheckAnimNameIsPlayed(content, skill);
-  }
-  if (!skill.SkillIcon.IsEmpty()) {
-    content.At(skill, "SkillIcon").RequirePicture(skill.GetIconPath());
-    content.At(skill, "SkillIcon").RequirePicture(skill.GetSelectedIconPath());
-  }
+  CheckWhatTheClassFixes(content, skill);
+  CheckAnimNameIsPlayed(content, skill);
 }
 
 void CheckLevelRow(const ContentView& content, const qvDataSkillLevel& row) {
-  content.At(row, "ApplySpell").OptionalRow<DataSpellList>(row.ApplySpell);
-  if (const qvDataSkill* skill = content.At(row, "BaseSkillKey").RequireRow<qvDataSkillList>(row.BaseSkillKey)) {
+  if (const qvDataSkill* skill = content.FindRow<qvDataSkillList>(row.BaseSkillKey)) {
     content.At(row, "Level").Require(skill->FindLevel(row.Level) == &row, "the skill has another row of this level");
   }
 }
@@ -102,12 +82,8 @@ void CheckHeroSkill(const ContentView& content, const qvDataSkill& skill) {
 void CheckSkills(const ContentView& content) {
   for (const auto& [key, skill] : content.Table<qvDataSkillList>().Rows) CheckSkill(content, *skill);
   for (const SmartPtr<qvDataSkillLevel>& row : content.Table<qvDataSkillLevelList>().Rows) CheckLevelRow(content, *row);
-  for (const SmartPtr<qvDataSkillProperty>& row : content.Table<qvDataSkillPropertyList>().Rows) {
-    content.At(*row, "BaseSkillKey").RequireRow<qvDataSkillList>(row->BaseSkillKey);
-  }
   for (const auto& [key, slot] : content.Table<qvDataSkillSlotList>().Rows) {
     content.At(*slot, "SkillIndex").Require(slot->SkillIndex == key, "must repeat the row's key");
-    content.At(*slot, "SkillIndex").RequireRow<qvDataSkillList>(slot->SkillIndex);
   }
   const Spot heroSkills = content.At(CodePlace(kFirstHeroSkill.givenAt));
   for (int key = kFirstHeroSkill; key <= kLastHeroSkill; ++key) {

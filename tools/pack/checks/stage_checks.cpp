@@ -1,5 +1,6 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/checks/field_checks.h"
 
 namespace Pack {
 namespace {
@@ -14,9 +15,7 @@ void RequireMenuIcon(const ContentView& content, const qvDataCharacter* characte
 void CheckTreasure(const ContentView& content, const qvDataStage& stage) {
   const Spot groups = content.At(stage, "StrRewardList");
   for (const Util::String& text : stage.StrRewardList) {
-    const Util::Array<int> group = groups.RequireNumbers(text);
-    groups.Require(!group.IsEmpty(), "a group must not be empty");
-    for (const int key : group) groups.RequireRow<qvDataItemSetList>(key);
+    groups.Require(!SplitNumbers(text).IsEmpty(), "a group must not be empty");
   }
   const Spot weights = content.At(stage, "StrRewardProb");
   long sum = 0;
@@ -38,39 +37,23 @@ void CheckKillAllStage(const ContentView& content, const qvDataStage& stage) {
       .Require(stage.LimitedTime > slowest, "the clock must outlast the rank times, the slowest of which is " +
                                                 Util::String::StaticFormat("%g", slowest).Str() + " s");
   content.At(stage, "ClearBonusBone").Require(stage.ClearBonusBone.Size() == kMaxStarsPerStage, "needs three amounts");
-  content.At(stage, "CutSceneIndex").OptionalRow<qvDataCutSceneList>(stage.CutSceneIndex);
-  content.At(stage, "StrRewardPuzzleIndex").RequireNumbers(stage.StrRewardPuzzleIndex);
   CheckTreasure(content, stage);
-
-  const Spot badge = content.At(stage, "StageData");
-  if (!stage.StageData.IsEmpty() && badge.Require(stage.GetBadgeCharacter() != kNoKey, "must be \"BossIndex=KEY\"")) {
-    RequireMenuIcon(content, badge.RequireRow<qvDataCharacterList>(stage.GetBadgeCharacter()));
-  }
 }
 
-void CheckDefenceStage(const ContentView& content, int key, const qvDataStage& stage) {
-  const int defenceKey = key - ChallengeStageKey(0);
-  const Spot data = content.At(stage, "StageData");
-  data.Require(stage.StageData == Util::String::FromInt(defenceKey), "must be " + std::to_string(defenceKey));
-  data.RequireRow<qvDataDefenceList>(defenceKey);
-
+void CheckDefenceStage(const ContentView& content, const qvDataStage& stage) {
   const Spot reward = content.At(stage, "StrRewardList");
   if (!reward.Require(!stage.RewardGroups.IsEmpty() && !stage.RewardGroups[0].IsEmpty(), "needs an item key")) return;
-  if (const qvDataItem* item = reward.RequireRow<qvDataItemList>(stage.RewardGroups[0][0])) {
+  if (const qvDataItem* item = content.FindRow<qvDataItemList>(stage.RewardGroups[0][0])) {
     reward.Require(item->GetCurrency() != AssetType::None, "a challenge pays only in a currency");
   }
 }
 
-void CheckStage(const ContentView& content, int key, const qvDataStage& stage) {
+void CheckStage(const ContentView& content, const qvDataStage& stage) {
   const int mapCount = stage.RollType == RoleType::Infinite ? kEndlessMapCount : 1;
   content.At(stage, "MapList").Require(stage.MapList.Size() == mapCount, "this mode takes " + std::to_string(mapCount));
-  for (const Util::String& map : stage.MapList) content.At(stage, "MapList").RequireUri(map);
-  content.At(stage, "BGFile").Require(!stage.BGFile.IsEmpty(), "must not be empty");
-  content.At(stage, "BGMFile").Require(!stage.BGMFile.IsEmpty(), "must not be empty");
-
   switch (stage.RollType) {
     case RoleType::AllKill: CheckKillAllStage(content, stage); break;
-    case RoleType::Defence: CheckDefenceStage(content, key, stage); break;
+    case RoleType::Defence: CheckDefenceStage(content, stage); break;
     case RoleType::Infinite:
     case RoleType::Tutorial: break;
     default: content.At(stage, "RollType").Require(false, "must be 0 to 3");
@@ -107,7 +90,7 @@ void CheckWorld(const ContentView& content) {
   for (const auto& [key, stage] : content.Table<qvDataWorld>().Rows) {
     if (const auto why = WhyUnplayed(content, key))
       content.At(*stage).Require(false, "the key " + std::to_string(key) + " " + *why);
-    CheckStage(content, key, *stage);
+    CheckStage(content, *stage);
   }
   for (int world = 0; world < kWorldCount; ++world) {
     for (int stage = 0; stage < kStagesPerWorld; ++stage)
@@ -141,7 +124,6 @@ void CheckDefences(const ContentView& content) {
     RequireStage(content, ChallengeStageKey(key), RoleType::Defence);
     content.At(*timetable, "play_wave").Require(timetable->play_wave >= 1, "must be at least 1");
     content.At(*timetable, "spawn_interval").Require(timetable->spawn_interval > 0, "must be above 0");
-    content.At(*timetable, "spawn_pattern").Require(!timetable->spawn_pattern.Tokenize(",").IsEmpty(), "needs a tag");
     if (const auto* attackers = content.At(*timetable).RequireRow<qvDataDefenceList>(key)) {
       for (const auto& [character, row] : *attackers) CheckAttacker(content, character, *row, timetable->play_wave);
     }
@@ -151,14 +133,11 @@ void CheckDefences(const ContentView& content) {
 void CheckEndlessZones(const ContentView& content) {
   RequireKeysFrom<qvDataSpawnList>(content, 0);
   for (const auto& [key, zone] : content.Table<qvDataSpawnList>().Rows) {
-    content.At(*zone, "BossIndex").RequireRow<qvDataCharacterList>(zone->BossIndex);
     content.At(*zone, "SpawnCount")
         .Require(zone->SpawnCount.Size() == zone->SpawnIndex.Size(), "needs one count per SpawnIndex entry");
     const Spot enemies = content.At(*zone, "SpawnIndex");
     for (const Util::String& text : zone->SpawnIndex) {
-      const Util::Array<int> candidates = enemies.RequireNumbers(text);
-      enemies.Require(!candidates.IsEmpty(), "an entry must name a character");
-      for (const int character : candidates) enemies.RequireRow<qvDataCharacterList>(character);
+      enemies.Require(!SplitNumbers(text).IsEmpty(), "an entry must name a character");
     }
   }
 }
@@ -167,16 +146,25 @@ void CheckCutScenes(const ContentView& content) {
   const qvDataCutSceneList& pages = content.Table<qvDataCutSceneList>();
   content.RequireRow<qvDataCutSceneList>(kIntroCutScene);
   for (const auto& [key, page] : pages.Rows) {
-    content.At(*page, "FileName").RequirePicture(PackagedLayoutPath(page->FileName));
-
     const Spot next = content.At(*page, "NextCutScene");
-    const qvDataCutScene* later = next.OptionalRow<qvDataCutSceneList>(page->NextCutScene);
+    const qvDataCutScene* later = pages.Find(page->NextCutScene);
     for (int steps = 0; later && steps < pages.Size(); ++steps) later = pages.Find(later->NextCutScene);
     next.Require(!later, "the chain never ends");
   }
 }
 
 }  // namespace
+
+void RequireStageData(const ContentView& content, const Spot& spot, const qvDataStage& stage) {
+  if (stage.RollType == RoleType::Defence) {
+    const int defenceKey = Util::String(content.KeyOf(stage)).AsInt() - ChallengeStageKey(0);
+    spot.Require(stage.StageData == Util::String::FromInt(defenceKey), "must be " + std::to_string(defenceKey));
+    spot.RequireRow<qvDataDefenceList>(defenceKey);
+  } else if (stage.RollType == RoleType::AllKill && !stage.StageData.IsEmpty() &&
+             spot.Require(stage.GetBadgeCharacter() != kNoKey, "must be \"BossIndex=KEY\"")) {
+    RequireMenuIcon(content, spot.RequireRow<qvDataCharacterList>(stage.GetBadgeCharacter()));
+  }
+}
 
 void CheckStages(const ContentView& content) {
   CheckWorld(content);

@@ -79,7 +79,7 @@ void CheckTutorial(const ContentView& content) {
   for (const auto& [step, hint] : hints.Rows) {
     content.At(*hint, "Text").RequireAllLanguages(hint->Text);
     const Spot next = content.At(*hint, "NextTutorial");
-    const qvDataTutorial* later = next.OptionalRow<qvDataTutorialList>(static_cast<int>(hint->NextTutorial));
+    const qvDataTutorial* later = hints.Find(hint->NextTutorial);
     for (int steps = 0; later && steps < hints.Size(); ++steps) later = hints.Find(later->NextTutorial);
     next.Require(!later, "the chain never ends");
 

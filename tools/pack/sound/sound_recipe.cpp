@@ -1,13 +1,15 @@
 #include "pack/sound/sound_recipe.h"
 
-#include <cstdio>
-#include <sstream>
+#include <map>
 
 #include "framework/util/string.h"
+#include "pack/declared_xml.h"
 #include "pack/files.h"
 #include "pack/recipe.h"
 #include "pack/sound/studio.h"
+#include "pack/sound/tune.h"
 #include "pack/xml_node.h"
+#include "platform/engine/declared.h"
 
 namespace Pack {
 namespace {
@@ -37,7 +39,32 @@ constexpr SoundKind kEffect{"an effect", {-15, 0.1}, 5};
 constexpr double kLongestRestSeconds = 1;
 constexpr double kLongestTailSeconds = 4;
 
+/// Shorter, and a voice is no more than a click.
+constexpr double kShortestVoiceSeconds = 0.001;
+
 using Recording = std::function<std::optional<Waveform>(Studio&, Diagnostics&)>;
+/// Reads a source, on every run of its job since it is quick, and gives how to record it; nothing after a mistake.
+/// Recording is slow, and the cache keeps what it makes.
+using Reading = std::function<std::optional<Recording>(Diagnostics&)>;
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (size_t at = text.find_first_not_of(" \t\r\n"); at != text.npos; at = text.find_first_not_of(" \t\r\n", at)) {
+    const size_t end = std::min(text.find_first_of(" \t\r\n", at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+bool BeginsWithSynth(std::string_view effects) {
+  const std::vector<std::string_view> words = Words(effects);
+  return words.size() > 1 && words[0] == "synth";
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == name.npos;
+}
 
 std::string Seconds(double seconds) { return Util::String::StaticFormat("%.1f s", seconds).Str(); }
 
@@ -52,12 +79,14 @@ bool RequireWithin(const SoundKind& kind, double seconds, const char* what, cons
 }
 
 void AddSound(Plan& plan, const Place& place, const std::string& target, Fingerprint inputs, const SoundKind& kind,
-              const Recording& record) {
+              const Reading& read) {
   inputs.Add(kMastering).Add(target);
   const auto run = [=](Workbench& bench) {
+    const std::optional<Recording> record = read(bench.diagnostics);
+    if (!record) return;
     const auto ogg = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
       Studio studio(bench.diagnostics);
-      std::optional<Waveform> sound = record(studio, bench.diagnostics);
+      std::optional<Waveform> sound = (*record)(studio, bench.diagnostics);
       if (!sound || !RequireWithin(kind, sound->Seconds(), "lasts", place, bench.diagnostics)) return std::nullopt;
       const Loudness& loudness = kind.loudness;
       if (sound->SetLoudness(loudness.decibels, loudness.stretchSeconds)) return studio.EncodeOgg(*sound, place);
@@ -69,36 +98,11 @@ void AddSound(Plan& plan, const Place& place, const std::string& target, Fingerp
   plan.jobs.push_back({place.file, inputs, run});
 }
 
-/// The loop of a tune, from the header lines "Q:1/4=132" and "N:loop 96 beats", with the place of the latter.
-struct Loop {
-  double seconds = 0;  ///< 0 for a tune that is played once.
-  Place place;
-};
-
-Loop LoopOf(const fs::path& tune) {
-  int beatsPerMinute = 0;
-  int beats = 0;
-  Loop loop{0, {tune}};  // Line 0 while there is no N:loop.
-  std::istringstream abc(ReadFile(tune).value_or(""));
-  int number = 0;
-  for (std::string line; std::getline(abc, line);) {
-    ++number;
-    std::sscanf(line.c_str(), "Q:1/4=%d", &beatsPerMinute);
-    if (std::sscanf(line.c_str(), "N:loop %d beats", &beats) == 1) loop.place.line = number;
-  }
-  if (beatsPerMinute > 0) loop.seconds = 60.0 * beats / beatsPerMinute;
-  return loop;
-}
-
-std::optional<Waveform> RecordTune(const fs::path& tune, Studio& studio, Diagnostics& diagnostics) {
+std::optional<Waveform> RecordTune(const fs::path& tune, const TuneLoop& loop, Studio& studio,
+                                   Diagnostics& diagnostics) {
   std::optional<Waveform> sound = studio.Perform(tune);
   if (!sound) return std::nullopt;
   sound->TrimSilence();
-  const Loop loop = LoopOf(tune);
-  if (loop.place.line > 0 && loop.seconds <= 0) {
-    diagnostics.Error(loop.place, "a loop needs a number of beats above 0, and the tempo as Q:1/4=BEATS_PER_MINUTE");
-    return std::nullopt;
-  }
   if (loop.seconds <= 0) return sound;
 
   if (sound->Seconds() < loop.seconds - kLongestRestSeconds || sound->Seconds() > loop.seconds + kLongestTailSeconds) {
@@ -110,12 +114,53 @@ std::optional<Waveform> RecordTune(const fs::path& tune, Studio& studio, Diagnos
   return sound;
 }
 
-void PlanTunes(Plan& plan, const char* folder, const std::string& targetPrefix, const SoundKind& kind) {
+std::optional<Recording> ReadTuneFile(const fs::path& tune, Diagnostics& diagnostics) {
+  const std::optional<std::string> text = ReadFile(tune, diagnostics);
+  const std::optional<TuneLoop> loop = text ? ReadTune(tune, *text, diagnostics) : std::nullopt;
+  if (!loop) return std::nullopt;
+  return [tune, loop = *loop](Studio& studio, Diagnostics& diagnostics) {
+    return RecordTune(tune, loop, studio, diagnostics);
+  };
+}
+
+/// Where each effect is made, so that two of one name are reported at both.
+using SoundNames = std::map<std::string, Place, std::less<>>;
+
+bool RequireNewName(SoundNames& names, const std::string& name, const Place& place, Diagnostics& diagnostics) {
+  const auto [first, isNew] = names.emplace(name, place);
+  if (!isNew)
+    diagnostics.Error(place, "the sound " + Quoted(name) + " is made at " + first->second.ToString() + " too");
+  return isNew;
+}
+
+void PlanTunes(Plan& plan, const char* folder, const std::string& targetPrefix, const SoundKind& kind,
+               SoundNames& names) {
   for (const fs::path& tune : ListFiles(plan.content / folder, ".abc")) {
+    if (!RequireNewName(names, tune.stem().string(), {tune}, plan.diagnostics)) continue;
     AddSound(plan, {tune}, targetPrefix + tune.stem().string() + ".ogg", Fingerprint().AddFile(tune), kind,
-             [tune](Studio& studio, Diagnostics& diagnostics) { return RecordTune(tune, studio, diagnostics); });
+             [tune](Diagnostics& diagnostics) { return ReadTuneFile(tune, diagnostics); });
   }
 }
+
+// A file of synthesised effects, each a mix of voices.
+constexpr const char* kRecipe = "sound recipe";
+const Engine::Declared kSoundsElement{kRecipe, "sounds", "", Engine::Form("<sound> elements", IsBlank)};
+const Engine::Declared kSoundElement{kRecipe, "sound", "", Engine::Form("<voice> elements", IsBlank)};
+const Engine::Declared kSoundName{
+    kRecipe, "sound", "name",
+    Engine::Form("small letters, digits and _: the game plays the sound as fx_NAME", IsPlainName)};
+const Engine::Declared kSoundGain{
+    kRecipe, "sound", "gain",
+    Engine::Number(-40, -kEffect.loudness.decibels, "decibels above the loudness of all effects, up to full scale")};
+const Engine::Declared kVoiceElement{
+    kRecipe, "voice", "", Engine::Form("a chain of sox effects that begins with \"synth SECONDS\"", BeginsWithSynth)};
+// Part of the text, since sox would make a sound without end of a length of 0 or below.
+const Engine::Declared kVoiceLength{
+    kRecipe, "voice", "synth SECONDS",
+    Engine::Number(kShortestVoiceSeconds, kEffect.longestSeconds, "how long the voice lasts")};
+const Engine::Declared kVoiceStart{
+    kRecipe, "voice", "at",
+    Engine::Number(0, kEffect.longestSeconds, "seconds from the start of the sound, which an effect lasts at most")};
 
 /// One layer of an effect: a chain of sox effects that starts at some time.
 struct Voice {
@@ -124,47 +169,79 @@ struct Voice {
   std::string effects;
 };
 
-std::optional<Waveform> RecordEffect(const std::vector<Voice>& voices, Studio& studio) {
+std::optional<Waveform> RecordEffect(const std::vector<Voice>& voices, Studio& studio, Diagnostics& diagnostics) {
   Waveform mix(1);
+  std::vector<float> peaks;
   for (const Voice& voice : voices) {
     const std::optional<Waveform> sound = studio.Synthesise(voice.effects, voice.place);
     if (!sound) return std::nullopt;
     mix.Mix(*sound, voice.startSeconds);
+    peaks.push_back(sound->Peak());
   }
+  // A voice that adds nothing to be heard is a mistake, such as a "vol" that lacks a digit.
+  bool isHeard = true;
+  for (size_t index = 0; index < voices.size(); ++index) {
+    if (peaks[index] > mix.Peak() * Waveform::kInaudible) continue;
+    diagnostics.Error(voices[index].place, "this voice makes no sound that can be heard beside the others");
+    isHeard = false;
+  }
+  if (!isHeard) return std::nullopt;
   mix.TrimSilence();
   return mix;
 }
 
-void PlanEffect(Plan& plan, const fs::path& file, const XmlNode& sound) {
-  const Place place{file, sound.line};
-  if (sound.name != "sound" || sound.Get("name").empty()) return plan.diagnostics.Error(place, "expected <sound name>");
+void PlanEffect(Plan& plan, const DeclaredXml& file, const XmlNode& sound, SoundNames& names) {
+  if (!file.RefuseUndeclared(sound)) return;
+  if (sound.name != "sound") return plan.diagnostics.Error(file.At(sound), "<sounds> holds only <sound> elements");
+  const std::optional<std::string_view> name = file.Require(sound, kSoundName);
+  const std::optional<double> gain = sound.Find("gain") ? file.Number(sound, kSoundGain) : 0.0;
+  if (!name || !gain || !RequireNewName(names, std::string(*name), file.At(sound), plan.diagnostics)) return;
 
   Fingerprint inputs = Fingerprint().Add(sound.Get("gain"));
   std::vector<Voice> voices;
   for (const XmlNode& voice : sound.children) {
-    const double start = Util::String(voice.Get("at")).AsDouble();
-    if (voice.name != "voice" || voice.children.size() != 1 || !(start >= 0)) {
-      return plan.diagnostics.Error({file, voice.line}, "expected <voice at=\"SECONDS\">effects</voice>");
+    if (voice.IsText()) continue;
+    if (!file.RefuseUndeclared(voice)) return;
+    if (voice.name != "voice") return plan.diagnostics.Error(file.At(voice), "<sound> holds only <voice> elements");
+    const std::optional<double> start = voice.Find("at") ? file.Number(voice, kVoiceStart) : 0.0;
+    const std::optional<std::string> effects = file.Text(voice, kVoiceElement);
+    if (!start || !effects) return;
+    const std::string length(Words(*effects)[1]);
+    if (const std::optional<std::string> problem = kVoiceLength.ProblemWith(length)) {
+      return plan.diagnostics.Error(file.At(voice), "synth " + length + " " + *problem);
     }
-    if (!RequireWithin(kEffect, start, "starts at", {file, voice.line}, plan.diagnostics)) return;
-    voices.push_back({{file, voice.line}, start, voice.children[0].text});
+    voices.push_back({file.At(voice), *start, *effects});
     inputs.Add(voice.Get("at")).Add(voices.back().effects);
   }
+  if (voices.empty()) return plan.diagnostics.Error(file.At(sound), "a <sound> needs a <voice>");
   SoundKind kind = kEffect;
-  kind.loudness.decibels += Util::String(sound.Get("gain")).AsDouble();
-  AddSound(plan, place, "sound/fx/fx_" + std::string(sound.Get("name")) + ".ogg", inputs, kind,
-           [voices](Studio& studio, Diagnostics&) { return RecordEffect(voices, studio); });
+  kind.loudness.decibels += *gain;
+  AddSound(plan, file.At(sound), "sound/fx/fx_" + std::string(*name) + ".ogg", inputs, kind,
+           [voices](Diagnostics&) -> std::optional<Recording> {
+             return [voices](Studio& studio, Diagnostics& diagnostics) {
+               return RecordEffect(voices, studio, diagnostics);
+             };
+           });
 }
 
 }  // namespace
 
 void PlanSounds(Plan& plan) {
-  PlanTunes(plan, "music", "sound/bgm/bgm_", kMusic);
-  PlanTunes(plan, "sounds", "sound/fx/fx_", kEffect);
-  for (const fs::path& file : ListFiles(plan.content / "sounds", ".xml")) {
-    const std::optional<XmlNode> sounds = XmlNode::Load(file, plan.diagnostics);
-    if (!sounds) continue;
-    for (const XmlNode& sound : sounds->children) PlanEffect(plan, file, sound);
+  SoundNames tunes;
+  PlanTunes(plan, "music", "sound/bgm/bgm_", kMusic, tunes);
+  SoundNames effects;
+  PlanTunes(plan, "sounds", "sound/fx/fx_", kEffect, effects);
+  for (const fs::path& path : ListFiles(plan.content / "sounds", ".xml")) {
+    const std::optional<XmlNode> sounds = XmlNode::Load(path, plan.diagnostics);
+    const DeclaredXml file(kRecipe, path, plan.diagnostics);
+    if (!sounds || !file.RefuseUndeclared(*sounds)) continue;
+    if (sounds->name != "sounds") {
+      plan.diagnostics.Error(file.At(*sounds), "a file of sounds holds <sounds>");
+      continue;
+    }
+    for (const XmlNode& sound : sounds->children) {
+      if (!sound.IsText()) PlanEffect(plan, file, sound, effects);
+    }
   }
 }
 

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* kOggQuality = "4";
+constexpr std::string_view kOggStart = "OggS";
 constexpr int kMono = 1;
 constexpr int kStereo = 2;
 
@@ -53,7 +54,9 @@ std::optional<Waveform> Studio::Synthesise(const std::string& effects, const Pla
   // -R makes the noise the same in every run.
   std::vector<std::string> command{"sox", "-R", "-r", SampleRate(), "-c", std::to_string(kMono), "-n", m_rawFile};
   for (const Util::String& word : Util::String(effects).Tokenize(" \t\r\n")) command.push_back(word.Str());
-  return Run(command, place) ? ReadRaw(kMono) : std::nullopt;
+  const std::optional<std::string> printed = Run(command, place);
+  if (!printed || ReportWarnings(*printed, place)) return std::nullopt;
+  return ReadRaw(kMono);
 }
 
 std::optional<std::string> Studio::EncodeOgg(const Waveform& sound, const Place& place) {
@@ -66,7 +69,12 @@ std::optional<std::string> Studio::EncodeOgg(const Waveform& sound, const Place&
            place)) {
     return std::nullopt;
   }
-  return ReadFile(ogg, m_diagnostics);
+  std::optional<std::string> encoded = ReadFile(ogg, m_diagnostics);
+  if (encoded && !encoded->starts_with(kOggStart)) {
+    m_diagnostics.Error(place, "sox made no Ogg file of this");
+    return std::nullopt;
+  }
+  return encoded;
 }
 
 std::optional<std::string> Studio::Run(const std::vector<std::string>& command, const Place& place) {
@@ -94,6 +102,19 @@ std::optional<std::string> Studio::Run(const std::vector<std::string>& command, 
 std::optional<Waveform> Studio::ReadRaw(int channels) {
   const std::optional<std::string> bytes = ReadFile(m_rawFile, m_diagnostics);
   return bytes ? std::optional(Waveform(channels, *bytes)) : std::nullopt;
+}
+
+// sox goes on after a warning, such as for a fade that runs past the end, and the voice comes out otherwise than it is
+// written. That a filter clips some samples only flattens peaks, which were part of the sound when it was chosen.
+bool Studio::ReportWarnings(const std::string& printed, const Place& place) {
+  bool warned = false;
+  for (const Util::String& text : Util::String(printed).Tokenize("\n")) {
+    const std::string line = text.Str();
+    if (line.find(" WARN ") == line.npos || line.find(" clipped ") != line.npos) continue;
+    m_diagnostics.Error(place, line);
+    warned = true;
+  }
+  return warned;
 }
 
 // abc2midi succeeds whatever it meets, and only prints lines such as "Warning in line-char 12-3 : Bar 2 has 7 units".

@@ -7,8 +7,6 @@
 namespace Pack {
 namespace {
 
-/// Of the sound's own peak.
-constexpr float kInaudible = 0.002f;
 // Peaks bend from the knee towards the ceiling, which leaves the encoder room to overshoot.
 constexpr float kKnee = 0.6f;
 constexpr float kCeiling = 0.85f;
@@ -40,9 +38,14 @@ void Waveform::Mix(const Waveform& other, double startSeconds) {
   for (const float sample : other.m_samples) m_samples[index++] += sample;
 }
 
-void Waveform::TrimSilence() {
+float Waveform::Peak() const {
   float peak = 0;
   for (const float sample : m_samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+void Waveform::TrimSilence() {
+  const float peak = Peak();
   size_t end = m_samples.size();
   while (end > 0 && std::abs(m_samples[end - 1]) <= peak * kInaudible) --end;
   m_samples.resize((end + m_channels - 1) / m_channels * m_channels);

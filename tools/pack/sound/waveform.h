@@ -9,6 +9,8 @@ namespace Pack {
 class Waveform {
  public:
   static constexpr int kSampleRate = 44100;
+  /// What cannot be heard beside a peak, as a share of it.
+  static constexpr float kInaudible = 0.002f;
 
   /// From raw 32-bit floats.
   explicit Waveform(int channels, std::string_view bytes = {});
@@ -16,6 +18,8 @@ class Waveform {
   int Channels() const { return m_channels; }
   double Seconds() const { return static_cast<double>(m_samples.size()) / m_channels / kSampleRate; }
   std::string_view Bytes() const;
+  /// The largest sample, without its sign.
+  float Peak() const;
 
   /// Adds another sound of as many channels, from a time on.
   void Mix(const Waveform& other, double startSeconds);

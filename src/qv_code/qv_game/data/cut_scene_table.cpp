@@ -6,9 +6,9 @@
 PUMO_REGISTER_PERSISTENT(qvDataCutScene);
 
 void qvDataCutScene::DefineProperties(Property::PropertyData& table) {
-  table.Add("FileName", &qvDataCutScene::FileName);
-  table.Add("NextCutScene", &qvDataCutScene::NextCutScene);
-  table.Add("BGM", &qvDataCutScene::BGM, FieldKind::kMusic);
+  table.Add("FileName", &qvDataCutScene::FileName, FieldKind::kLayout);
+  table.Add("NextCutScene", &qvDataCutScene::NextCutScene, FieldKind::kCutSceneOrNone);
+  table.Add("BGM", &qvDataCutScene::BGM, FieldKind::kMusicOrNone);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataCutSceneList);

@@ -1,15 +1,16 @@
 #include "qv_code/qv_game/data/effect_table.h"
 
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 PUMO_REGISTER_PERSISTENT(qvDataEffect);
 
 void qvDataEffect::DefineProperties(Property::PropertyData& table) {
-  table.Add("EffectName", &qvDataEffect::EffectName);
-  table.Add("EffectDesc", &qvDataEffect::EffectDesc);
-  table.Add("EffectType", &qvDataEffect::EffectType);
-  table.Add("EffectFX", &qvDataEffect::EffectFX);
-  table.Add("LoopCount", &qvDataEffect::LoopCount);
+  table.Add("EffectName", &qvDataEffect::EffectName, FieldKind::kUnread);
+  table.Add("EffectDesc", &qvDataEffect::EffectDesc, FieldKind::kUnread);
+  table.Add("EffectType", &qvDataEffect::EffectType, FieldKind::kUnread);
+  table.Add("EffectFX", &qvDataEffect::EffectFX, FieldKind::kUnread);
+  table.Add("LoopCount", &qvDataEffect::LoopCount, FieldKind::kUnread);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataEffectList);

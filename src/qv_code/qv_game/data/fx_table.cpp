@@ -5,6 +5,8 @@
 
 PUMO_REGISTER_PERSISTENT(qvDataFX);
 
+Util::String qvDataFX::GetFullPath() const { return FieldKind::kSoundEffect.PathOf(Path); }
+
 void qvDataFX::DefineProperties(Property::PropertyData& table) {
   table.Add("Path", &qvDataFX::Path, FieldKind::kSoundEffect);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "qv_code/qv_game/data/design_table.h"
-#include "qv_code/qv_game/data/field_kinds.h"
 
 /// A sound effect.
 class qvDataFX : public Core::RefCount {
@@ -11,7 +10,7 @@ class qvDataFX : public Core::RefCount {
   static void DefineProperties(Property::PropertyData& table);
 
   /// The packaged file.
-  Util::String GetFullPath() const { return FieldKind::kSoundEffect.PathOf(Path); }
+  Util::String GetFullPath() const;
 
   Util::String Path;  ///< With its extension, below the folder of the sound effects.
 };

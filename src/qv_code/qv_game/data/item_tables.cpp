@@ -16,6 +16,11 @@ constexpr const char* kIconBackground = "common_item/bg_icon_%s_%s";
 constexpr const char* kCardBackground = "common_item/bg_card_%s_%s";
 const IO::FixedFile kCardFrames{IO::FixedFile::Picture, "common_item/case_card_%s.png", {kRarityNames}};
 
+constexpr Property::Range kRarity = Property::Between(static_cast<int>(Rarity::None), static_cast<int>(Rarity::Unique),
+                                                      "a rarity from 0 common to 3 unique, or -1 for none");
+constexpr Property::Range kItemType =
+    Property::Between(static_cast<int>(ItemType::Glove), static_cast<int>(ItemType::GoldBone), "a type of item");
+
 /// Empty for a value without a name.
 template <class Enum, size_t Count>
 const char* NameOf(Enum value, const char* const (&names)[Count]) {
@@ -28,17 +33,17 @@ const char* NameOf(Enum value, const char* const (&names)[Count]) {
 PUMO_REGISTER_PERSISTENT(qvDataItem);
 
 void qvDataItem::DefineProperties(Property::PropertyData& table) {
-  table.Add("ItemName", &qvDataItem::ItemName);
-  table.Add("ItemDesc", &qvDataItem::ItemDesc);
-  table.Add("Rairity", &qvDataItem::Rairity);
-  table.Add("Icon", &qvDataItem::Icon, FieldKind::kPicture);
-  table.Add("ItemType", &qvDataItem::ItemType);
+  table.Add("ItemName", &qvDataItem::ItemName, FieldKind::kCaption);
+  table.Add("ItemDesc", &qvDataItem::ItemDesc, FieldKind::kDesignersNote);
+  table.Add("Rairity", &qvDataItem::Rairity, kRarity);
+  table.Add("Icon", &qvDataItem::Icon, FieldKind::kPictureOrNone);
+  table.Add("ItemType", &qvDataItem::ItemType, kItemType);
   table.Add("ItemCount", &qvDataItem::ItemCount, Property::AtLeast(0));
   table.Add("RequiredLevel", &qvDataItem::RequiredLevel, FieldKind::kPlayerLevel);
   table.Add("BuyPrice", &qvDataItem::BuyPrice, Property::AtLeast(0));
   table.Add("SellPrice", &qvDataItem::SellPrice, Property::AtLeast(0));
   table.Add("Durability", &qvDataItem::Durability, Property::AtLeast(0));
-  table.Add("SpellIndex", &qvDataItem::SpellIndex);
+  table.Add("SpellIndex", &qvDataItem::SpellIndex, FieldKind::kSpellOrNone);
 }
 
 int qvDataItem::GetInvenItemType() const {
@@ -88,7 +93,9 @@ void qvDataItemList::DefineProperties(Property::PropertyData& table) { table.Add
 
 PUMO_REGISTER_PERSISTENT(qvDataItemSet);
 
-void qvDataItemSet::DefineProperties(Property::PropertyData& table) { table.Add("SetList", &qvDataItemSet::SetList); }
+void qvDataItemSet::DefineProperties(Property::PropertyData& table) {
+  table.Add("SetList", &qvDataItemSet::SetList, FieldKind::kItem);
+}
 
 PUMO_REGISTER_PERSISTENT(qvDataItemSetList);
 

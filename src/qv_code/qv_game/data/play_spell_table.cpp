@@ -6,12 +6,12 @@
 PUMO_REGISTER_PERSISTENT(qvDataPlaySpell);
 
 void qvDataPlaySpell::DefineProperties(Property::PropertyData& table) {
-  table.Add("Title", &qvDataPlaySpell::Title);
+  table.Add("Title", &qvDataPlaySpell::Title, FieldKind::kUnread);
   table.Add("IconName", &qvDataPlaySpell::IconName, FieldKind::kPicture);
-  table.Add("Desc", &qvDataPlaySpell::Desc);
+  table.Add("Desc", &qvDataPlaySpell::Desc, FieldKind::kCaption);
   table.Add("Price", &qvDataPlaySpell::Price, Property::AtLeast(0));
   table.Add("ReleaseLevel", &qvDataPlaySpell::ReleaseLevel, FieldKind::kPlayerLevel);
-  table.Add("SpellIndex", &qvDataPlaySpell::SpellIndex);
+  table.Add("SpellIndex", &qvDataPlaySpell::SpellIndex, FieldKind::kSpell);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataPlaySpellList);

@@ -7,9 +7,9 @@
 PUMO_REGISTER_PERSISTENT(qvDataSkillProperty);
 
 void qvDataSkillProperty::DefineProperties(Property::PropertyData& table) {
-  table.Add("BaseSkillKey", &qvDataSkillProperty::BaseSkillKey);
-  table.Add("PropName", &qvDataSkillProperty::PropName);
-  table.Add("PropValue", &qvDataSkillProperty::PropValue);
+  table.Add("BaseSkillKey", &qvDataSkillProperty::BaseSkillKey, FieldKind::kSkill);
+  table.Add("PropName", &qvDataSkillProperty::PropName, FieldKind::kSkillProperty);
+  table.Add("PropValue", &qvDataSkillProperty::PropValue, FieldKind::kSkillPropertyValue);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataSkillPropertyList);
@@ -21,11 +21,11 @@ void qvDataSkillPropertyList::DefineProperties(Property::PropertyData& table) {
 PUMO_REGISTER_PERSISTENT(qvDataSkillLevel);
 
 void qvDataSkillLevel::DefineProperties(Property::PropertyData& table) {
-  table.Add("BaseSkillKey", &qvDataSkillLevel::BaseSkillKey);
+  table.Add("BaseSkillKey", &qvDataSkillLevel::BaseSkillKey, FieldKind::kSkill);
   table.Add("Level", &qvDataSkillLevel::Level, Property::Between(1, kMaxSkillLevel, "a skill's level"));
   table.Add("Price", &qvDataSkillLevel::Price, Property::AtLeast(0));
-  table.Add("ApplySpell", &qvDataSkillLevel::ApplySpell);
-  table.Add("Desc", &qvDataSkillLevel::Desc);
+  table.Add("ApplySpell", &qvDataSkillLevel::ApplySpell, FieldKind::kSpellOrNone);
+  table.Add("Desc", &qvDataSkillLevel::Desc, FieldKind::kDesignersNote);
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataSkillLevelList);
@@ -37,11 +37,11 @@ void qvDataSkillLevelList::DefineProperties(Property::PropertyData& table) {
 PUMO_REGISTER_PERSISTENT(qvDataSkill);
 
 void qvDataSkill::DefineProperties(Property::PropertyData& table) {
-  table.Add("SkillName", &qvDataSkill::SkillName);
-  table.Add("SkillDesc", &qvDataSkill::SkillDesc);
-  table.Add("SkillIcon", &qvDataSkill::SkillIcon);
-  table.Add("SkillStateName", &qvDataSkill::SkillStateName);
-  table.Add("SkillClassName", &qvDataSkill::SkillClassName);
+  table.Add("SkillName", &qvDataSkill::SkillName, FieldKind::kCaption);
+  table.Add("SkillDesc", &qvDataSkill::SkillDesc, FieldKind::kCaption);
+  table.Add("SkillIcon", &qvDataSkill::SkillIcon, FieldKind::kSkillIconOrNone);
+  table.Add("SkillStateName", &qvDataSkill::SkillStateName, FieldKind::kStateName);
+  table.Add("SkillClassName", &qvDataSkill::SkillClassName, FieldKind::kSkillClass);
 }
 
 qvDataSkillLevel* qvDataSkill::FindLevel(int level) const {
@@ -88,7 +88,7 @@ void qvDataSkillList::AttachRows(const qvDataSkillPropertyList& properties, cons
 PUMO_REGISTER_PERSISTENT(qvDataSkillSlot);
 
 void qvDataSkillSlot::DefineProperties(Property::PropertyData& table) {
-  table.Add("SkillIndex", &qvDataSkillSlot::SkillIndex);
+  table.Add("SkillIndex", &qvDataSkillSlot::SkillIndex, FieldKind::kSkill);
   table.Add("OpenLevel", &qvDataSkillSlot::OpenLevel, FieldKind::kPlayerLevel);
   table.Add("SkillPrice", &qvDataSkillSlot::SkillPrice, Property::AtLeast(0));
 }

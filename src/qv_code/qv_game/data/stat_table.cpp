@@ -3,15 +3,22 @@
 #include "framework/property/property_data.h"
 #include "qv_code/qv_game/data/field_kinds.h"
 
+namespace {
+
+constexpr Property::Range kStatOwner = Property::Between(
+    static_cast<int>(StatOwner::Hero), static_cast<int>(StatOwner::Companion), "0 the hero, 1 the companion");
+
+}  // namespace
+
 PUMO_REGISTER_PERSISTENT(qvDataStat);
 
 void qvDataStat::DefineProperties(Property::PropertyData& table) {
-  table.Add("CharType", &qvDataStat::CharType);
-  table.Add("StatType", &qvDataStat::StatType);
+  table.Add("CharType", &qvDataStat::CharType, kStatOwner);
+  table.Add("StatType", &qvDataStat::StatType, Property::AtLeast(0));
   table.Add("Icon", &qvDataStat::Icon, FieldKind::kPicture);
-  table.Add("Name", &qvDataStat::Name);
-  table.Add("Desc", &qvDataStat::Desc);
-  table.Add("SpellStep", &qvDataStat::SpellStep);
+  table.Add("Name", &qvDataStat::Name, FieldKind::kCaption);
+  table.Add("Desc", &qvDataStat::Desc, FieldKind::kCaption);
+  table.Add("SpellStep", &qvDataStat::SpellStep, FieldKind::kSpell);
   table.Add("CostStep", &qvDataStat::CostStep, Property::AtLeast(0));
 }
 

@@ -2,12 +2,15 @@
 
 #include "action/runtime/managers/resource_manager.h"
 #include "framework/property/property_data.h"
+#include "qv_code/qv_game/data/field_kinds.h"
 
 const Util::String CONST_EMPTY_STRING;
 
 PUMO_REGISTER_PERSISTENT(qvDataString);
 
-void qvDataString::DefineProperties(Property::PropertyData& table) { table.Add("Text", &qvDataString::Text); }
+void qvDataString::DefineProperties(Property::PropertyData& table) {
+  table.Add("Text", &qvDataString::Text, FieldKind::kCaption);
+}
 
 PUMO_REGISTER_PERSISTENT(qvDataStringTable);
 

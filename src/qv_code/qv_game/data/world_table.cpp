@@ -14,28 +14,33 @@ const IO::FixedFile kTileImages[kWorldCount] = {
     {IO::FixedFile::File, "level/world_factory/tile/f_%d.png", {IO::FilePart::Numbers(1, 3)}},
 };
 
+constexpr Property::Range kStageMode =
+    Property::Between(static_cast<int>(RoleType::AllKill), static_cast<int>(RoleType::Tutorial),
+                      "a mode: 0 kill all, 1 defence, 2 endless, 3 tutorial");
+
 }  // namespace
 
 PUMO_REGISTER_PERSISTENT(qvDataStage);
 
 void qvDataStage::DefineProperties(Property::PropertyData& table) {
-  table.Add("StageName", &qvDataStage::StageName);
-  table.Add("StageIndex", &qvDataStage::StageIndex);
-  table.Add("StageDesc", &qvDataStage::StageDesc);
+  table.Add("StageName", &qvDataStage::StageName, FieldKind::kDesignersNote);
+  table.Add("StageIndex", &qvDataStage::StageIndex, FieldKind::kUnread);
+  table.Add("StageDesc", &qvDataStage::StageDesc, FieldKind::kDesignersNote);
   table.Add("ApplyLevel", &qvDataStage::ApplyLevel, FieldKind::kPlayerLevel);
-  table.Add("RollType", &qvDataStage::RollType);
+  table.Add("RollType", &qvDataStage::RollType, kStageMode);
   table.Add("LimitedTime", &qvDataStage::LimitedTime, Property::AtLeast(0));
-  table.Add("MapList", &qvDataStage::MapList);
+  table.Add("MapList", &qvDataStage::MapList, FieldKind::kMap);
   table.Add("BGFile", &qvDataStage::BGFile, FieldKind::kPicture);
   table.Add("BGMFile", &qvDataStage::BGMFile, FieldKind::kMusic);
-  table.Add("StageData", &qvDataStage::StageData);
+  table.Add("StageData", &qvDataStage::StageData, FieldKind::kStageData);
   table.Add("ClearTimeRank", &qvDataStage::ClearTimeRank, Property::AtLeast(0));
   table.Add("ClearBonusBone", &qvDataStage::ClearBonusBone, Property::AtLeast(0));
   table.Add("ClearBonusExp", &qvDataStage::ClearBonusExp, Property::AtLeast(0));
-  table.Add("StrRewardPuzzleIndex", &qvDataStage::StrRewardPuzzleIndex);
-  table.Add("CutSceneIndex", &qvDataStage::CutSceneIndex);
-  table.Add("StrRewardList", &qvDataStage::StrRewardList);
-  table.Add("StrRewardProb", &qvDataStage::StrRewardProb);
+  table.Add("StrRewardPuzzleIndex", &qvDataStage::StrRewardPuzzleIndex,
+            Property::Between(0, kPuzzlePieceCount - 1, "puzzle pieces"));
+  table.Add("CutSceneIndex", &qvDataStage::CutSceneIndex, FieldKind::kCutSceneOrNone);
+  table.Add("StrRewardList", &qvDataStage::StrRewardList, FieldKind::kTreasure);
+  table.Add("StrRewardProb", &qvDataStage::StrRewardProb, Property::AtLeast(0, "weights"));
 }
 
 void qvDataStage::InitStage() {

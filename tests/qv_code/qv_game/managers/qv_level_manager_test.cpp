@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kFight = 202;
 constexpr int kUnknownMode = 7;
+constexpr int kModeOfNoDirector = 9;
 constexpr int kMissing = 8;
 constexpr float kMapWidth = 96 * 32;
 constexpr float kTimeLimit = 5;
@@ -18,11 +19,14 @@ class LevelFlow : public Testing::GameTest {
     SupplyFlatMap("flat.tmx", kMapWidth / 32, R"(
       <object name="player" type="1" x="240" y="480" width="32" height="16"/>
       <object name="enemy" type="1011" x="3000" y="480" width="32" height="16"/>)");
-    SupplyTable<qvDataWorld>(R"(
+    const SmartPtr<qvDataWorld> world = Parse<qvDataWorld>(R"(
       <StageList key="202"><qvDataStage>
         <RollType value="0"/> <LimitedTime value="5"/> <MapList value_0="flat.tmx"/>
       </qvDataStage></StageList>
-      <StageList key="7"><qvDataStage><RollType value="9"/></qvDataStage></StageList>)");
+      <StageList key="7"><qvDataStage/></StageList>)");
+    // A mode that the table's reader refuses, as a packaged file from elsewhere may still hold.
+    world->Find(kUnknownMode)->RollType = static_cast<RoleType>(kModeOfNoDirector);
+    SupplyTable(*world);
     LaunchAsNewPlayer();
   }
 };

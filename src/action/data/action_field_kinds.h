@@ -1,0 +1,37 @@
+#pragma once
+
+#include "action/data/action_ids.h"
+#include "action/data/attack_info.h"
+#include "action/data/data_spell.h"
+#include "framework/property/field_rules.h"
+
+/// Kinds of field that the attack and spell tables share with the game's tables. `qv_game/data/field_kinds.h` adds
+/// the game's own.
+namespace FieldKind {
+
+// Rows of the tables of this layer.
+inline constexpr Property::NameKind kAttack{.meaning = "an attack", .table = &tAttackInfoList::ms_Rtti};
+inline constexpr Property::NameKind kSpell{.meaning = "a spell", .table = &DataSpellList::ms_Rtti};
+inline constexpr Property::NameKind kSpellOrNone{
+    .meaning = "a spell", .table = &DataSpellList::ms_Rtti, .none = kNoSpell};
+
+// Things that the content check looks up by name.
+/// The sound table belongs to the game, so the check looks its rows up.
+inline constexpr Property::NameKind kSoundEffectOrNone{.meaning = "a sound effect, a key of the table fx",
+                                                       .optional = true};
+inline constexpr Property::NameKind kEffectAnimationOrNone{
+    .meaning = "an animation of the sprite definition \"effect\"", .optional = true};
+inline constexpr Property::NameKind kProjectileAnimation{.meaning =
+                                                             "an animation of the sprite definition \"projectile\""};
+inline constexpr Property::NameKind kSpellEffectOrNone{.meaning = "an effect of effects/pot_effect.xml",
+                                                       .optional = true};
+
+/// What a spell that holds shares of an actor's own stats may give: 0.5 adds half of a stat. A share is a fraction;
+/// the spell's status is held to it by the content check, since amounts share the field.
+inline constexpr Property::Range kShareOfStat = Property::Between(0, 1, "a share of the actor's own stat");
+
+// Values that no rule fits.
+inline constexpr Property::FreeText kUnread{"the game reads it nowhere"};
+inline constexpr Property::FreeText kDesignersNote{"it is a note for designers, which the game reads nowhere"};
+
+}  // namespace FieldKind
