@@ -12,26 +12,38 @@
 
 namespace BaseGameFeature {
 
+namespace {
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+}  // namespace
+
 // What a blueprint file holds. A blueprint's type and a component's class are names that the game keys on, so each
 // is given once.
 const Engine::Declared BluePrintFile::kRoot{kFileKind, "BluePrints", "",
-                                            Engine::Unchecked("it holds the blueprints and nothing of its own")};
+                                            Engine::Form("<GameObject> elements", IsBlank)};
 const Engine::Declared BluePrintFile::kObject{kFileKind, "GameObject", "",
-                                              Engine::Unchecked("it holds its components and nothing of its own")};
+                                              Engine::Form("<GameComponent> elements", IsBlank)};
 const Engine::Declared BluePrintFile::kType{kFileKind, "GameObject", "type",
                                             Engine::Name("a type of object that the game makes, once in the file")};
 const Engine::Declared BluePrintFile::kCppClass{kFileKind, "GameObject", "cppclass", Engine::Word("GameObject")};
 const Engine::Declared BluePrintFile::kComponent{kFileKind, "GameComponent", "",
-                                                 Engine::Unchecked("its attributes say all")};
+                                                 Engine::Form("nothing but its attributes", IsBlank)};
 const Engine::Declared BluePrintFile::kComponentClass{
     kFileKind, "GameComponent", "type", Engine::Name("a registered component class, once in its blueprint")};
 const Engine::Declared BluePrintFile::kCreateRemote{kFileKind, "GameComponent", "m_bCreateRemote", Engine::Flag()};
 
 namespace {
 
-/// Objects to each attribute of the current element that no declaration takes.
+/// Objects to each attribute of the current element that no declaration takes, and to words in it where its own
+/// declaration holds none.
 void RefuseUndeclared(IO::XmlReader& reader) {
   const Util::String element = reader.GetCurrentNodeName();
+  const Engine::Declared* itself = Engine::Declared::Find(BluePrintFile::kFileKind, element.View());
+  if (const Util::String words = reader.GetContent(); itself && reader.HasContent()) {
+    if (const std::optional<std::string> problem = itself->ProblemWith(words.View()))
+      reader.Reject("the text in it %s", problem->c_str());
+  }
   for (const Util::String& attribute : reader.GetAttrs()) {
     if (Engine::Declared::Find(BluePrintFile::kFileKind, element.View(), attribute.View())) continue;
     reader.RejectAttribute(attribute.AsCharPtr(), "has no attribute \"%s\"", attribute.AsCharPtr());

@@ -67,6 +67,7 @@ TEST_F(Blueprints, WhatNoDeclarationTakesAndANameGivenTwiceAreToldAtTheirLinesAn
       <GameComponent tpye="Tail"/>
       <GameComponet type="Tail"/>
       <GameComponent type="Tail" m_bCreateRemote="yes"/>
+      <GameComponent type="Game::GameComponent">tail</GameComponent>
     </GameObject>
     <GameObject type="dog" cppclass="Object"/>
   </BluePrints>)"));
@@ -79,9 +80,10 @@ TEST_F(Blueprints, WhatNoDeclarationTakesAndANameGivenTwiceAreToldAtTheirLinesAn
             "4: <GameComponent>: has no attribute \"tpye\"\n"
             "5: <GameComponet>: a blueprint holds only <GameComponent>\n"
             "6: <GameComponent>: the component \"Tail\" is given at line 3 already\n"
-            "8: <GameObject>: cppclass=\"Object\" must be one of: GameObject\n");
+            "7: <GameComponent>: the text in it must be nothing but its attributes\n"
+            "9: <GameObject>: cppclass=\"Object\" must be one of: GameObject\n");
   // The game forgives them: the first blueprint of a type counts, with every entry that it holds.
-  EXPECT_EQ(ComponentsOf(factory.CreateGameObjectByType("dog")), "Tail Tail ");
+  EXPECT_EQ(ComponentsOf(factory.CreateGameObjectByType("dog")), "Tail Tail Game::GameComponent ");
 }
 
 TEST_F(Blueprints, AnotherKindOfFileAddsNone) {
