@@ -2,9 +2,12 @@
 
 #include <map>
 
+#include "framework/core/factory.h"
 #include "framework/property/property_data.h"
 #include "framework/property/record_containers.h"
+#include "pack/diagnostics.h"
 #include "pack/table_kinds.h"
+#include "platform/engine/code_name.h"
 #include "platform/engine/declared.h"
 
 namespace Pack {
@@ -43,6 +46,27 @@ std::map<const Core::Rtti*, std::string> PlacesOfClasses() {
   return places;
 }
 
+/// What a name that the code gives is of, and what the content must hold of it.
+std::pair<std::string, std::string> CodeNameText(const Engine::CodeName& name) {
+  // A holder is a type of object, or a component class for each blueprint that holds it.
+  std::string holders;
+  for (const Engine::CodeName::Of& holder : name.Holders()) {
+    const bool isClass = Core::Factory::Instance()->ClassExists(holder.Name());
+    holders += std::string(holders.empty() ? "" : ", ") + (isClass ? "each blueprint that holds " : "the blueprint ") +
+               holder.Name();
+  }
+  switch (name.GetKind()) {
+    case Engine::CodeName::Blueprint: return {"type of object", "a blueprint of blueprints.xml"};
+    case Engine::CodeName::Component: return {"component", "in " + holders};
+    case Engine::CodeName::EarlierComponent: return {"component", "before the other one, in " + holders};
+    case Engine::CodeName::State: return {"state", "a state in " + holders};
+    case Engine::CodeName::Effect: return {"effect", "an effect of effects/pot_effect.xml"};
+    case Engine::CodeName::ObjectAnimation: return {"animation", "an animation of the rig " + holders};
+    case Engine::CodeName::ShaderAttribute: return {"vertex attribute", "an attribute of every shader program"};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<RuleLine> AllRuleLines() {
@@ -65,6 +89,11 @@ std::vector<RuleLine> AllRuleLines() {
     const bool isUnchecked = declared->rule.kind == Engine::Rule::Kind::Unchecked;
     lines.push_back({declared->fileKind, declared->element, declared->attribute, declared->rule.Describe(),
                      isUnchecked ? declared->rule.meaning : ""});
+  }
+  // The names that the code gives the content, each of which the content must hold.
+  for (const Engine::CodeName* name : Engine::CodeName::All()) {
+    const auto [what, held] = CodeNameText(*name);
+    lines.push_back({"code name", what, name->Name(), held + " (" + CodePlace(name->NamedAt()).ToString() + ")", ""});
   }
   return lines;
 }
