@@ -8,6 +8,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/support/pack_fixture.h"
+#include "platform/engine/code_name.h"
 #include "platform/host/files.h"
 #include "support/source_dir.h"
 
@@ -1034,6 +1035,38 @@ TEST_F(ContentMistakes, AFileThatCodeNamesIsRequiredAtTheLineThatNamesIt) {
   EXPECT_TRUE(Reports(errors, at(barsLine), {"no source makes the file \"ui_ingame_play/enemy_bar_rim.png\""}))
       << errors;
   EXPECT_TRUE(Reports(errors, at(tunesLine), {"no source makes the file \"sound/bgm/bgm_boss01.ogg\""})) << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 5) << errors;
+}
+
+TEST_F(ContentMistakes, ANameThatCodeGivesIsRequiredAtTheLineThatGivesItOrAtTheBlueprintThatLacksIt) {
+  using Engine::CodeName;
+  const CodeName sparkle{CodeName::Effect, "effect_get_bone/anime"};
+  const int sparkleLine = __LINE__ - 1;
+  const CodeName status{CodeName::Component, "CmpStatuss", {"projectile"}};
+  const int statusLine = __LINE__ - 1;
+  const CodeName death{CodeName::State, "StateDaed", {"CmpStateDamage"}};
+  const int deathLine = __LINE__ - 1;
+  const CodeName spark{CodeName::ObjectAnimation, "lightnin", {"effect"}};
+  const int sparkLine = __LINE__ - 1;
+  const auto at = [](int line) { return "tests/pack/content_mistakes_test.cpp:" + std::to_string(line); };
+  const std::string blueprints = Host::readFile(Testing::SourceDir() + "content/blueprints.xml");
+  const auto blueprint = [&](const char* type) {
+    return "blueprints.xml:" + std::to_string(LineOf(blueprints, std::string("<GameObject type=\"") + type + "\""));
+  };
+
+  // The content is as it was built, so no rig is built again, and the checks find what the code lacks.
+  const std::string errors = Check();
+  EXPECT_TRUE(Reports(errors, at(sparkleLine), {"effects/pot_effect.xml has no effect \"effect_get_bone/anime\""}))
+      << errors;
+  EXPECT_TRUE(Reports(errors, at(statusLine), {"\"CmpStatuss\" is no class of the kind Game::GameComponent"}))
+      << errors;
+  for (const char* fighter : {"pumo", "character"}) {
+    EXPECT_TRUE(Reports(errors, blueprint(fighter),
+                        {"needs the state \"StateDaed\" among its components, since CmpStateDamage changes to it",
+                         at(deathLine).c_str()}))
+        << errors;
+  }
+  EXPECT_TRUE(Reports(errors, at(sparkLine), {"the sprite \"effect\" has no animation \"lightnin\""})) << errors;
   EXPECT_EQ(std::ranges::count(errors, '\n'), 5) << errors;
 }
 
