@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <numeric>
 #include <string>
@@ -13,6 +14,14 @@
 
 namespace Pack {
 namespace {
+
+/// A message of several pieces. A chain of `+` that starts from a string of a character or two makes GCC 12 warn, at
+/// -O2, of an overrun that is not there.
+std::string Joined(std::initializer_list<std::string> pieces) {
+  std::string text;
+  for (const std::string& piece : pieces) text += piece;
+  return text;
+}
 
 namespace fs = std::filesystem;
 
@@ -300,11 +309,11 @@ class TuneReader {
     const std::string written = std::string{letter, ':'} + std::string(value);
     if (field == std::end(kFields)) return Fail(line, "the build reads no field " + std::string{letter, ':'});
     if ((letter == 'V') != (m_state == State::Music)) {
-      return Fail(line, letter == 'V' ? "V: comes after K:" : std::string{letter, ':'} + " belongs before K:");
+      return Fail(line, letter == 'V' ? "V: comes after K:" : Joined({{letter, ':'}, " belongs before K:"}));
     }
     if (letter != 'V') {
       if (const int first = m_fieldLines[letter]) {
-        return Fail(line, std::string("a tune has one ") + letter + ":, and it is on line " + std::to_string(first));
+        return Fail(line, Joined({"a tune has one ", {letter, ':'}, ", and it is on line ", std::to_string(first)}));
       }
       m_fieldLines[letter] = line;
     }
@@ -416,7 +425,7 @@ class TuneReader {
       } else if (letter == '(') {
         if (!ReadTuplet(voice, text, at, line)) return;
       } else if (letter == '>' || letter == '<') {
-        if (!voice.lastNote) return Fail(line, std::string(1, letter) + " stands between two notes of a bar");
+        if (!voice.lastNote) return Fail(line, Joined({{letter}, " stands between two notes of a bar"}));
         // The note before takes half as much again, or half; the one after what is left of the two.
         const Length half = *voice.lastNote * Length{1, 2};
         voice.bar = letter == '>' ? voice.bar + half : voice.bar - half;
