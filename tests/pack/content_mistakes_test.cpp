@@ -975,6 +975,21 @@ const Mistake kMistakes[] = {
                 "  gl_Position = u_projection * a_position;\n  v_color = a_colour;",
      .placeText = "attribute vec4 a_colour;",
      .words = {"the game binds no attribute \"a_colour\", and it binds \"a_color\""}},
+    // Sounds that the code plays by a name of its own.
+    {.name = "ASoundThatAStatePlaysRenamed",
+     .file = "tables/fx.xml",
+     .find = "key=\"fx_battle_hit_wall\"",
+     .replace = "key=\"fx_battle_hit_wal\"",
+     .placeFile = "src/action/runtime/states/cmp_state_damage.cpp",
+     .placeText = "\"fx_battle_hit_wall\"",
+     .words = {"fx_battle_hit_wall"}},
+    {.name = "ASoundThatAMenuPlaysRenamed",
+     .file = "tables/fx.xml",
+     .find = "key=\"fx_ui_button_yes\"",
+     .replace = "key=\"fx_ui_button_ok\"",
+     .placeFile = "src/qv_code/qv_game/data/table_keys.h",
+     .placeText = "\"fx_ui_button_yes\"",
+     .words = {"fx_ui_button_yes"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

@@ -63,6 +63,7 @@ std::pair<std::string, std::string> CodeNameText(const Engine::CodeName& name) {
     case Engine::CodeName::Effect: return {"effect", "an effect of effects/pot_effect.xml"};
     case Engine::CodeName::ObjectAnimation: return {"animation", "an animation of the rig " + holders};
     case Engine::CodeName::ShaderAttribute: return {"vertex attribute", "an attribute of every shader program"};
+    case Engine::CodeName::Sound: return {"sound", "a row of tables/fx.xml"};
   }
   return {};
 }

@@ -27,6 +27,7 @@ class CodeName {
     Effect,            ///< An animation of the effect player: the effect's name, a slash and the animation's.
     ObjectAnimation,   ///< An animation of the object sprite definition that its holder names.
     ShaderAttribute,   ///< A vertex attribute that every shader program binds by this name.
+    Sound,             ///< A row of the table of sound effects.
   };
 
   /// What must hold a name: a type of object in the blueprints, or a component class, for every blueprint that holds

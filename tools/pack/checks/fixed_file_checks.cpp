@@ -1,7 +1,7 @@
-#include "action/runtime/states/cmp_state_damage.h"
 #include "framework/io/fixed_file.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "platform/engine/code_name.h"
 
 namespace Pack {
 namespace {
@@ -20,10 +20,12 @@ void CheckNamedFiles(const ContentView& content) {
   }
 }
 
+/// Every sound that the code plays by a name of its own, at the line that names it.
 void CheckSounds(const ContentView& content) {
-  for (const CodeKey<const char*>& name : {kFxGetBone, kFxLevelUp, kFxAchievementComplete, kFxBoxOpen, kFxButtonYes})
-    content.RequireRow<qvDataFXList>(name);
-  content.RequireRow<qvDataFXList>(std::string_view(CmpStateDamage::kBounceSound));
+  for (const Engine::CodeName* name : Engine::CodeName::All()) {
+    if (name->GetKind() == Engine::CodeName::Sound)
+      content.At(CodePlace(name->NamedAt())).RequireRow<qvDataFXList>(std::string_view(name->Name()));
+  }
 }
 
 /// The game rewrites paths that hold certain words.

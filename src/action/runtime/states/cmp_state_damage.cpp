@@ -14,6 +14,9 @@ namespace {
 const Engine::CodeName kDeadState{Engine::CodeName::State, StateName::kDead, {"CmpStateDamage"}};
 const Engine::CodeName kRiseState{Engine::CodeName::State, StateName::kRise, {"CmpStateDamage"}};
 
+/// Played at each bounce off the ground.
+const Engine::CodeName kBounceSound{Engine::CodeName::Sound, "fx_battle_hit_wall"};
+
 // Speeds in pixels per second.
 constexpr float kLeastDeathKnockBack = -250;
 constexpr float kLeastDeathLift = 200;
@@ -145,7 +148,7 @@ void CmpStateDamage::Bounce() {
   m_bounceVelocity *= kBounceFactor;
   SelfState().velocity = m_bounceVelocity;
   SelfState().wallHit = true;
-  ActionWorld::PlaySound(kBounceSound);
+  ActionWorld::PlaySound(kBounceSound.Name());
 }
 
 void CmpStateDamage::EndHit() {

@@ -11,8 +11,6 @@ class CmpStateDamage : public CmpStateBase {
  public:
   enum Action { kHit, kStagger, kRising, kFalling, kBouncing, kLying };
 
-  static constexpr const char* kBounceSound = "fx_battle_hit_wall";
-
   CmpStateDamage();
 
   void SetupAcceptedMessages() override;

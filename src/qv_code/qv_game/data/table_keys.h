@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/code_key.h"
 
 /// Keys that are a contract between the code and the design tables. `pumo-pack check` makes sure that they have rows,
@@ -51,8 +52,8 @@ inline constexpr CodeKey<const char*> kMeteors[] = {CodeKey<const char*>{"proj_p
                                                     CodeKey<const char*>{"proj_pumo_meteo_2"}};
 
 // Sound effects.
-inline constexpr CodeKey<const char*> kFxGetBone{"fx_battle_get_bone"};
-inline constexpr CodeKey<const char*> kFxLevelUp{"fx_ui_levelup"};
-inline constexpr CodeKey<const char*> kFxAchievementComplete{"fx_ui_achievement_complete"};
-inline constexpr CodeKey<const char*> kFxBoxOpen{"fx_ui_box_open"};
-inline constexpr CodeKey<const char*> kFxButtonYes{"fx_ui_button_yes"};
+inline const Engine::CodeName kFxGetBone{Engine::CodeName::Sound, "fx_battle_get_bone"};
+inline const Engine::CodeName kFxLevelUp{Engine::CodeName::Sound, "fx_ui_levelup"};
+inline const Engine::CodeName kFxAchievementComplete{Engine::CodeName::Sound, "fx_ui_achievement_complete"};
+inline const Engine::CodeName kFxBoxOpen{Engine::CodeName::Sound, "fx_ui_box_open"};
+inline const Engine::CodeName kFxButtonYes{Engine::CodeName::Sound, "fx_ui_button_yes"};

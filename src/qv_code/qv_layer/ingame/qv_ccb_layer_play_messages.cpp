@@ -138,7 +138,7 @@ void qvCCBLayerPlay::OnUpdateLevel(const UpdateLevel& notice) {
   m_userInfo->UpdateHp();
   if (const Game::GameObject* hero = FindHero()) {
     Spawner().CreateSSEffect(
-        {.FXName = kFxLevelUp.key, .EffectName = kLevelUpEffect.Name(), .Position = hero->GetState().position});
+        {.FXName = kFxLevelUp.Name(), .EffectName = kLevelUpEffect.Name(), .Position = hero->GetState().position});
   }
 }
 
@@ -156,7 +156,7 @@ void qvCCBLayerPlay::OnRoleEvent(const NotifyRoleEvent& notice) {
 
 void qvCCBLayerPlay::OnAchievement(const NotifyAchievement& notice) {
   m_achievement->ShowAchievement(static_cast<AchievementType>(notice.achievementId));
-  Sounds().PlayDataFX(kFxAchievementComplete.key);
+  Sounds().PlayDataFX(kFxAchievementComplete.Name());
 }
 
 void qvCCBLayerPlay::OnSpawn(const NotifySpawn& notice) {

@@ -120,6 +120,6 @@ void qvCCBLayerMain::onSceneRank() {
 }
 
 void qvCCBLayerMain::onSceneSkill() {
-  Sounds().PlayDataFX(kFxButtonYes.key);
+  Sounds().PlayDataFX(kFxButtonYes.Name());
   Screen::ChangeTo(SceneName::kSkill);
 }

@@ -59,5 +59,5 @@ void qvCCBLayerSelectReward::onSelect(qvTreasureBox& box) {
   for (qvTreasureBox* other : m_boxes) other->GetButton().setEnabled(false);
   box.Open(itemKey);
   PlayAnim(kPickedTimeline);
-  Sounds().PlayDataFX(kFxBoxOpen.key);
+  Sounds().PlayDataFX(kFxBoxOpen.Name());
 }

@@ -100,7 +100,7 @@ void qvCmpItem::OnHitObject(const ActionGame::HitObject& contact) {
 void qvCmpItem::Grant() const {
   if (ItemType == ::ItemType::Clock) {
     LevelManager::Instance()->AddPlayTime(kClockSeconds);
-    ActionWorld::PlaySound(kFxGetBone.key);
+    ActionWorld::PlaySound(kFxGetBone.Name());
   } else if (const int bones = DroppedBoneValue(ItemType); bones > 0) {
     GameInfo().AddStageBone(bones);
     DataCreateEffect sparkle;
@@ -119,7 +119,7 @@ void qvCmpItem::SetState(ENUM_ITEM_STATE state) {
 }
 
 void qvCmpItem::ReportCollected() const {
-  ActionWorld::PlaySound(kFxGetBone.key);
+  ActionWorld::PlaySound(kFxGetBone.Name());
   ActionGame::UINotifyGetItem notice;
   notice.itemType = ItemType;
   notice.pos = SelfState().position;
