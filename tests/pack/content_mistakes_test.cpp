@@ -4,12 +4,14 @@
 #include <cstring>
 #include <sstream>
 
+#include "action/data/data_spell.h"
 #include "framework/io/fixed_file.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "pack/support/pack_fixture.h"
 #include "platform/engine/code_name.h"
 #include "platform/host/files.h"
+#include "qv_code/qv_game/data/level_table.h"
 #include "support/source_dir.h"
 
 namespace {
@@ -1107,6 +1109,23 @@ TEST_F(ContentMistakes, AKeyThatCodeGivesIsRequiredAtTheLineThatGivesIt) {
   EXPECT_TRUE(Reports(errors, at(3), {"Popup::AgainNoPotion (2) shares its key with Popup::NoPotion (2) at "}))
       << errors;
   EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
+}
+
+TEST_F(ContentMistakes, ACheckThatNamesAFieldThatItsRowLacksStopsTheBuild) {
+  Pack::Diagnostics diagnostics;
+  const Pack::ContentView content(m_dir.path("content"), m_dir.path("out"), diagnostics);
+  const qvDataLevel& level = *content.Table<qvDataLevelList>().Find(2);
+  const DataSpell& spell = *content.Table<DataSpellList>().MapList[10];
+  for (const char* field : {"TotalExp", "RewardValue1"}) content.At(level, field);
+  content.At(spell, "Status.MaxHealth");
+  EXPECT_EQ(diagnostics.Text(), "");
+
+  for (const char* field : {"TotalXP", "RewardValue9"}) content.At(level, field);
+  content.At(spell, "Status.MaxHealht");
+  const std::string errors = diagnostics.Text();
+  for (const char* field : {"\"TotalXP\"", "\"RewardValue9\""})
+    EXPECT_TRUE(Reports(errors, "tables/level.xml:8", {"the content check names a field ", field})) << errors;
+  EXPECT_TRUE(Reports(errors, "tables/spell.xml:4", {"names a field \"Status.MaxHealht\", which DataSpell"})) << errors;
 }
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {

@@ -1,6 +1,10 @@
 #include "pack/checks/content_view.h"
 
+#include <charconv>
+
 #include "framework/core/factory.h"
+#include "framework/property/property_data.h"
+#include "framework/property/record_containers.h"
 #include "framework/property/value_containers.h"
 #include "pack/copy_recipe.h"
 #include "pack/files.h"
@@ -115,7 +119,45 @@ const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sp
   return m_sprites.at(list);
 }
 
+/// The field of that name that the class or one of its bases declares, or null.
+const PropertyTypeBase* DeclaredField(const Core::Rtti* type, std::string_view name) {
+  const Util::String wanted(name);
+  for (; type; type = type->GetParent()) {
+    const Property::PropertyData* fields = type->GetPropertyData();
+    if (fields && fields->IsProperty(wanted)) return fields->GetProperty(wanted);
+  }
+  return nullptr;
+}
+
+/// The field, or the one value of a field of several that "RewardValue1" names as the XML writes it.
+const PropertyTypeBase* FieldOrValueOf(const Core::Rtti* type, std::string_view name) {
+  if (const PropertyTypeBase* declared = DeclaredField(type, name)) return declared;
+  const size_t digits = name.find_last_not_of("0123456789") + 1;
+  if (digits == 0 || digits == name.size()) return nullptr;
+  const PropertyTypeBase* several = DeclaredField(type, name.substr(0, digits));
+  int index = 0;
+  std::from_chars(name.data() + digits, name.data() + name.size(), index);
+  return several && index < several->GetFixedArraySize() ? several : nullptr;
+}
+
+/// Whether "Status.MaxHealth" names a field of the class, and of the record that its first part holds. What a record
+/// held in some other way holds is not known here.
+bool NamesAField(const Core::Rtti& type, std::string_view field) {
+  const size_t dot = field.find('.');
+  const PropertyTypeBase* declared = FieldOrValueOf(&type, field.substr(0, dot));
+  if (!declared || dot == field.npos) return declared != nullptr;
+  const auto* record = dynamic_cast<const Property::RecordField*>(declared);
+  return !record || NamesAField(record->GetRecordClass(), field.substr(dot + 1));
+}
+
 Spot ContentView::At(const Core::RefCount& rowOrTable, std::string_view field) const {
+  // A check that names a field that its row lacks would report at the row and never at the field: a fault in the
+  // check, which no content can mend, so it stops the build the first time the check runs.
+  if (!field.empty() && !NamesAField(*rowOrTable.GetRtti(), field)) {
+    m_diagnostics.Error(PlaceOf(rowOrTable).value_or(Place{}), "the content check names a field " + Quoted(field) +
+                                                                   ", which " + rowOrTable.GetClassName().Str() +
+                                                                   " does not declare");
+  }
   return {*this, PlaceOf(rowOrTable, field), field, &rowOrTable};
 }
 
