@@ -41,9 +41,9 @@ const Mistake kMistakes[] = {
      .file = "layouts/gacha.xml",
      .find = "",
      .replace = "",
-     .placeFile = "src/qv_code/qv_scene/qv_scene_random.cpp",
+     .placeFile = "src/qv_code/qv_layer/draw/qv_ccb_layer_random.h",
      .placeText = "\"ccb_data/gacha.ccbi\"",
-     .words = {"qvSceneRandom", "\"ccb_data/gacha.ccbi\""},
+     .words = {"the game reads \"ccb_data/gacha.ccbi\", which no layout of content/layouts makes"},
      .moveTo = "layouts/galery.xml"},
     {.name = "AMonsterAttackThatFallsShortOfItsRange",
      .file = "cast/monsters/mole.rig",
@@ -975,6 +975,20 @@ const Mistake kMistakes[] = {
                 "  gl_Position = u_projection * a_position;\n  v_color = a_colour;",
      .placeText = "attribute vec4 a_colour;",
      .words = {"the game binds no attribute \"a_colour\", and it binds \"a_color\""}},
+    // Layout files that the code opens: each required at its declaration, and each file's rules through it.
+    {.name = "ALayoutThatALayerOpensRenamed",
+     .file = "layouts/slotmachine_result.xml",
+     .find = "",
+     .replace = "",
+     .placeFile = "src/qv_code/qv_layer/slot/qv_ccb_layer_slot.h",
+     .placeText = "\"ccb_data/slotmachine_result.ccbi\"",
+     .words = {"the game reads \"ccb_data/slotmachine_result.ccbi\", which no layout of content/layouts makes"},
+     .moveTo = "layouts/slotmachine_bigwin.xml"},
+    {.name = "APauseWhoseResumeButtonIsHidden",
+     .file = "layouts/ingame_popup_pause.xml",
+     .find = "text=\"@ingame.resume\" on=\"owner.onResume\"",
+     .replace = "text=\"@ingame.resume\" visible=\"false\" on=\"owner.onResume\"",
+     .words = {"must be in reach before any timeline has run"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
