@@ -989,6 +989,12 @@ const Mistake kMistakes[] = {
      .find = "text=\"@ingame.resume\" on=\"owner.onResume\"",
      .replace = "text=\"@ingame.resume\" visible=\"false\" on=\"owner.onResume\"",
      .words = {"must be in reach before any timeline has run"}},
+    {.name = "ALayoutThatTheGameOpensWithoutTheClassOfALayer",
+     .file = "layouts/common_loading.xml",
+     .find = "<layout class=\"CCBLayerBaseLoader\" autoplay=\"play\">",
+     .replace = "<layout autoplay=\"play\">",
+     .words = {"needs the class of one of the game's layers, since the game opens it "
+               "(src/qv_code/qv_scene/qv_scene_loading.cpp:"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
