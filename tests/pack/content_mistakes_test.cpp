@@ -43,9 +43,9 @@ const Mistake kMistakes[] = {
      .file = "layouts/gacha.xml",
      .find = "",
      .replace = "",
-     .placeFile = "src/qv_code/qv_scene/qv_scene_random.cpp",
+     .placeFile = "src/qv_code/qv_layer/draw/qv_ccb_layer_random.h",
      .placeText = "\"ccb_data/gacha.ccbi\"",
-     .words = {"qvSceneRandom", "\"ccb_data/gacha.ccbi\""},
+     .words = {"the game reads \"ccb_data/gacha.ccbi\", which no layout of content/layouts makes"},
      .moveTo = "layouts/galery.xml"},
     {.name = "AMonsterAttackThatFallsShortOfItsRange",
      .file = "cast/monsters/mole.rig",
@@ -992,6 +992,26 @@ const Mistake kMistakes[] = {
      .placeFile = "src/qv_code/qv_game/data/table_keys.h",
      .placeText = "\"fx_ui_button_yes\"",
      .words = {"fx_ui_button_yes"}},
+    // Layout files that the code opens: each required at its declaration, and each file's rules through it.
+    {.name = "ALayoutThatALayerOpensRenamed",
+     .file = "layouts/slotmachine_result.xml",
+     .find = "",
+     .replace = "",
+     .placeFile = "src/qv_code/qv_layer/slot/qv_ccb_layer_slot.h",
+     .placeText = "\"ccb_data/slotmachine_result.ccbi\"",
+     .words = {"the game reads \"ccb_data/slotmachine_result.ccbi\", which no layout of content/layouts makes"},
+     .moveTo = "layouts/slotmachine_bigwin.xml"},
+    {.name = "APauseWhoseResumeButtonIsHidden",
+     .file = "layouts/ingame_popup_pause.xml",
+     .find = "text=\"@ingame.resume\" on=\"owner.onResume\"",
+     .replace = "text=\"@ingame.resume\" visible=\"false\" on=\"owner.onResume\"",
+     .words = {"must be in reach before any timeline has run"}},
+    {.name = "ALayoutThatTheGameOpensWithoutTheClassOfALayer",
+     .file = "layouts/common_loading.xml",
+     .find = "<layout class=\"CCBLayerBaseLoader\" autoplay=\"play\">",
+     .replace = "<layout autoplay=\"play\">",
+     .words = {"needs the class of one of the game's layers, since the game opens it "
+               "(src/qv_code/qv_scene/qv_scene_loading.cpp:"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

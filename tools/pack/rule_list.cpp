@@ -9,6 +9,7 @@
 #include "pack/table_kinds.h"
 #include "platform/engine/code_name.h"
 #include "platform/engine/declared.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 
 namespace Pack {
 namespace {
@@ -95,6 +96,10 @@ std::vector<RuleLine> AllRuleLines() {
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const auto [what, held] = CodeNameText(*name);
     lines.push_back({"code name", what, name->Name(), held + " (" + CodePlace(name->NamedAt()).ToString() + ")", ""});
+  }
+  for (const LayoutFile* file : LayoutFile::All()) {
+    lines.push_back({"code name", "layout file", file->Path(),
+                     "a layout of content/layouts (" + CodePlace(file->NamedAt()).ToString() + ")", ""});
   }
   return lines;
 }

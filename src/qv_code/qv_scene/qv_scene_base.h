@@ -32,9 +32,9 @@ class qvSceneBase : public ActionSceneBase {
     return Engine::create<SceneLayer>();
   }
 
-  /// `layouts`, the files of the screen's own layers by id from 0, must outlive the scene: they are not copied.
+  /// `layouts`, the files of the screen's own layers by id from 0, must outlive the scene: the list is not copied.
   /// `sceneLayer` makes the layer of each entry, which owns those files: what they bind on "owner." it must declare.
-  explicit qvSceneBase(std::span<const LayoutFile> layouts = {}, SceneLayerMaker sceneLayer = nullptr)
+  explicit qvSceneBase(std::span<const LayoutFile* const> layouts = {}, SceneLayerMaker sceneLayer = nullptr)
       : m_layouts(layouts), m_makeSceneLayer(sceneLayer) {}
   ~qvSceneBase() override;
   /// Null when there is no current scene.
@@ -42,7 +42,7 @@ class qvSceneBase : public ActionSceneBase {
   /// Null before the first entry, and once the engine has let the last one go.
   qvSceneLayerBase* GetLayerBase() const { return m_layer; }
   /// The files that an entry reads for the screen's own layers. The content check opens each.
-  std::span<const LayoutFile> GetLayouts() const { return m_layouts; }
+  std::span<const LayoutFile* const> GetLayouts() const { return m_layouts; }
   /// An autoreleased, empty layer of the class that an entry shows, the owner of those files. The content check binds
   /// them to one.
   qvSceneLayerBase* NewSceneLayer() const {
@@ -104,7 +104,7 @@ class qvSceneBase : public ActionSceneBase {
 
   /// A scene layer has gone, so the next update frees the pictures that only it used.
   static inline bool ms_bReleaseRes = false;
-  std::span<const LayoutFile> m_layouts;
+  std::span<const LayoutFile* const> m_layouts;
   SceneLayerMaker m_makeSceneLayer;
   qvSceneLayerBase* m_layer = nullptr;
 };

@@ -12,15 +12,19 @@
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/ingame/hud_pieces.h"
 #include "qv_code/qv_layer/ingame/key_bindings.h"
+#include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_reward.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_reward_infinite.h"
+#include "qv_code/qv_layer/result/qv_ccb_layer_select_reward.h"
 #include "qv_code/qv_scene/in_game_states.h"
 
 namespace {
 
 /// In the order of `InGameLayer`.
-constexpr LayoutFile kLayouts[] = {"ccb_data/ingame_play.ccbi",       "ccb_data/ingame.ccbi",
-                                   "ccb_data/ingame_select_reward",   "ccb_data/ingame_result.ccbi",
-                                   "ccb_data/ingame_result_inf.ccbi", "ccb_data/ingame_popup_pause.ccbi"};
+constexpr const LayoutFile* kLayouts[] = {&kPlayLayout,   &kInGameLayout,         &kSelectRewardLayout,
+                                          &kRewardLayout, &kRewardInfiniteLayout, &kPauseLayout};
 
 const char* SceneAfterGivingUp(RoleType mode) {
   switch (mode) {

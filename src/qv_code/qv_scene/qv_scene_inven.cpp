@@ -3,7 +3,7 @@
 #include "qv_code/qv_scene/qv_scene_base.h"
 
 namespace {
-constexpr LayoutFile kLayout = "ccb_data/inven.ccbi";
+constexpr const LayoutFile* kLayouts[] = {&kInvenLayout};
 }  // namespace
 
 class qvSceneLayerInven : public qvSceneLayerBase {
@@ -22,7 +22,7 @@ class qvSceneInven : public qvSceneBase {
   PUMO_CLASS(qvSceneInven, qvSceneBase);
 
  public:
-  qvSceneInven() : Super({&kLayout, 1}) {}
+  qvSceneInven() : Super(kLayouts) {}
   void OnEnter(const Util::String& from) override { EnterMenu<qvSceneLayerInven>(from); }
 };
 

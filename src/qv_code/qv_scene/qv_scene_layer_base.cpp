@@ -9,21 +9,24 @@
 #include "framework/io/log.h"
 #include "qv_code/qv_game/managers/qv_input_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
+#include "qv_code/qv_layer/common/qv_common_popup.h"
+#include "qv_code/qv_layer/common/qv_reward_popup.h"
+#include "qv_code/qv_layer/shop/qv_ccb_layer_shop_popup.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
 
 namespace {
 
 struct CommonLayer {
   int id;
-  const char* file;
+  const LayoutFile* file;
   int z;
 };
 
 constexpr CommonLayer kCommonLayers[] = {
-    {CONST_LAYER_COMMON_POPUP, "ccb_data/common_popup.ccbi", kTopmostLayerZ},
-    {CONST_LAYER_SHOP, "ccb_data/shop.ccbi", kLayerZ},
-    {CONST_LAYER_POPUP_ITEM, "ccb_data/common_popup_item.ccbi", kLayerZ},
-    {CONST_LAYER_CONNECTING, "ccb_data/common_connecting.ccbi", kTopmostLayerZ},
+    {CONST_LAYER_COMMON_POPUP, &kCommonPopupLayout, kTopmostLayerZ},
+    {CONST_LAYER_SHOP, &kShopLayout, kLayerZ},
+    {CONST_LAYER_POPUP_ITEM, &kRewardPopupLayout, kLayerZ},
+    {CONST_LAYER_CONNECTING, &kConnectingLayout, kTopmostLayerZ},
 };
 
 void PassOnFirstTouch(const Engine::Touches& touches, ENUM_INPUT_TOUCH_TYPE phase) {
@@ -41,15 +44,15 @@ qvSceneLayerBase::~qvSceneLayerBase() {
 
 void qvSceneLayerBase::CreateCCBLayer() {
   for (const CommonLayer& common : kCommonLayers) {
-    if (qvCCBLayerBase* layer = AddLayerFromFile(common.id, common.file, common.z)) layer->setVisible(false);
+    if (qvCCBLayerBase* layer = AddLayerFromFile(common.id, *common.file, common.z)) layer->setVisible(false);
   }
 }
 
 void qvSceneLayerBase::AddOwnLayers() {
   if (!m_ownerScene) return g_error("qvSceneLayerBase::AddOwnLayers - the layer has no scene\n");
   int id = 0;
-  for (const LayoutFile& file : m_ownerScene->GetLayouts()) {
-    if (qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file.path)) {
+  for (const LayoutFile* file : m_ownerScene->GetLayouts()) {
+    if (qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file->Path())) {
       layer->InitLayer();
       AddCCBLayer(id, layer);
     }
@@ -57,8 +60,8 @@ void qvSceneLayerBase::AddOwnLayers() {
   }
 }
 
-qvCCBLayerBase* qvSceneLayerBase::AddLayerFromFile(int id, const Util::String& file, int z) {
-  qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file);
+qvCCBLayerBase* qvSceneLayerBase::AddLayerFromFile(int id, const LayoutFile& file, int z) {
+  qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file.Path());
   if (layer) AddCCBLayer(id, layer, z);
   return layer;
 }

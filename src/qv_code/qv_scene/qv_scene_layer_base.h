@@ -5,18 +5,13 @@
 
 #include "action/data/input_id.h"
 #include "qv_code/qv_layer/common/layer_ids.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 
+/// The connecting indicator, a common layer of every screen.
+inline const LayoutFile kConnectingLayout{"ccb_data/common_connecting.ccbi"};
+
 class qvSceneBase;
-
-/// A layout file of a screen, with the line of code that names it, where the content check reports a file that no
-/// layout source makes. In a list, every file gets the line on which the list ends.
-struct LayoutFile {
-  constexpr LayoutFile(const char* file, Engine::CodeLine namedAt = {}) : path(file), namedAt(namedAt) {}
-
-  const char* path;  ///< Such as "ccb_data/stat.ccbi".
-  Engine::CodeLine namedAt;
-};
 
 /// What a screen shows during one visit: its layout layers, each under an id. It is the owner of their files, so it
 /// gets the buttons that a layout binds to "owner.NAME", if it declares them in `DeclareBindings`.
@@ -79,7 +74,7 @@ class qvSceneLayerBase : public Engine::Layer, public Engine::LayoutTarget {
   /// fails leaves a gap.
   void AddOwnLayers();
   /// Reads a file and adds it as it is. Null when it fails.
-  qvCCBLayerBase* AddLayerFromFile(int id, const Util::String& file, int z = kDefaultZ);
+  qvCCBLayerBase* AddLayerFromFile(int id, const LayoutFile& file, int z = kDefaultZ);
 
  private:
   friend class qvSceneBase;

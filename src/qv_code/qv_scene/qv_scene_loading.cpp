@@ -9,14 +9,15 @@
 
 namespace {
 /// Under an id of its own, in front of everything.
-constexpr LayoutFile kLayout = "ccb_data/common_loading.ccbi";
+const LayoutFile kLayout{"ccb_data/common_loading.ccbi"};
+constexpr const LayoutFile* kLayouts[] = {&kLayout};
 }  // namespace
 
 PUMO_REGISTER(qvSceneLoading);
 
 qvSceneLayerLoading::~qvSceneLayerLoading() { Engine::TextureCache::instance().cancelAsync(this); }
 
-void qvSceneLayerLoading::CreateCCBLayer() { AddLayerFromFile(CONST_LAYER_LOADING, kLayout.path, kTopmostLayerZ); }
+void qvSceneLayerLoading::CreateCCBLayer() { AddLayerFromFile(CONST_LAYER_LOADING, kLayout, kTopmostLayerZ); }
 
 void qvSceneLayerLoading::onEnter() {
   qvSceneLayerBase::onEnter();
@@ -35,7 +36,7 @@ void qvSceneLayerLoading::OnLoadedTex(Engine::Texture* texture) {
   if (scene && IsEndLoading()) scene->LoadingComplete();
 }
 
-qvSceneLoading::qvSceneLoading() : Super({&kLayout, 1}) {}
+qvSceneLoading::qvSceneLoading() : Super(kLayouts) {}
 
 void qvSceneLoading::OnEnter(const Util::String& from) {
   qvSceneLayerLoading& layer = EnterScreen<qvSceneLayerLoading>(from, Engine::Transition());

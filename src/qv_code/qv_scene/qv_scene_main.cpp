@@ -4,6 +4,8 @@
 #include "qv_code/qv_layer/common/qv_reward_popup.h"
 #include "qv_code/qv_layer/common/screen.h"
 #include "qv_code/qv_layer/main/qv_achievement.h"
+#include "qv_code/qv_layer/main/qv_ccb_layer_main.h"
+#include "qv_code/qv_layer/main/qv_option.h"
 
 namespace {
 
@@ -12,8 +14,7 @@ constexpr int kAchievementLayer = 1;
 constexpr int kRewardLayer = 2;
 constexpr int kOptionLayer = 3;
 
-constexpr LayoutFile kLayouts[] = {"ccb_data/main.ccbi", "ccb_data/common_achievement_popup.ccbi",
-                                   "ccb_data/common_popup_item.ccbi", "ccb_data/common_option_popup.ccbi"};
+constexpr const LayoutFile* kLayouts[] = {&kMainLayout, &kAchievementPopupLayout, &kRewardPopupLayout, &kOptionLayout};
 
 }  // namespace
 

@@ -11,12 +11,10 @@ enum class ScreenPlace {
   PlainChild,
 };
 
-/// A menu screen of one layout layer. The file and the music are constants, because a template cannot take a string
-/// literal:
+/// A menu screen of one layout layer. The file and the music are declared constants, because a template cannot take a
+/// string literal:
 ///
-///     constexpr LayoutFile kLayout = "ccb_data/stat.ccbi";
-///
-///     class qvSceneStat : public qvSceneOfLayout<kLayout> {
+///     class qvSceneStat : public qvSceneOfLayout<kStatLayout> {
 ///       PUMO_CLASS(qvSceneStat, qvSceneOfLayout);
 ///     };
 ///     PUMO_REGISTER(qvSceneStat);
@@ -25,7 +23,7 @@ class qvSceneOfLayout : public qvSceneBase {
  public:
   static constexpr int kScreenLayer = 0;
 
-  qvSceneOfLayout() : qvSceneBase({&Layout, 1}, &MakeSceneLayer<Layer>) {}
+  qvSceneOfLayout() : qvSceneBase(kLayouts, &MakeSceneLayer<Layer>) {}
 
   void OnEnter(const Util::String& from) override { EnterMenu(from, Tune.Name()); }
 
@@ -45,13 +43,15 @@ class qvSceneOfLayout : public qvSceneBase {
   }
 
  private:
+  static constexpr const LayoutFile* kLayouts[] = {&Layout};
+
   class Layer : public qvSceneLayerBase {
    public:
     void CreateCCBLayer() override {
       if constexpr (Place == ScreenPlace::Layer0) AddOwnLayers();
       qvSceneLayerBase::CreateCCBLayer();
       if constexpr (Place == ScreenPlace::PlainChild) {
-        m_plainScreen = qvUtilManager::MakeCCBLayer(this, Layout.path);
+        m_plainScreen = qvUtilManager::MakeCCBLayer(this, Layout.Path());
         if (m_plainScreen) addChild(m_plainScreen);
       }
     }

@@ -1,13 +1,10 @@
 #include "action/messages/menu_messages.h"
 #include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/draw/qv_ccb_layer_random.h"
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-namespace {
-constexpr LayoutFile kLayout = "ccb_data/gacha.ccbi";
-}  // namespace
-
 /// The screen on which a token is traded for a random item.
-class qvSceneRandom : public qvSceneOfLayout<kLayout, Music::kDraw> {
+class qvSceneRandom : public qvSceneOfLayout<kDrawLayout, Music::kDraw> {
   PUMO_CLASS(qvSceneRandom, qvSceneOfLayout);
 
  public:

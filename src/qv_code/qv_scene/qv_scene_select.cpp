@@ -7,6 +7,7 @@
 #include "qv_code/qv_layer/common/menu_entries.h"
 #include "qv_code/qv_layer/common/qv_reward_popup.h"
 #include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/select/qv_ccb_layer_select.h"
 #include "qv_code/qv_layer/select/qv_ccb_layer_stage_enter.h"
 #include "qv_code/qv_layer/select/qv_collect_star.h"
 #include "qv_code/qv_layer/select/qv_level_up.h"
@@ -17,9 +18,8 @@ constexpr int kStageListLayer = 0;
 constexpr int kStageEnterLayer = 1;
 constexpr int kLevelUpLayer = 2;
 
-constexpr LayoutFile kLayouts[] = {"ccb_data/select.ccbi", "ccb_data/world_popup_enter.ccbi",
-                                   "ccb_data/common_lv_up_popup.ccbi", "ccb_data/common_popup_item.ccbi",
-                                   "ccb_data/common_starlist_popup.ccbi"};
+constexpr const LayoutFile* kLayouts[] = {&kSelectLayout, &kStageEnterLayout, &kLevelUpLayout, &kRewardPopupLayout,
+                                          &kCollectStarPopupLayout};
 
 }  // namespace
 

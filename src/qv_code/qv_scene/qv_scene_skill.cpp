@@ -1,11 +1,8 @@
+#include "qv_code/qv_layer/skill/qv_ccb_layer_skill.h"
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-namespace {
-constexpr LayoutFile kLayout = "ccb_data/skill.ccbi";
-}  // namespace
-
 /// The screen on which skills are bought, raised and equipped.
-class qvSceneSkill : public qvSceneOfLayout<kLayout> {
+class qvSceneSkill : public qvSceneOfLayout<kSkillLayout> {
   PUMO_CLASS(qvSceneSkill, qvSceneOfLayout);
 };
 

@@ -2,13 +2,9 @@
 #include "qv_code/qv_layer/slot/qv_ccb_layer_slot.h"
 #include "qv_code/qv_scene/qv_scene_of_layout.h"
 
-namespace {
-constexpr LayoutFile kLayout = "ccb_data/slotmachine.ccbi";
-}  // namespace
-
 /// The screen of the slot machine. The machine is the whole screen rather than one of its numbered layers, so it is a
 /// plain child: it needs no message, and a `ShowLayer` for layer 0 leaves it alone.
-class qvSceneSlot : public qvSceneOfLayout<kLayout, Music::kSlotMachine, ScreenPlace::PlainChild> {
+class qvSceneSlot : public qvSceneOfLayout<kSlotLayout, Music::kSlotMachine, ScreenPlace::PlainChild> {
   PUMO_CLASS(qvSceneSlot, qvSceneOfLayout);
 
  public:

@@ -5,6 +5,7 @@
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/player/qv_user_config.h"
 #include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/ingame/hud_pieces.h"
 #include "qv_code/qv_layer/ingame/key_bindings.h"
 #include "qv_code/qv_layer/ingame/qv_ccb_layer_play.h"
 #include "qv_code/qv_layer/tutorial/qv_tutorial.h"
@@ -15,8 +16,7 @@ constexpr Engine::Transition kEntrance = Engine::Transition::radialWipe(1);
 constexpr float kStartSeconds = 1;
 
 /// In the order of `TutorialLayer`.
-constexpr LayoutFile kLayouts[] = {"ccb_data/ingame_play.ccbi", "ccb_data/ingame.ccbi",
-                                   "ccb_data/ingame_popup_pause.ccbi", "ccb_data/common_tutorial.ccbi"};
+constexpr const LayoutFile* kLayouts[] = {&kPlayLayout, &kInGameLayout, &kPauseLayout, &kTutorialLayout};
 
 void SetPermissions(qvInfoUser& player, TutorialStep step) {
   const auto allow = [&player](bool moving, bool grabbing, bool dodging) {

@@ -1,9 +1,10 @@
 #include "qv_code/qv_scene/qv_scene_world.h"
 
 #include "qv_code/qv_layer/common/qv_reward_popup.h"
+#include "qv_code/qv_layer/world/qv_ccb_layer_world.h"
 
 namespace {
-constexpr LayoutFile kLayout = "ccb_data/world.ccbi";
+constexpr const LayoutFile* kLayouts[] = {&kWorldLayout};
 }  // namespace
 
 void qvSceneLayerWorld::CreateCCBLayer() {
@@ -13,7 +14,7 @@ void qvSceneLayerWorld::CreateCCBLayer() {
 
 PUMO_REGISTER(qvSceneWorld);
 
-qvSceneWorld::qvSceneWorld() : Super({&kLayout, 1}) {}
+qvSceneWorld::qvSceneWorld() : Super(kLayouts) {}
 
 void qvSceneWorld::OnEnter(const Util::String& from) {
   EnterMenu<qvSceneLayerWorld>(from);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
+
+/// The pause over a stage, a plain popup whose buttons the scene layer answers.
+inline const LayoutFile kPauseLayout{"ccb_data/ingame_popup_pause.ccbi"};
 
 /// The scene layer under a stage. It turns the keyboard into the hero's inputs: the arrows move, Space evades,
 /// A attacks, and S, D and F are the skills. For developers, 1 to 8 cast spells, F1 slows time and F2 restores it.

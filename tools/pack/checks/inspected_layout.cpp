@@ -170,6 +170,13 @@ Spot InspectedLayout::AtAttribute(std::string_view attribute, std::string_view w
   return m_content->At(PlaceOf(attribute, word));
 }
 
+Spot InspectedLayout::AtSelector(std::string_view selector) const {
+  // A button of the owner's names it "owner.NAME".
+  const std::string owners = "owner." + std::string(selector);
+  const bool isOwners = FindElement(m_markup, [&](const Element& each) { return Lists(each.text("on"), owners); });
+  return {*m_content, PlaceOf("on", isOwners ? owners : selector), selector};
+}
+
 Spot InspectedLayout::AtElementWith(std::string_view attribute, std::string_view word) const {
   return {*m_content, PlaceOf(attribute, word), word};
 }

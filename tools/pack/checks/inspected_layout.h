@@ -59,7 +59,8 @@ class InspectedLayout {
   // Where to report. What the file does not mention is reported at its root.
   Spot At() const;
   Spot AtMember(std::string_view member) const { return AtElementWith("member", member); }
-  Spot AtSelector(std::string_view selector) const { return AtElementWith("on", selector); }
+  /// The first button for it, of the file's root or of its owner.
+  Spot AtSelector(std::string_view selector) const;
   /// Where it is named first: a <timeline>, or else a track's `in`.
   Spot AtTimeline(std::string_view timeline) const;
   /// A place that the reader gives, in a layout or a word catalogue.

@@ -39,16 +39,18 @@
 #include "qv_code/qv_layer/tutorial/qv_tutorial.h"
 #include "qv_code/qv_layer/world/qv_ccb_layer_world.h"
 #include "qv_code/qv_scene/in_game_states.h"
+#include "qv_code/qv_scene/qv_scene_layer_base.h"
+#include "qv_code/qv_scene/stage_scene.h"
 
 namespace Pack {
 namespace {
 
 using namespace LayoutRules;
 
-/// What the code expects of one file, or of every file with one class, beyond the timelines that the class itself
-/// runs, which its loader names.
+/// What the code expects of one file that it opens, or of every file with one class, beyond the timelines that the
+/// class itself runs, which its loader names.
 struct Expectation {
-  std::string_view file;  ///< Empty for a widget, whose files are named by other layouts.
+  const LayoutFile* file = nullptr;  ///< Null for a widget, whose files are named by other layouts.
   const std::string_view* loader =
       nullptr;  ///< The registered name of the class's loader; null when any layer will do.
   std::span<const std::string_view> timelines = {};
@@ -64,55 +66,61 @@ constexpr const std::string_view& Loader = Engine::registeredLoaderName<Layer>;
 
 constexpr Expectation kExpectations[] = {
     // On every screen.
-    {"common_popup", &Loader<qvCommonPopup>, {}, {}, MessageBox},
-    {"common_popup_item", &Loader<qvRewardPopup>, kShown, {}, Shielded},
-    {"shop", &Loader<qvCCBLayerShopPopup>, {}, {}, Shop},
-    {"common_product", &Loader<qvProduct>},
-    {"common_connecting", nullptr, kShown},
-    {"common_loading", nullptr},
+    {&kCommonPopupLayout, &Loader<qvCommonPopup>, {}, {}, MessageBox},
+    {&kRewardPopupLayout, &Loader<qvRewardPopup>, kShown, {}, Shielded},
+    {&kShopLayout, &Loader<qvCCBLayerShopPopup>, {}, {}, Shop},
+    {&kProductLayout, &Loader<qvProduct>},
+    {&kConnectingLayout, nullptr, kShown},
 
     // A stage.
-    {"ingame_play", &Loader<qvCCBLayerPlay>, {}, {}, Hud},
-    {"ingame", &Loader<qvCCBLayerInGame>, {}, InGameState::kBanners, Banners},
-    {"ingame_select_reward", &Loader<qvCCBLayerSelectReward>},
-    {"ingame_result", &Loader<qvCCBLayerReward>, {}, {}, Shielded},
-    {"ingame_result_inf", &Loader<qvCCBLayerRewardInfinite>, {}, {}, ChallengeResult},
-    {"ingame_popup_pause", nullptr, kShown, {}, Pause},
-    {"common_tutorial", &Loader<qvTutorial>, {}, {}, Hint},
+    {&kPlayLayout, &Loader<qvCCBLayerPlay>, {}, {}, Hud},
+    {&kInGameLayout, &Loader<qvCCBLayerInGame>, {}, InGameState::kBanners, Banners},
+    {&kSelectRewardLayout, &Loader<qvCCBLayerSelectReward>},
+    {&kRewardLayout, &Loader<qvCCBLayerReward>, {}, {}, Shielded},
+    {&kRewardInfiniteLayout, &Loader<qvCCBLayerRewardInfinite>, {}, {}, ChallengeResult},
+    {&kPauseLayout, nullptr, kShown, {}, Pause},
+    {&kTutorialLayout, &Loader<qvTutorial>, {}, {}, Hint},
 
     // The menus.
-    {"main", &Loader<qvCCBLayerMain>, {}, {}, MainMenu},
-    {"common_achievement_popup", &Loader<qvCCBLayerAchievementPopup>},
-    {"common_achievement_list", &Loader<qvAchievement>},
-    {"common_option_popup", &Loader<qvOption>, kShown},
-    {"world", &Loader<qvCCBLayerWorld>, {}, {}, Worlds},
-    {"select", &Loader<qvCCBLayerSelect>, kShown, {}, Stages},
-    {"world_popup_enter", &Loader<qvCCBLayerStageEnter>, kShown, {}, StageStart},
-    {"common_lv_up_popup", &Loader<qvLevelUp>, kShown, {}, Shielded},
-    {"common_starlist_popup", &Loader<qvCCBLayerCollectStarPopup>, kShown},
-    {"common_starlist_list", &Loader<qvCollectStar>},
-    {"skill", &Loader<qvCCBLayerSkill>},
-    {"inven", &Loader<qvCCBLayerInven>, {}, {}, Inventory},
-    {"common_item_icon", &Loader<qvItemIcon>},
-    {"stat", &Loader<qvCCBLayerStat>, {}, {}, Stats},
-    {"common_statslot", &Loader<qvStatSlot>},
-    {"common_statslot_deru", &Loader<qvStatSlot>},
-    {"challenge", &Loader<qvCCBLayerChallenge>, {}, {}, StageStart},
-    {"common_challenge_list", &Loader<qvChallengeItem>},
-    {"slotmachine", &Loader<qvCCBLayerSlot>, {}, {}, SlotMachine},
-    {"slotmachine_result", nullptr, {}, kShown},
-    {"slotmachine_payouts_popup", &Loader<qvCCBLayerSlotHelpPopup>, kShown},
-    {"gacha", &Loader<qvCCBLayerRandom>, {}, {}, Draw},
-    {"lobby", &Loader<qvCCBLayerLobby>, {}, {}, Lobby},
-    {"common_rank_list", &Loader<qvLobbyList>},
+    {&kMainLayout, &Loader<qvCCBLayerMain>, {}, {}, MainMenu},
+    {&kAchievementPopupLayout, &Loader<qvCCBLayerAchievementPopup>},
+    {&kAchievementRowLayout, &Loader<qvAchievement>},
+    {&kOptionLayout, &Loader<qvOption>, kShown},
+    {&kWorldLayout, &Loader<qvCCBLayerWorld>, {}, {}, Worlds},
+    {&kSelectLayout, &Loader<qvCCBLayerSelect>, kShown, {}, Stages},
+    {&kStageEnterLayout, &Loader<qvCCBLayerStageEnter>, kShown, {}, StageStart},
+    {&kLevelUpLayout, &Loader<qvLevelUp>, kShown, {}, Shielded},
+    {&kCollectStarPopupLayout, &Loader<qvCCBLayerCollectStarPopup>, kShown},
+    {&kCollectStarRowLayout, &Loader<qvCollectStar>},
+    {&kSkillLayout, &Loader<qvCCBLayerSkill>},
+    {&kInvenLayout, &Loader<qvCCBLayerInven>, {}, {}, Inventory},
+    {&kItemIconLayout, &Loader<qvItemIcon>},
+    {&kStatLayout, &Loader<qvCCBLayerStat>, {}, {}, Stats},
+    {&kHeroStatRowLayout, &Loader<qvStatSlot>},
+    {&kCompanionStatRowLayout, &Loader<qvStatSlot>},
+    {&kChallengeLayout, &Loader<qvCCBLayerChallenge>, {}, {}, StageStart},
+    {&kChallengeRowLayout, &Loader<qvChallengeItem>},
+    {&kSlotLayout, &Loader<qvCCBLayerSlot>, {}, {}, SlotMachine},
+    {&kBigWinLayout, nullptr, {}, kShown},
+    {&kPayoutsLayout, &Loader<qvCCBLayerSlotHelpPopup>, kShown},
+    {&kDrawLayout, &Loader<qvCCBLayerRandom>, {}, {}, Draw},
+    {&kLobbyLayout, &Loader<qvCCBLayerLobby>, {}, {}, Lobby},
+    {&kRankRowLayout, &Loader<qvLobbyList>},
 
     // Widgets.
-    {"", &Loader<qvCutscene>, {}, {}, StoryPage},
-    {"", &Loader<qvUserInfo>, {}, {}, UserBar},
-    {"", &Loader<qvSkillSlot>, {}, {}, SkillSlot},
+    {nullptr, &Loader<qvCutscene>, {}, {}, StoryPage},
+    {nullptr, &Loader<qvUserInfo>, {}, {}, UserBar},
+    {nullptr, &Loader<qvSkillSlot>, {}, {}, SkillSlot},
 };
 
-std::string PackagedName(std::string_view layout) { return Engine::Markup::layoutPath(layout); }
+/// The name that the checks give a layout, its path below the layouts' folder without the extension: "inven" for
+/// "ccb_data/inven.ccbi".
+std::string LayoutName(const LayoutFile& file) {
+  return std::filesystem::path(PackagedLayoutPath(file.Path()))
+      .lexically_relative(kPictureSearchPaths[0])
+      .replace_extension()
+      .generic_string();
+}
 
 using Names = std::vector<Util::String>;
 
@@ -256,7 +264,8 @@ void CheckBindings(const InspectedLayout& layout) {
 void CheckUseAsStoryPage(const ContentView& content, const std::string& name, const InspectedLayout& layout) {
   for (const auto& [key, page] : content.Table<qvDataCutSceneList>().Rows) {
     content.At(*page, "FileName")
-        .Require(PackagedLayoutPath(page->FileName) != PackagedName(name) || layout.Get("class") == Loader<qvCutscene>,
+        .Require(PackagedLayoutPath(page->FileName) != Engine::Markup::layoutPath(name) ||
+                     layout.Get("class") == Loader<qvCutscene>,
                  "that layout's class is not " + Quoted(Loader<qvCutscene>));
   }
 }
@@ -269,17 +278,22 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   CheckUseAsStoryPage(content, name, *layout);
   Bars(*layout);
 
+  // The game opens each file that it names as one of its layers, and gives up on a root of another class.
+  for (const LayoutFile* file : LayoutFile::All()) {
+    if (LayoutName(*file) != name) continue;
+    layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()),
+                         "needs the class of one of the game's layers, since the game opens it (" +
+                             CodePlace(file->NamedAt()).ToString() + ")");
+    break;
+  }
+
   const std::string_view loader = layout->Get("class");
   std::vector<const Expectation*> expectations;
   for (const Expectation& expected : kExpectations) {
-    if (expected.file.empty() ? *expected.loader != loader : expected.file != name) continue;
+    if (expected.file ? LayoutName(*expected.file) != name : *expected.loader != loader) continue;
     expectations.push_back(&expected);
-    if (!expected.loader) {
-      layout->At().Require(dynamic_cast<qvCCBLayerBase*>(&layout->Root()),
-                           "needs the class of one of the game's layers");
-    } else {
+    if (expected.loader)
       layout->At().Require(loader == *expected.loader, "its class must be " + Quoted(*expected.loader));
-    }
     CheckTimelines(*layout, Listed(expected.timelines), Listed(expected.awaitedTimelines));
     if (expected.rules) expected.rules(content, *layout);
   }
@@ -292,9 +306,10 @@ void CheckLayout(const ContentView& content, const std::string& name) {
 }  // namespace
 
 void CheckLayouts(const ContentView& content) {
-  for (const Expectation& expected : kExpectations) {
-    if (!expected.file.empty())
-      content.At({content.ContentFolder() / "layouts"}).RequireFile(PackagedName(expected.file));
+  for (const LayoutFile* file : LayoutFile::All()) {
+    content.At(CodePlace(file->NamedAt()))
+        .Require(content.HasFile(PackagedLayoutPath(file->Path())),
+                 "the game reads " + Quoted(file->Path()) + ", which no layout of content/layouts makes");
   }
 
   const LayoutStage stage(content);

@@ -86,7 +86,7 @@ void qvCCBLayerChallenge::BuildList() {
 Engine::Node* qvCCBLayerChallenge::MakeListEntry(int index, float width) {
   Engine::Node* entry = Engine::Node::create();
   entry->setContentSize({width, kEntryHeight});
-  if (auto* item = qvUtilManager::MakeLayer<qvChallengeItem>("ccb_data/common_challenge_list.ccbi", this)) {
+  if (auto* item = qvUtilManager::MakeLayer<qvChallengeItem>(kChallengeRowLayout.Path(), this)) {
     item->SetChallenge(index, PrizeOf(index).kind);
     item->SetLock(IsLocked(index));
     entry->addChild(item);

@@ -5,6 +5,9 @@
 #include "platform/ui/list_view.h"
 #include "qv_code/qv_game/data/design_table.h"
 #include "qv_code/qv_layer/common/layer_with_user_bar.h"
+#include "qv_code/qv_layer/common/layout_file.h"
+
+inline const LayoutFile kChallengeLayout{"ccb_data/challenge.ccbi"};
 
 class qvLevelUpRewardIcon;
 class qvPotion;

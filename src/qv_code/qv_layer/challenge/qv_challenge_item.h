@@ -1,7 +1,10 @@
 #pragma once
 
 #include "action/data/asset_type.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kChallengeRowLayout{"ccb_data/common_challenge_list.ccbi"};
 
 class qvCommonIconSmall;
 namespace Engine {

@@ -6,7 +6,10 @@
 #include "framework/util/array.h"
 #include "platform/ui/edit_box.h"
 #include "qv_code/qv_game/data/popup_table.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kCommonPopupLayout{"ccb_data/common_popup.ccbi"};
 
 namespace Engine {
 class MenuItemImage;

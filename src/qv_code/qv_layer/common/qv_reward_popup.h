@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "qv_code/qv_game/rules/rewards.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kRewardPopupLayout{"ccb_data/common_popup_item.ccbi"};
 
 class qvLevelUpRewardIcon;
 namespace Engine {

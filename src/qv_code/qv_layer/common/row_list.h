@@ -2,6 +2,7 @@
 
 #include "platform/ui/table_view.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 
 /// A table's cell that holds one layer.
@@ -16,7 +17,7 @@ class RowCell : public Engine::TableViewCell {
 template <class Row>
 class RowSource : public Engine::TableViewDataSource {
  public:
-  RowSource(const char* rowFile, Engine::Size rowSize) : m_rowFile(rowFile), m_rowSize(rowSize) {}
+  RowSource(const LayoutFile& rowFile, Engine::Size rowSize) : m_rowFile(rowFile), m_rowSize(rowSize) {}
 
   Engine::Size cellSizeForTable(Engine::TableView*) override { return m_rowSize; }
   Engine::TableViewCell* tableCellAtIndex(Engine::TableView* table, int index) override {
@@ -24,7 +25,7 @@ class RowSource : public Engine::TableViewDataSource {
     auto* cell = dynamic_cast<RowCell<Row>*>(table->dequeueCell());
     if (!cell) {
       cell = Engine::create<RowCell<Row>>();
-      cell->row = qvUtilManager::MakeLayer<Row>(m_rowFile, cell);
+      cell->row = qvUtilManager::MakeLayer<Row>(m_rowFile.Path(), cell);
       cell->addChild(cell->row);
     }
     cell->setTag(index);
@@ -35,7 +36,7 @@ class RowSource : public Engine::TableViewDataSource {
  private:
   virtual void FillRow(Row& row, int index) = 0;
 
-  const char* m_rowFile;
+  const LayoutFile& m_rowFile;
   Engine::Size m_rowSize;
 };
 

@@ -2,6 +2,9 @@
 
 #include "action/data/asset_type.h"
 #include "qv_code/qv_layer/common/layer_with_user_bar.h"
+#include "qv_code/qv_layer/common/layout_file.h"
+
+inline const LayoutFile kDrawLayout{"ccb_data/gacha.ccbi"};
 
 class qvItemCard;
 namespace Engine {

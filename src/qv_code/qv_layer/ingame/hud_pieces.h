@@ -5,7 +5,10 @@
 #include <array>
 
 #include "qv_code/qv_game/data/achievement_table.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kInGameLayout{"ccb_data/ingame.ccbi"};
 
 namespace Engine {
 class Label;

@@ -8,10 +8,13 @@
 #include "action/messages/status_messages.h"
 #include "qv_code/qv_game/data/play_spell_table.h"
 #include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/ingame/enemy_health_bars.h"
 #include "qv_code/qv_layer/ingame/hud_pieces.h"
 #include "qv_code/qv_layer/ingame/progress_track.h"
 #include "qv_code/qv_layer/ingame/skill_buttons.h"
+
+inline const LayoutFile kPlayLayout{"ccb_data/ingame_play.ccbi"};
 
 class qvUserInfo;
 namespace Engine {

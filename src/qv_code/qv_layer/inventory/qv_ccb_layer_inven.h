@@ -3,8 +3,11 @@
 #include <array>
 
 #include "qv_code/qv_layer/common/layer_with_user_bar.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/tab_button_group.h"
 #include "qv_code/qv_layer/inventory/qv_item_icon_table_view.h"
+
+inline const LayoutFile kInvenLayout{"ccb_data/inven.ccbi"};
 
 class qvItemCard;
 

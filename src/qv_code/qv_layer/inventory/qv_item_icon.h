@@ -1,7 +1,10 @@
 #pragma once
 
 #include "qv_code/qv_game/player/qv_info_item.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kItemIconLayout{"ccb_data/common_item_icon.ccbi"};
 
 namespace Engine {
 class Label;

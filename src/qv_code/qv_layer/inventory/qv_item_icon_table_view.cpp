@@ -21,7 +21,7 @@ int GetSortKey(const qvDataItem& row, ItemOrder order) {
 
 }  // namespace
 
-qvItemIconTableView::qvItemIconTableView() : RowSource("ccb_data/common_item_icon.ccbi", kCellSize) {}
+qvItemIconTableView::qvItemIconTableView() : RowSource(kItemIconLayout, kCellSize) {}
 
 void qvItemIconTableView::InitItems() {
   m_lists = {};

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "qv_code/qv_layer/common/layer_with_user_bar.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/tab_button_group.h"
 #include "qv_code/qv_layer/lobby/qv_lobby_list.h"
+
+inline const LayoutFile kLobbyLayout{"ccb_data/lobby.ccbi"};
 
 /// The screen before an endless run: the player's record, the day's entries, and the rankings under three tabs.
 class qvCCBLayerLobby : public LayerWithUserBar {

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "qv_code/qv_game/player/qv_info_friend.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/row_list.h"
+
+inline const LayoutFile kRankRowLayout{"ccb_data/common_rank_list.ccbi"};
 
 class qvSprite;
 namespace Engine {
@@ -51,7 +54,7 @@ using qvLobbyListTableViewCell = RowCell<qvLobbyList>;
 /// What the lobby's three lists share: each shows one list of the player record.
 class LobbyRows : public RowList<qvLobbyList> {
  public:
-  LobbyRows() : RowList("ccb_data/common_rank_list.ccbi", {745, 124}) {}
+  LobbyRows() : RowList(kRankRowLayout, {745, 124}) {}
   int numberOfCellsInTableView(Engine::TableView*) override { return GetEntries().results.Size(); }
   bool IsEmpty() const { return GetEntries().results.IsEmpty(); }
 

@@ -88,7 +88,7 @@ void qvAchievement::onReceiveReward(Engine::Ref* button) {
   UpdateSlotInfo(type);
 }
 
-qvAchievementTableView::qvAchievementTableView() : RowList("ccb_data/common_achievement_list.ccbi", kRowSize) {}
+qvAchievementTableView::qvAchievementTableView() : RowList(kAchievementRowLayout, kRowSize) {}
 
 int qvAchievementTableView::numberOfCellsInTableView(Engine::TableView*) {
   return PlayerRecord().Achievements->AchievementList.Size();

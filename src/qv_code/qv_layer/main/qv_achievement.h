@@ -3,7 +3,11 @@
 #include <array>
 
 #include "qv_code/qv_game/data/achievement_table.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/row_list.h"
+
+inline const LayoutFile kAchievementPopupLayout{"ccb_data/common_achievement_popup.ccbi"};
+inline const LayoutFile kAchievementRowLayout{"ccb_data/common_achievement_list.ccbi"};
 
 class qvCommonIconSmall;
 namespace Engine {

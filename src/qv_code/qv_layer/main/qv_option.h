@@ -1,6 +1,9 @@
 #pragma once
 
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kOptionLayout{"ccb_data/common_option_popup.ccbi"};
 
 namespace Engine {
 class Label;

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kRewardLayout{"ccb_data/ingame_result.ccbi"};
 
 class qvItemCard;
 class qvUserInfo;

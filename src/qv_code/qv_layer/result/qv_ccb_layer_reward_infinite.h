@@ -1,6 +1,9 @@
 #pragma once
 
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kRewardInfiniteLayout{"ccb_data/ingame_result_inf.ccbi"};
 
 class qvLevelUpRewardIcon;
 namespace Engine {

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kSelectRewardLayout{"ccb_data/ingame_select_reward.ccbi"};
 
 class qvItemCard;
 namespace Engine {

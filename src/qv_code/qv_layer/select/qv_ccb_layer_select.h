@@ -4,7 +4,10 @@
 
 #include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_layer/common/layer_with_user_bar.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/menu_entries.h"
+
+inline const LayoutFile kSelectLayout{"ccb_data/select.ccbi"};
 
 class qvCCBLayerStageSelect;
 class qvCommonIconSmall;

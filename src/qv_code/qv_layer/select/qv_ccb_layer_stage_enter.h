@@ -3,8 +3,11 @@
 #include <array>
 
 #include "qv_code/qv_game/data/play_spell_table.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 #include "qv_code/qv_layer/select/star_row.h"
+
+inline const LayoutFile kStageEnterLayout{"ccb_data/world_popup_enter.ccbi"};
 
 class qvPlayItem;
 class qvPotion;

@@ -36,7 +36,7 @@ void qvCollectStar::SetData(const qvDataStar* step) {
   m_claimedCover->setVisible(step->isCollected);
 }
 
-qvCollectStarTableView::qvCollectStarTableView() : RowList("ccb_data/common_starlist_list.ccbi", kRowSize) {}
+qvCollectStarTableView::qvCollectStarTableView() : RowList(kCollectStarRowLayout, kRowSize) {}
 
 int qvCollectStarTableView::numberOfCellsInTableView(Engine::TableView*) {
   return DesignTable<qvDataStarList>().Size();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/row_list.h"
+
+inline const LayoutFile kCollectStarPopupLayout{"ccb_data/common_starlist_popup.ccbi"};
+inline const LayoutFile kCollectStarRowLayout{"ccb_data/common_starlist_list.ccbi"};
 
 class qvCommonIconSmall;
 class qvDataStar;

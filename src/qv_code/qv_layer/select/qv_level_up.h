@@ -3,7 +3,10 @@
 #include <array>
 
 #include "qv_code/qv_game/data/level_table.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kLevelUpLayout{"ccb_data/common_lv_up_popup.ccbi"};
 
 class qvLevelUpRewardIcon;
 namespace Engine {

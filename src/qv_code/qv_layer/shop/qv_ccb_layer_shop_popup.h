@@ -3,8 +3,11 @@
 #include <array>
 
 #include "action/messages/menu_messages.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/tab_button_group.h"
 #include "qv_code/qv_layer/shop/qv_product.h"
+
+inline const LayoutFile kShopLayout{"ccb_data/shop.ccbi"};
 
 /// The shop: tabs over a row of product cards. Every menu screen has it, hidden until `Screen::OpenShop`.
 ///

@@ -93,7 +93,7 @@ void qvProduct::SetInfoProduct(const qvDataProduct* product) {
   m_buyButton->setVisible(IsProductOnOffer(*product));
 }
 
-qvProductTableView::qvProductTableView() : RowList("ccb_data/common_product.ccbi", kCardSize) {}
+qvProductTableView::qvProductTableView() : RowList(kProductLayout, kCardSize) {}
 
 void qvProductTableView::InitProducts() {
   PriceTokensForLevel();

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "qv_code/qv_game/data/product_table.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/row_list.h"
+
+inline const LayoutFile kProductLayout{"ccb_data/common_product.ccbi"};
 
 class qvCommonIcon;
 class qvCommonIconSmall;

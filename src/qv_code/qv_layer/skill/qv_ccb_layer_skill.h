@@ -4,8 +4,11 @@
 
 #include "qv_code/qv_game/player/qv_info_user.h"
 #include "qv_code/qv_layer/common/balance_labels.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 #include "qv_code/qv_layer/skill/skill_details.h"
+
+inline const LayoutFile kSkillLayout{"ccb_data/skill.ccbi"};
 
 class qvSkillSlot;
 

@@ -13,6 +13,7 @@
 #include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/qv_util_manager.h"
 #include "qv_code/qv_layer/common/screen.h"
+#include "qv_code/qv_layer/slot/qv_ccb_layer_slot_help.h"
 
 using SlotMachine::kLineCount;
 using SlotMachine::kReelCount;
@@ -75,16 +76,16 @@ void qvCCBLayerSlot::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
   for (int reel = 0; reel < kReelCount; ++reel) m_reels[reel].Build(*GetNodeSlotPos(reel), reel, m_symbolPictures);
   ShowFirstLines(0);
 
-  m_bigWin = AddHiddenLayer("ccb_data/slotmachine_result.ccbi");
+  m_bigWin = AddHiddenLayer(kBigWinLayout);
   if (m_bigWin) m_bigWin->GetAnimMgr()->setCompletionCallback([this] { OnAnimEndBigWin(); });
-  m_payoutPopup = AddHiddenLayer("ccb_data/slotmachine_payouts_popup.ccbi");
+  m_payoutPopup = AddHiddenLayer(kPayoutsLayout);
 
   UpdateSlotInfo();
   ResetReels();
 }
 
-qvCCBLayerBase* qvCCBLayerSlot::AddHiddenLayer(const char* file) {
-  qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file);
+qvCCBLayerBase* qvCCBLayerSlot::AddHiddenLayer(const LayoutFile& file) {
+  qvCCBLayerBase* layer = qvUtilManager::MakeCCBLayer(this, file.Path());
   if (!layer) return nullptr;
   layer->setVisible(false);
   addChild(layer);

@@ -3,8 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 #include "qv_code/qv_layer/slot/slot_reel.h"
+
+inline const LayoutFile kSlotLayout{"ccb_data/slotmachine.ccbi"};
+/// The big win, a plain layer that the machine shows over itself.
+inline const LayoutFile kBigWinLayout{"ccb_data/slotmachine_result.ccbi"};
 
 namespace Engine {
 class Label;
@@ -80,7 +85,7 @@ class qvCCBLayerSlot : public qvCCBLayerBase {
   void CycleWinningLines(float dt);
   void OnAnimEndBigWin() { m_bigWin->setVisible(false); }
 
-  qvCCBLayerBase* AddHiddenLayer(const char* file);
+  qvCCBLayerBase* AddHiddenLayer(const LayoutFile& file);
   void ShowFirstLines(int count);
   void UpdateSlotInfo();
 

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "qv_code/qv_game/rules/slot_machine.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kPayoutsLayout{"ccb_data/slotmachine_payouts_popup.ccbi"};
 
 namespace Engine {
 class Label;

@@ -41,8 +41,8 @@ void qvCCBLayerStat::DeclareBindings(Engine::Bindings& bind) {
 
 void qvCCBLayerStat::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
   const qvInfoStatList& stats = *PlayerRecord().Stats;
-  m_heroList = AddList(stats.PumoList, "ccb_data/common_statslot.ccbi");
-  m_companionList = AddList(stats.ZiziList, "ccb_data/common_statslot_deru.ccbi");
+  m_heroList = AddList(stats.PumoList, kHeroStatRowLayout);
+  m_companionList = AddList(stats.ZiziList, kCompanionStatRowLayout);
 
   m_tabs.Add(m_heroTab);
   m_tabs.Add(m_companionTab);
@@ -54,11 +54,11 @@ void qvCCBLayerStat::onNodeLoaded(Engine::Node*, Engine::NodeLoader*) {
   UpdateAsset();
 }
 
-Engine::ListView* qvCCBLayerStat::AddList(const qvInfoStatList::Tracks& stats, const char* rowFile) {
+Engine::ListView* qvCCBLayerStat::AddList(const qvInfoStatList::Tracks& stats, const LayoutFile& rowFile) {
   Engine::ListView* list = Engine::ListView::create(m_listArea->getContentSize());
   list->setItemsMargin(kRowMargin);
   for (const auto& [type, stat] : stats) {
-    qvStatSlot* row = qvUtilManager::MakeLayer<qvStatSlot>(rowFile, this);
+    qvStatSlot* row = qvUtilManager::MakeLayer<qvStatSlot>(rowFile.Path(), this);
     if (!row) continue;
     row->SetInfo(stat);
     row->setName(Util::String::StaticFormat("stat%d", stat->DataIndex));

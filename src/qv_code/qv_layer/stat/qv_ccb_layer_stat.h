@@ -2,8 +2,11 @@
 
 #include "qv_code/qv_game/player/qv_info_stat.h"
 #include "qv_code/qv_layer/common/balance_labels.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
 #include "qv_code/qv_layer/common/tab_button_group.h"
+
+inline const LayoutFile kStatLayout{"ccb_data/stat.ccbi"};
 
 namespace Engine {
 class ListView;
@@ -24,7 +27,7 @@ class qvCCBLayerStat : public qvCCBLayerBase {
   void UpdateAsset() { m_balances.Refresh(); }
 
  private:
-  Engine::ListView* AddList(const qvInfoStatList::Tracks& stats, const char* rowFile);
+  Engine::ListView* AddList(const qvInfoStatList::Tracks& stats, const LayoutFile& rowFile);
   void ShowTab(int tab);
 
   void onBack();

@@ -4,7 +4,11 @@
 
 #include "qv_code/qv_game/data/stat_table.h"
 #include "qv_code/qv_game/player/qv_info_stat.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
+
+inline const LayoutFile kHeroStatRowLayout{"ccb_data/common_statslot.ccbi"};
+inline const LayoutFile kCompanionStatRowLayout{"ccb_data/common_statslot_deru.ccbi"};
 
 namespace Engine {
 class Label;

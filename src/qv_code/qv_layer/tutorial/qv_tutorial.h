@@ -4,7 +4,10 @@
 
 #include "action/data/input_id.h"
 #include "qv_code/qv_game/data/tutorial_step.h"
+#include "qv_code/qv_layer/common/layout_file.h"
 #include "qv_code/qv_layer/tutorial/pausing_popup.h"
+
+inline const LayoutFile kTutorialLayout{"ccb_data/common_tutorial.ccbi"};
 
 class qvDataTutorial;
 class qvGuideArrow;

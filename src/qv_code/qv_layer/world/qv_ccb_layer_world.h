@@ -4,6 +4,9 @@
 
 #include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_layer/common/layer_with_user_bar.h"
+#include "qv_code/qv_layer/common/layout_file.h"
+
+inline const LayoutFile kWorldLayout{"ccb_data/world.ccbi"};
 
 namespace Engine {
 class MenuItemImage;
