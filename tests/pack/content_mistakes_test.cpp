@@ -974,7 +974,14 @@ const Mistake kMistakes[] = {
                 "varying mediump vec4 v_color;\nvarying mediump vec2 v_texCoord;\n\nvoid main() {\n"
                 "  gl_Position = u_projection * a_position;\n  v_color = a_colour;",
      .placeText = "attribute vec4 a_colour;",
-     .words = {"the game binds no attribute \"a_colour\", and it binds \"a_color\""}},
+     .words = {"the game binds no attribute \"a_colour\", and it binds \"a_color\""}},  // The sprite definitions that
+                                                                                        // the rigs compile to, held to
+                                                                                        // the game's rules.
+    {.name = "ARigDrawOrderThatHidesItsObjectBehindTheMap",
+     .file = "cast/objects/obstacle.rig",
+     .find = "anim crates loop z=50",
+     .replace = "anim crates loop z=-50",
+     .words = {"ZOrder=\"-50\" must be at least -1 (a draw order in front of the map"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {

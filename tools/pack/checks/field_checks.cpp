@@ -14,6 +14,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
+#include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
 
 namespace Pack {
@@ -108,62 +109,100 @@ void RequireTreasure(Lookup&, const Spot& spot, const Core::RefCount& row, const
   }
 }
 
+void RequireSpritePicture(Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& picture) {
+  constexpr std::string_view kScheme = "sprite:";
+  if (picture == tFrameInfo::kNoImage) return;
+  if (!spot.Require(picture.View().starts_with(kScheme), "must begin with " + Quoted(kScheme))) return;
+  const std::string path = "sprite_opt/" + std::string(picture.View().substr(kScheme.size()));
+  spot.Require(lookup.content.HasFile(path), "no rig makes the picture " + Quoted(path));
+}
+
 /// Each kind of name that the check looks up, with how: a kind that no table holds must be here, and a kind of row may
 /// be, for what the row must be besides.
-const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
-    {&FieldKind::kSoundEffectOrNone, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                        const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
-    {&FieldKind::kEffectAnimationOrNone,
-     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-       spot.RequireObjectAnimation(BlueprintType::kEffect.Name(), name.View());
-     }},
-    {&FieldKind::kProjectileAnimation,
-     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-       spot.RequireObjectAnimation(BlueprintType::kProjectile.Name(), name.View());
-     }},
-    {&FieldKind::kSpellEffectOrNone,
-     [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-       spot.Require(lookup.Effects().contains(name.View()), "there is no effect " + Quoted(name.View()));
-     }},
-    {&FieldKind::kCharacterSprite,
-     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-       spot.RequireSprite(SpriteDataType::Character, name.View());
-     }},
-    {&FieldKind::kLookOrNone, RequireLook},
-    {&FieldKind::kControllerClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                      const Util::String& name) { spot.RequireClass(name, CmpController::ms_Rtti); }},
-    {&FieldKind::kProjectileClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                      const Util::String& name) { spot.RequireClass(name, CmpProjectile::ms_Rtti); }},
-    {&FieldKind::kSkillClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                 const Util::String& name) { spot.RequireClass(name, CmpStateSkill::ms_Rtti); }},
-    {&FieldKind::kSceneClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                 const Util::String& name) { spot.RequireClass(name, qvSceneBase::ms_Rtti); }},
-    {&FieldKind::kLayout, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                             const Util::String& name) { spot.RequirePicture(PackagedLayoutPath(name)); }},
-    {&FieldKind::kSkillIconOrNone,
-     [](Lookup&, const Spot& spot, const Core::RefCount& row, const Util::String&) {
-       spot.RequirePicture(As<qvDataSkill>(row).GetIconPath().View());
-       spot.RequirePicture(As<qvDataSkill>(row).GetSelectedIconPath().View());
-     }},
-    {&FieldKind::kStateName, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                const Util::String& name) { spot.Require(!name.IsEmpty(), "must not be empty"); }},
-    {&FieldKind::kSkillProperty, RequireSkillProperty},
-    {&FieldKind::kSkillPropertyValue, RequireSkillPropertyValue},
-    {&FieldKind::kRandomBounds, RequireRandomBounds},
-    {&FieldKind::kSpawnTags,
-     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& tags) {
-       spot.Require(!tags.Tokenize(",").IsEmpty(), "needs a tag");
-     }},
-    {&FieldKind::kStageData, [](Lookup& lookup, const Spot& spot, const Core::RefCount& row,
-                                const Util::String&) { RequireStageData(lookup.content, spot, As<qvDataStage>(row)); }},
-    {&FieldKind::kTreasure, RequireTreasure},
-    {&FieldKind::kMonster,
-     [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& key) {
-       const qvDataCharacter* character = lookup.content.FindRow<qvDataCharacterList>(key.AsInt());
-       const Util::String& driver = qvCmpAIController::ms_Rtti.GetName();
-       spot.Require(!character || character->CtrlClass == driver,
-                    "the character " + key.Str() + " is no monster: its CtrlClass is not " + driver.Str());
-     }},
+const std::pair<const Property::NameKind*, Resolver>
+    kResolvers[] =
+        {
+            {&FieldKind::kSoundEffectRow, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                             const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
+            {&FieldKind::kSoundEffectOrNone, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                                const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
+            {&FieldKind::kProjectile, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                         const Util::String& name) { spot.RequireRow<qvDataProjectileList>(name); }},
+            {&FieldKind::kHeardEvent,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.Require(std::ranges::find(GameEvent::kHeard, name.View()) != std::end(GameEvent::kHeard),
+                            "nothing listens for the event " + Quoted(name.View()));
+             }},
+            {&FieldKind::kSpritePicture, RequireSpritePicture},
+            {&FieldKind::kSpritePictureOrNone, RequireSpritePicture},
+            {&FieldKind::kSpriteDefinitionFile,
+             [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& file) {
+               const std::string path = "data_ntp/sprite/" + std::filesystem::path(file.Str()).stem().string() + ".bin";
+               spot.Require(lookup.content.HasFile(path), "no rig makes the sprite definition " + Quoted(path));
+             }},
+            {&FieldKind::kSpriteDefinitionName,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.Require(!name.IsEmpty(), "is empty");
+             }},
+            {&FieldKind::kEffectAnimationOrNone,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.RequireObjectAnimation(BlueprintType::kEffect.Name(), name.View());
+             }},
+            {&FieldKind::kProjectileAnimation,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.RequireObjectAnimation(BlueprintType::kProjectile.Name(), name.View());
+             }},
+            {&FieldKind::kSpellEffectOrNone,
+             [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.Require(lookup.Effects().contains(name.View()), "there is no effect " + Quoted(name.View()));
+             }},
+            {&FieldKind::kCharacterSprite,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.RequireSprite(SpriteDataType::Character, name.View());
+             }},
+            {&FieldKind::kLookOrNone, RequireLook},
+            {&FieldKind::kControllerClass,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.RequireClass(name, CmpController::ms_Rtti);
+             }},
+            {&FieldKind::kProjectileClass,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.RequireClass(name, CmpProjectile::ms_Rtti);
+             }},
+            {&FieldKind::kSkillClass,
+             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+               spot.RequireClass(name, CmpStateSkill::ms_Rtti);
+             }},
+            {&FieldKind::kSceneClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                         const Util::String& name) { spot.RequireClass(name, qvSceneBase::ms_Rtti); }},
+            {&FieldKind::kLayout, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                     const Util::String& name) { spot.RequirePicture(PackagedLayoutPath(name)); }},
+            {&FieldKind::kSkillIconOrNone,
+             [](Lookup&, const Spot& spot, const Core::RefCount& row, const Util::String&) {
+               spot.RequirePicture(As<qvDataSkill>(row).GetIconPath().View());
+               spot.RequirePicture(As<qvDataSkill>(row).GetSelectedIconPath().View());
+             }},
+            {&FieldKind::kStateName,
+             [](Lookup&, const Spot& spot, const Core::RefCount&,
+                const Util::String& name) { spot.Require(!name.IsEmpty(), "must not be empty"); }},
+            {&FieldKind::kSkillProperty, RequireSkillProperty},
+            {&FieldKind::kSkillPropertyValue, RequireSkillPropertyValue},
+            {&FieldKind::kRandomBounds, RequireRandomBounds},
+            {&FieldKind::kSpawnTags,
+             [](Lookup&, const Spot& spot, const Core::RefCount&,
+                const Util::String& tags) { spot.Require(!tags.Tokenize(",").IsEmpty(), "needs a tag"); }},
+            {&FieldKind::kStageData,
+             [](Lookup& lookup, const Spot& spot, const Core::RefCount& row, const Util::String&) {
+               RequireStageData(lookup.content, spot, As<qvDataStage>(row));
+             }},
+            {&FieldKind::kTreasure, RequireTreasure},
+            {&FieldKind::kMonster,
+             [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& key) {
+               const qvDataCharacter* character = lookup.content.FindRow<qvDataCharacterList>(key.AsInt());
+               const Util::String& driver = qvCmpAIController::ms_Rtti.GetName();
+               spot.Require(!character || character->CtrlClass == driver,
+                            "the character " + key.Str() + " is no monster: its CtrlClass is not " + driver.Str());
+             }},
 };
 
 Resolver ResolverOf(const Property::NameKind& kind) {
@@ -267,7 +306,30 @@ void CheckFile(const PropertyTypeBase& field, const Value& value) {
   value.spot.RequireFileOfKind(kind, value.text);
 }
 
+/// Numbers as a person writes them: "-50" where the object's text is "-50.000000".
+std::string Shown(const PropertyTypeBase& field, const Util::String& value) {
+  using Kind = Util::Variant::Type;
+  if (!IsAnyOf(field.GetType(), {Kind::Int, Kind::Float, Kind::Float2, Kind::Float3, Kind::Float4})) return value.Str();
+  std::string shown;
+  for (const Util::String& number : value.Tokenize(",")) {
+    shown += (shown.empty() ? "" : ",") + Util::String::StaticFormat("%g", number.AsDouble()).Str();
+  }
+  return shown;
+}
+
 }  // namespace
+
+void CheckValue(const ContentView& content, const Spot& spot, const Core::RefCount& object,
+                const PropertyTypeBase& field, const Util::String& value) {
+  if (const std::optional<Util::String> problem = Property::ProblemWith(field, value)) {
+    spot.Require(false, field.GetName().Str() + "=" + Quoted(Shown(field, value)) + " " + problem->Str());
+    return;
+  }
+  const Value held{value, spot};
+  if (field.GetFileKind()) CheckFile(field, held);
+  Lookup lookup(content);
+  if (field.GetNameKind()) CheckName(lookup, object, field, held);
+}
 
 bool IsResolved(const Property::NameKind& kind) { return kind.table || ResolverOf(kind); }
 
