@@ -109,6 +109,19 @@ void RequireTreasure(Lookup&, const Spot& spot, const Core::RefCount& row, const
   }
 }
 
+void RequireSoundEffect(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.RequireRow<qvDataFXList>(name);
+}
+
+void RequireProjectile(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.RequireRow<qvDataProjectileList>(name);
+}
+
+void RequireHeardEvent(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.Require(std::ranges::find(GameEvent::kHeard, name.View()) != std::end(GameEvent::kHeard),
+               "nothing listens for the event " + Quoted(name.View()));
+}
+
 void RequireSpritePicture(Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& picture) {
   constexpr std::string_view kScheme = "sprite:";
   if (picture == tFrameInfo::kNoImage) return;
@@ -117,92 +130,77 @@ void RequireSpritePicture(Lookup& lookup, const Spot& spot, const Core::RefCount
   spot.Require(lookup.content.HasFile(path), "no rig makes the picture " + Quoted(path));
 }
 
+void RequireSpriteDefinitionFile(Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& file) {
+  const std::string path = "data_ntp/sprite/" + std::filesystem::path(file.Str()).stem().string() + ".bin";
+  spot.Require(lookup.content.HasFile(path), "no rig makes the sprite definition " + Quoted(path));
+}
+
+void RequireSpriteDefinitionName(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.Require(!name.IsEmpty(), "must not be empty");
+}
+
 /// Each kind of name that the check looks up, with how: a kind that no table holds must be here, and a kind of row may
 /// be, for what the row must be besides.
-const std::pair<const Property::NameKind*, Resolver>
-    kResolvers[] =
-        {
-            {&FieldKind::kSoundEffectRow, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                             const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
-            {&FieldKind::kSoundEffectOrNone, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                                const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
-            {&FieldKind::kProjectile, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                         const Util::String& name) { spot.RequireRow<qvDataProjectileList>(name); }},
-            {&FieldKind::kHeardEvent,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.Require(std::ranges::find(GameEvent::kHeard, name.View()) != std::end(GameEvent::kHeard),
-                            "nothing listens for the event " + Quoted(name.View()));
-             }},
-            {&FieldKind::kSpritePicture, RequireSpritePicture},
-            {&FieldKind::kSpritePictureOrNone, RequireSpritePicture},
-            {&FieldKind::kSpriteDefinitionFile,
-             [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& file) {
-               const std::string path = "data_ntp/sprite/" + std::filesystem::path(file.Str()).stem().string() + ".bin";
-               spot.Require(lookup.content.HasFile(path), "no rig makes the sprite definition " + Quoted(path));
-             }},
-            {&FieldKind::kSpriteDefinitionName,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.Require(!name.IsEmpty(), "is empty");
-             }},
-            {&FieldKind::kEffectAnimationOrNone,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.RequireObjectAnimation(BlueprintType::kEffect.Name(), name.View());
-             }},
-            {&FieldKind::kProjectileAnimation,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.RequireObjectAnimation(BlueprintType::kProjectile.Name(), name.View());
-             }},
-            {&FieldKind::kSpellEffectOrNone,
-             [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.Require(lookup.Effects().contains(name.View()), "there is no effect " + Quoted(name.View()));
-             }},
-            {&FieldKind::kCharacterSprite,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.RequireSprite(SpriteDataType::Character, name.View());
-             }},
-            {&FieldKind::kLookOrNone, RequireLook},
-            {&FieldKind::kControllerClass,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.RequireClass(name, CmpController::ms_Rtti);
-             }},
-            {&FieldKind::kProjectileClass,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.RequireClass(name, CmpProjectile::ms_Rtti);
-             }},
-            {&FieldKind::kSkillClass,
-             [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-               spot.RequireClass(name, CmpStateSkill::ms_Rtti);
-             }},
-            {&FieldKind::kSceneClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                         const Util::String& name) { spot.RequireClass(name, qvSceneBase::ms_Rtti); }},
-            {&FieldKind::kLayout, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                     const Util::String& name) { spot.RequirePicture(PackagedLayoutPath(name)); }},
-            {&FieldKind::kSkillIconOrNone,
-             [](Lookup&, const Spot& spot, const Core::RefCount& row, const Util::String&) {
-               spot.RequirePicture(As<qvDataSkill>(row).GetIconPath().View());
-               spot.RequirePicture(As<qvDataSkill>(row).GetSelectedIconPath().View());
-             }},
-            {&FieldKind::kStateName,
-             [](Lookup&, const Spot& spot, const Core::RefCount&,
-                const Util::String& name) { spot.Require(!name.IsEmpty(), "must not be empty"); }},
-            {&FieldKind::kSkillProperty, RequireSkillProperty},
-            {&FieldKind::kSkillPropertyValue, RequireSkillPropertyValue},
-            {&FieldKind::kRandomBounds, RequireRandomBounds},
-            {&FieldKind::kSpawnTags,
-             [](Lookup&, const Spot& spot, const Core::RefCount&,
-                const Util::String& tags) { spot.Require(!tags.Tokenize(",").IsEmpty(), "needs a tag"); }},
-            {&FieldKind::kStageData,
-             [](Lookup& lookup, const Spot& spot, const Core::RefCount& row, const Util::String&) {
-               RequireStageData(lookup.content, spot, As<qvDataStage>(row));
-             }},
-            {&FieldKind::kTreasure, RequireTreasure},
-            {&FieldKind::kMonster,
-             [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& key) {
-               const qvDataCharacter* character = lookup.content.FindRow<qvDataCharacterList>(key.AsInt());
-               const Util::String& driver = qvCmpAIController::ms_Rtti.GetName();
-               spot.Require(!character || character->CtrlClass == driver,
-                            "the character " + key.Str() + " is no monster: its CtrlClass is not " + driver.Str());
-             }},
+const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
+    {&FieldKind::kSoundEffectOrNone, RequireSoundEffect},
+    {&FieldKind::kEffectAnimationOrNone,
+     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+       spot.RequireObjectAnimation(BlueprintType::kEffect.Name(), name.View());
+     }},
+    {&FieldKind::kProjectileAnimation,
+     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+       spot.RequireObjectAnimation(BlueprintType::kProjectile.Name(), name.View());
+     }},
+    {&FieldKind::kSpellEffectOrNone,
+     [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+       spot.Require(lookup.Effects().contains(name.View()), "there is no effect " + Quoted(name.View()));
+     }},
+    {&FieldKind::kCharacterSprite,
+     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+       spot.RequireSprite(SpriteDataType::Character, name.View());
+     }},
+    {&FieldKind::kLookOrNone, RequireLook},
+    {&FieldKind::kControllerClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                      const Util::String& name) { spot.RequireClass(name, CmpController::ms_Rtti); }},
+    {&FieldKind::kProjectileClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                      const Util::String& name) { spot.RequireClass(name, CmpProjectile::ms_Rtti); }},
+    {&FieldKind::kSkillClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                 const Util::String& name) { spot.RequireClass(name, CmpStateSkill::ms_Rtti); }},
+    {&FieldKind::kSceneClass, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                 const Util::String& name) { spot.RequireClass(name, qvSceneBase::ms_Rtti); }},
+    {&FieldKind::kLayout, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                             const Util::String& name) { spot.RequirePicture(PackagedLayoutPath(name)); }},
+    {&FieldKind::kSkillIconOrNone,
+     [](Lookup&, const Spot& spot, const Core::RefCount& row, const Util::String&) {
+       spot.RequirePicture(As<qvDataSkill>(row).GetIconPath().View());
+       spot.RequirePicture(As<qvDataSkill>(row).GetSelectedIconPath().View());
+     }},
+    {&FieldKind::kStateName, [](Lookup&, const Spot& spot, const Core::RefCount&,
+                                const Util::String& name) { spot.Require(!name.IsEmpty(), "must not be empty"); }},
+    {&FieldKind::kSkillProperty, RequireSkillProperty},
+    {&FieldKind::kSkillPropertyValue, RequireSkillPropertyValue},
+    {&FieldKind::kRandomBounds, RequireRandomBounds},
+    {&FieldKind::kSpawnTags,
+     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& tags) {
+       spot.Require(!tags.Tokenize(",").IsEmpty(), "needs a tag");
+     }},
+    {&FieldKind::kStageData, [](Lookup& lookup, const Spot& spot, const Core::RefCount& row,
+                                const Util::String&) { RequireStageData(lookup.content, spot, As<qvDataStage>(row)); }},
+    {&FieldKind::kTreasure, RequireTreasure},
+    {&FieldKind::kMonster,
+     [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& key) {
+       const qvDataCharacter* character = lookup.content.FindRow<qvDataCharacterList>(key.AsInt());
+       const Util::String& driver = qvCmpAIController::ms_Rtti.GetName();
+       spot.Require(!character || character->CtrlClass == driver,
+                    "the character " + key.Str() + " is no monster: its CtrlClass is not " + driver.Str());
+     }},
+    {&FieldKind::kSoundEffectRow, RequireSoundEffect},
+    {&FieldKind::kProjectile, RequireProjectile},
+    {&FieldKind::kHeardEvent, RequireHeardEvent},
+    {&FieldKind::kSpritePicture, RequireSpritePicture},
+    {&FieldKind::kSpritePictureOrNone, RequireSpritePicture},
+    {&FieldKind::kSpriteDefinitionFile, RequireSpriteDefinitionFile},
+    {&FieldKind::kSpriteDefinitionName, RequireSpriteDefinitionName},
 };
 
 Resolver ResolverOf(const Property::NameKind& kind) {
