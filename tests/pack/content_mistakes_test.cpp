@@ -1102,13 +1102,17 @@ TEST_F(ContentMistakes, AKeyThatCodeGivesIsRequiredAtTheLineThatGivesIt) {
   EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
 }
 
-// No rig can make these, since the rig's own rules are as strict: they stand for a fault of the rig compiler.
+// Values that the rig's own rules keep it from making, or that it does not name: a fault of the rig compiler.
 TEST_F(ContentMistakes, WhatTheRigCompilerWritesIsHeldToTheGamesRulesAtTheRigsLine) {
   const std::string packaged = m_dir.path("out/data_ntp/sprite/mole.bin");
   tObjectInfo mole;
   ASSERT_TRUE(Pack::FromScrambledBin(Pack::ReadFile(packaged).value_or(""), mole));
   tAnimInfo& attack = *mole.AnimInfo.Find("attack1")->Get();
-  attack.FrameInfo[0]->Delay = 0;
+  // A frame that strikes has its attack from the `hit=`, and the rest from the animation.
+  const auto strikes = std::ranges::find(attack.FrameInfo, 401, [](const auto& frame) { return frame->AtkInfo; });
+  ASSERT_NE(strikes, attack.FrameInfo.end());
+  (*strikes)->Delay = 0;
+  (*strikes)->AttackBox.z = -3;
   attack.FrameInfo[1]->Frame = "sprite:character/mole/attack1_99.png";
   attack.FrameInfo[2]->BoundBox.z = -5;
   for (const SmartPtr<tAnimNotify>& notify : attack.NotifyInfo) {
@@ -1132,8 +1136,9 @@ TEST_F(ContentMistakes, WhatTheRigCompilerWritesIsHeldToTheGamesRulesAtTheRigsLi
   EXPECT_TRUE(Reports(errors, at("anim attack1"), {"Reduction=\"5\" must be at most 0"})) << errors;
   // The rig names no such sound, so the animation stands for it.
   EXPECT_TRUE(Reports(errors, at("anim attack1"), {"tables/fx.xml has no row \"fx_clawz\""})) << errors;
+  EXPECT_TRUE(Reports(errors, at("hit=401"), {"AttackBox=\"", "must be z at least 0 (the width)"})) << errors;
   EXPECT_TRUE(Reports(errors, at("hit=401"), {"Time=\"-3\" must be at least 0"})) << errors;
-  EXPECT_EQ(std::ranges::count(errors, '\n'), 6) << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 7) << errors;
 }
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {

@@ -19,10 +19,11 @@ namespace {
 /// The lists of definitions that the game loads, as they are packaged.
 constexpr const char* kLists[] = {"data_ntp/data_sprite_character.bin", "data_ntp/data_sprite_object.bin"};
 
-/// Holds each value of the object's fields, and of those of its class's parents, at `place`: each element of a list or
-/// a fixed array on its own. What records it holds, and the values of a map, are the caller's.
-void CheckValuesOf(const ContentView& content, const Core::RefCount& object, const Place& place) {
-  const Spot spot(content, place, {});
+/// Holds each value of the object's fields, and of those of its class's parents, at the place that `placeOf` gives for
+/// the field's name: each element of a list or a fixed array on its own. What records it holds, and the values of a
+/// map, are the caller's.
+template <class PlaceOf>
+void CheckValuesOf(const ContentView& content, const Core::RefCount& object, PlaceOf placeOf) {
   const auto get = [&](const Util::String& step) {
     return Property::FieldAccess::Get(&object, step).value_or(Util::String());
   };
@@ -31,6 +32,7 @@ void CheckValuesOf(const ContentView& content, const Core::RefCount& object, con
     for (const auto& [name, field] : type->GetPropertyData()->GetProperties()) {
       if (dynamic_cast<const Property::RecordField*>(field) || dynamic_cast<const Property::StringMap*>(field))
         continue;
+      const Spot spot(content, placeOf(name), {});
       if (field->GetDynamicData()) {
         const int count = get(name + ".count").AsInt();
         for (int index = 0; index < count; ++index)
@@ -43,6 +45,11 @@ void CheckValuesOf(const ContentView& content, const Core::RefCount& object, con
       }
     }
   }
+}
+
+/// Every field at one place.
+auto At(const Place& place) {
+  return [place](const Util::String&) { return place; };
 }
 
 /// The line of the rig that made the notify; the animation's for one that no line names alone, such as a move.
@@ -65,16 +72,19 @@ Place PlaceOfNotify(RigPlaces& places, const std::string& animation, const tAnim
 
 void CheckDefinition(const ContentView& content, const tObjectInfo& sprite) {
   RigPlaces places(content, sprite.Name);
-  CheckValuesOf(content, sprite, {RigFile(content.ContentFolder(), sprite.Name)});
+  CheckValuesOf(content, sprite, At({RigFile(content.ContentFolder(), sprite.Name)}));
   for (const auto& [name, animation] : sprite.AnimInfo) {
     const Place opened = places.Animation(name.Str());
-    CheckValuesOf(content, *animation, opened);
+    CheckValuesOf(content, *animation, At(opened));
     for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
+      // A frame's attack is made by a `hit=`, the rest by the animation's keys.
       const Place hit = frame->AtkInfo == kNoAttack ? Place{} : places.Hit(name.Str(), frame->AtkInfo);
-      CheckValuesOf(content, *frame, hit.line ? hit : opened);
+      CheckValuesOf(content, *frame, [&](const Util::String& field) {
+        return hit.line && (field == "AtkInfo" || field == "AttackBox") ? hit : opened;
+      });
     }
     for (const SmartPtr<tAnimNotify>& notify : animation->NotifyInfo)
-      CheckValuesOf(content, *notify, PlaceOfNotify(places, name.Str(), *notify));
+      CheckValuesOf(content, *notify, At(PlaceOfNotify(places, name.Str(), *notify)));
   }
 }
 
@@ -84,7 +94,7 @@ void CheckList(const ContentView& content, const std::string& path) {
   tObjectList list;
   if (!bytes || !FromScrambledBin(*bytes, list)) return;
   const Place place{content.PackagedFolder() / path};
-  CheckValuesOf(content, list, place);
+  CheckValuesOf(content, list, At(place));
   const PropertyTypeBase* files = tObjectList::ms_Rtti.GetPropertyData()->GetProperty("ObjList");
   for (const auto& [key, file] : list.ObjList) CheckValue(content, Spot(content, place, {}), list, *files, file);
 }
