@@ -8,6 +8,7 @@
 #include "framework/io/fixed_file.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/property_xml.h"
 #include "pack/support/pack_fixture.h"
 #include "platform/engine/code_name.h"
 #include "platform/host/files.h"
@@ -1012,6 +1013,12 @@ const Mistake kMistakes[] = {
      .replace = "<layout autoplay=\"play\">",
      .words = {"needs the class of one of the game's layers, since the game opens it "
                "(src/qv_code/qv_scene/qv_scene_loading.cpp:"}},
+    // The sprite definitions that the rigs compile to, held to the game's rules.
+    {.name = "ARigDrawOrderThatHidesItsObjectBehindTheMap",
+     .file = "cast/objects/obstacle.rig",
+     .find = "anim crates loop z=50",
+     .replace = "anim crates loop z=-50",
+     .words = {"ZOrder=\"-50\" must be at least -1 (a draw order in front of the map"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -1146,6 +1153,45 @@ TEST_F(ContentMistakes, ACheckThatNamesAFieldThatItsRowLacksStopsTheBuild) {
   for (const char* field : {"\"TotalXP\"", "\"RewardValue9\""})
     EXPECT_TRUE(Reports(errors, "tables/level.xml:8", {"the content check names a field ", field})) << errors;
   EXPECT_TRUE(Reports(errors, "tables/spell.xml:4", {"names a field \"Status.MaxHealht\", which DataSpell"})) << errors;
+}
+
+// Values that the rig's own rules keep it from making, or that it does not name: a fault of the rig compiler.
+TEST_F(ContentMistakes, WhatTheRigCompilerWritesIsHeldToTheGamesRulesAtTheRigsLine) {
+  const std::string packaged = m_dir.path("out/data_ntp/sprite/mole.bin");
+  tObjectInfo mole;
+  ASSERT_TRUE(Pack::FromScrambledBin(Pack::ReadFile(packaged).value_or(""), mole));
+  tAnimInfo& attack = *mole.AnimInfo.Find("attack1")->Get();
+  // A frame that strikes has its attack from the `hit=`, and the rest from the animation.
+  const auto strikes = std::ranges::find(attack.FrameInfo, 401, [](const auto& frame) { return frame->AtkInfo; });
+  ASSERT_NE(strikes, attack.FrameInfo.end());
+  (*strikes)->Delay = 0;
+  (*strikes)->AttackBox.z = -3;
+  attack.FrameInfo[1]->Frame = "sprite:character/mole/attack1_99.png";
+  attack.FrameInfo[2]->BoundBox.z = -5;
+  for (const SmartPtr<tAnimNotify>& notify : attack.NotifyInfo) {
+    if (const auto move = notify.Downcast<tAnimNotify_Move>(); move && move->MoveForce > 0) move->Reduction = 5;
+    if (const auto sound = notify.Downcast<tAnimNotify_PlaySound>()) sound->SoundName = "fx_clawz";
+    if (const auto change = notify.Downcast<tAnimNotify_ChangeAttackInfoIndex>()) change->Time = -3;
+  }
+  // The packaged file is a link to the build's.
+  fs::remove(packaged);
+  m_dir.write("out/data_ntp/sprite/mole.bin", Pack::ToScrambledBin(mole));
+
+  const std::string rig = Host::readFile(Testing::SourceDir() + "content/cast/monsters/mole.rig");
+  const auto at = [&](const char* text) { return "cast/monsters/mole.rig:" + std::to_string(LineOf(rig, text)); };
+  const Pack::ContentView content(m_dir.path("content"), m_dir.path("out"), m_diagnostics);
+  Pack::CheckSpriteDefinitions(content);
+  const std::string errors = Errors();
+  EXPECT_TRUE(Reports(errors, at("anim attack1"), {"Delay=\"0\" must be above 0 (seconds"})) << errors;
+  EXPECT_TRUE(Reports(errors, at("anim attack1"), {"no rig makes the picture \"sprite_opt/character/mole/attack1_99"}))
+      << errors;
+  EXPECT_TRUE(Reports(errors, at("anim attack1"), {"BoundBox=\"", "must be z at least 0 (the width)"})) << errors;
+  EXPECT_TRUE(Reports(errors, at("anim attack1"), {"Reduction=\"5\" must be at most 0"})) << errors;
+  // The rig names no such sound, so the animation stands for it.
+  EXPECT_TRUE(Reports(errors, at("anim attack1"), {"tables/fx.xml has no row \"fx_clawz\""})) << errors;
+  EXPECT_TRUE(Reports(errors, at("hit=401"), {"AttackBox=\"", "must be z at least 0 (the width)"})) << errors;
+  EXPECT_TRUE(Reports(errors, at("hit=401"), {"Time=\"-3\" must be at least 0"})) << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 7) << errors;
 }
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "action/data/sprite_info.h"
 #include "framework/property/property_data.h"
 #include "framework/property/record_containers.h"
 #include "pack/checks/field_checks.h"
@@ -13,20 +16,29 @@ bool NeedsRule(const PropertyTypeBase& field) {
   return field.GetType() != Util::Variant::Type::Bool && !dynamic_cast<const Property::RecordField*>(&field);
 }
 
-/// "Class::Field" for each field of the classes that the tables read that fails the test, one a line.
+/// "Class::Field" for each field of the classes that the tables or the sprite definitions read that fails the test,
+/// one a line.
 template <class Fails>
 std::string FieldsThat(Fails fails) {
   std::string named;
-  for (const Core::Rtti* type : Pack::ClassesReadByTables()) {
-    if (!type->GetPropertyData()) continue;
-    for (const auto& [name, field] : type->GetPropertyData()->GetProperties()) {
-      if (fails(*field)) named += "\n" + type->GetName().Str() + "::" + name.Str();
+  for (const auto classes : {Pack::ClassesReadByTables(), Pack::ClassesReadBySpriteDefinitions()}) {
+    for (const Core::Rtti* type : classes) {
+      if (!type->GetPropertyData()) continue;
+      for (const auto& [name, field] : type->GetPropertyData()->GetProperties()) {
+        if (fails(*field)) named += "\n" + type->GetName().Str() + "::" + name.Str();
+      }
     }
   }
   return named;
 }
 
-TEST(FieldRules, EveryFieldThatATableReadsHasARule) {
+TEST(FieldRules, TheSpriteDefinitionsReadEveryKindOfNotify) {
+  const auto classes = Pack::ClassesReadBySpriteDefinitions();
+  for (const Core::Rtti* read : {&tFrameInfo::ms_Rtti, &tAnimNotify_PlaySound::ms_Rtti, &tAnimNotify_Move::ms_Rtti})
+    EXPECT_NE(std::ranges::find(classes, read), classes.end()) << read->GetName().Str();
+}
+
+TEST(FieldRules, EveryFieldThatATableOrASpriteDefinitionReadsHasARule) {
   EXPECT_EQ(FieldsThat([](const PropertyTypeBase& field) { return NeedsRule(field) && !field.HasRule(); }), "")
       << "Declare each with a range, a kind of file or of name, or the reason why anything goes";
 }
@@ -46,6 +58,8 @@ TEST(FieldRules, TheListingHasALineForEveryFieldAndNamesThoseThatTakeAnything) {
             std::string::npos);
   EXPECT_NE(listing.find("table\tDataStatus\tWeight\ta number: at least 0\n"), std::string::npos);
   EXPECT_NE(listing.find("table\ttables/char.xml\tCharName\tit is a note for designers"), std::string::npos);
+  EXPECT_NE(listing.find("sprite definition\ttFrameInfo\tDelay\ta number: above 0 (seconds of animation time)\n"),
+            std::string::npos);
 
   const size_t tableFields =
       std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.fileKind == "table"; });

@@ -1,6 +1,7 @@
 #include "pack/rule_list.h"
 
 #include <map>
+#include <span>
 
 #include "framework/core/factory.h"
 #include "framework/property/property_data.h"
@@ -69,24 +70,30 @@ std::pair<std::string, std::string> CodeNameText(const Engine::CodeName& name) {
   return {};
 }
 
-}  // namespace
-
-std::vector<RuleLine> AllRuleLines() {
-  std::vector<RuleLine> lines;
-  const std::map<const Core::Rtti*, std::string> places = PlacesOfClasses();
-  for (const Core::Rtti* type : ClassesReadByTables()) {
+/// A line for each field of the classes, but those that hold records, whose fields have lines of their own. A class
+/// is named by its place where it has one.
+void AddFieldLines(const std::string& fileKind, std::span<const Core::Rtti* const> classes,
+                   const std::map<const Core::Rtti*, std::string>& places, std::vector<RuleLine>& lines) {
+  for (const Core::Rtti* type : classes) {
     if (!type->GetPropertyData()) continue;
     const auto place = places.find(type);
     const std::string element = place != places.end() ? place->second : type->GetName().Str();
     for (const auto& [name, field] : type->GetPropertyData()->GetProperties()) {
-      // A record's fields have lines of their own.
       if (dynamic_cast<const Property::RecordField*>(field)) continue;
       const std::string rule = field->DescribeRule().Str();
       const char* reason = field->GetFreeTextReason();
       lines.push_back(
-          {"table", element, name.Str(), TypeText(*field) + (rule.empty() ? "" : ": " + rule), reason ? reason : ""});
+          {fileKind, element, name.Str(), TypeText(*field) + (rule.empty() ? "" : ": " + rule), reason ? reason : ""});
     }
   }
+}
+
+}  // namespace
+
+std::vector<RuleLine> AllRuleLines() {
+  std::vector<RuleLine> lines;
+  AddFieldLines("table", ClassesReadByTables(), PlacesOfClasses(), lines);
+  AddFieldLines("sprite definition", ClassesReadBySpriteDefinitions(), {}, lines);
   for (const Engine::Declared* declared : Engine::Declared::All()) {
     const bool isUnchecked = declared->rule.kind == Engine::Rule::Kind::Unchecked;
     lines.push_back({declared->fileKind, declared->element, declared->attribute, declared->rule.Describe(),

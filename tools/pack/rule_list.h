@@ -15,7 +15,8 @@ struct RuleLine {
   std::string reasonForNone;
 };
 
-/// Every declaration: the fields of the classes that the tables read, and the values of every other kind of file.
+/// Every declaration: the fields of the classes that the tables and the sprite definitions read, and the values of
+/// every other kind of file.
 std::vector<RuleLine> AllRuleLines();
 
 /// The lines, one a line, then their count and those without a rule, with the reasons.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
+#include "action/data/sprite_info.h"
 #include "framework/core/factory.h"
 #include "framework/property/property_data.h"
 
@@ -36,6 +38,12 @@ void AddWithRecords(const Core::Rtti& type, std::vector<const Core::Rtti*>& clas
   }
 }
 
+std::vector<const Core::Rtti*> ClassesWithRecords(std::initializer_list<const Core::Rtti*> roots) {
+  std::vector<const Core::Rtti*> found;
+  for (const Core::Rtti* root : roots) AddWithRecords(*root, found);
+  return found;
+}
+
 }  // namespace
 
 std::span<const TableKind> AllTableKinds() {
@@ -49,6 +57,13 @@ std::span<const Core::Rtti* const> ClassesReadByTables() {
     for (const TableKind& kind : AllTableKinds()) AddWithRecords(*kind.root, found);
     return found;
   }();
+  return classes;
+}
+
+std::span<const Core::Rtti* const> ClassesReadBySpriteDefinitions() {
+  // The list names the files of the definitions, each of which holds one tObjectInfo.
+  static const std::vector<const Core::Rtti*> classes =
+      ClassesWithRecords({&tObjectList::ms_Rtti, &tObjectInfo::ms_Rtti});
   return classes;
 }
 

@@ -37,4 +37,8 @@ std::span<const TableKind> AllTableKinds();
 /// those that they hold in turn, each with the classes derived from it and its parents, each once. `qvDataConfig` too.
 std::span<const Core::Rtti* const> ClassesReadByTables();
 
+/// Every class whose fields the sprite definitions give, found as `ClassesReadByTables` finds those of the tables: the
+/// list of definitions, a definition, and the records that it holds.
+std::span<const Core::Rtti* const> ClassesReadBySpriteDefinitions();
+
 }  // namespace Pack

@@ -1,5 +1,6 @@
 #include "action/data/anim_notify.h"
 
+#include "action/data/action_field_kinds.h"
 #include "action/data/action_util.h"
 #include "action/data/sprite_info.h"
 #include "action/messages/animation_messages.h"
@@ -34,7 +35,9 @@ PUMO_REGISTER_PERSISTENT(tAnimNotify_SetIndestructible);
 PUMO_REGISTER_PERSISTENT(tAnimNotify_PlaySound);
 PUMO_REGISTER_PERSISTENT(tAnimNotify_SetGameEvent);
 
-void tAnimNotify::DefineProperties(Property::PropertyData& table) { table.Add("Time", &tAnimNotify::Time); }
+void tAnimNotify::DefineProperties(Property::PropertyData& table) {
+  table.Add("Time", &tAnimNotify::Time, Property::AtLeast(0, "hundredths of a second from the start"));
+}
 
 void tAnimNotify_SetActionCancel::DefineProperties(Property::PropertyData& table) {
   table.Add("IsEnabled", &tAnimNotify_SetActionCancel::IsEnabled);
@@ -51,7 +54,8 @@ void tAnimNotify_ResetAttackedActor::Notify(Game::GameObject* object, const tFra
 }
 
 void tAnimNotify_ChangeAttackInfoIndex::DefineProperties(Property::PropertyData& table) {
-  table.Add("ChangeAttackInfoIndex", &tAnimNotify_ChangeAttackInfoIndex::ChangeAttackInfoIndex);
+  table.Add("ChangeAttackInfoIndex", &tAnimNotify_ChangeAttackInfoIndex::ChangeAttackInfoIndex,
+            FieldKind::kAttackOrNone);
 }
 
 void tAnimNotify_ChangeAttackInfoIndex::Notify(Game::GameObject* object, const tFrameInfo*) const {
@@ -61,8 +65,8 @@ void tAnimNotify_ChangeAttackInfoIndex::Notify(Game::GameObject* object, const t
 }
 
 void tAnimNotify_SpawnProjectile::DefineProperties(Property::PropertyData& table) {
-  table.Add("Position", &tAnimNotify_SpawnProjectile::Position);
-  table.Add("ProjType", &tAnimNotify_SpawnProjectile::ProjType);
+  table.Add("Position", &tAnimNotify_SpawnProjectile::Position, FieldKind::kPointOfPicture);
+  table.Add("ProjType", &tAnimNotify_SpawnProjectile::ProjType, FieldKind::kProjectile);
 }
 
 void tAnimNotify_SpawnProjectile::Notify(Game::GameObject* object, const tFrameInfo* frame) const {
@@ -79,13 +83,15 @@ void tAnimNotify_SpawnProjectile::Notify(Game::GameObject* object, const tFrameI
 }
 
 void tAnimNotify_SetAttackBox::DefineProperties(Property::PropertyData& table) {
-  table.Add("AttackBox", &tAnimNotify_SetAttackBox::AttackBox);
-  table.Add("LastTime", &tAnimNotify_SetAttackBox::LastTime);
+  table.Add("AttackBox", &tAnimNotify_SetAttackBox::AttackBox, FieldKind::kUnread);
+  table.Add("LastTime", &tAnimNotify_SetAttackBox::LastTime, FieldKind::kUnread);
 }
 
 void tAnimNotify_Move::DefineProperties(Property::PropertyData& table) {
-  table.Add("MoveForce", &tAnimNotify_Move::MoveForce);
-  table.Add("Reduction", &tAnimNotify_Move::Reduction);
+  table.Add("MoveForce", &tAnimNotify_Move::MoveForce,
+            Property::AtLeast(kFastestRetreat, "pixels a second along the facing; no character moves back faster"));
+  // The speed never rises above MoveForce, so a change that would raise it does nothing.
+  table.Add("Reduction", &tAnimNotify_Move::Reduction, Property::AtMost(0, "the change of speed a second"));
 }
 
 void tAnimNotify_Move::Notify(Game::GameObject* object, const tFrameInfo*) const {
@@ -112,7 +118,7 @@ void tAnimNotify_SetIndestructible::Notify(Game::GameObject* object, const tFram
 }
 
 void tAnimNotify_PlaySound::DefineProperties(Property::PropertyData& table) {
-  table.Add("SoundName", &tAnimNotify_PlaySound::SoundName);
+  table.Add("SoundName", &tAnimNotify_PlaySound::SoundName, FieldKind::kSoundEffectRow);
 }
 
 void tAnimNotify_PlaySound::Notify(Game::GameObject* object, const tFrameInfo*) const {
@@ -122,7 +128,7 @@ void tAnimNotify_PlaySound::Notify(Game::GameObject* object, const tFrameInfo*) 
 }
 
 void tAnimNotify_SetGameEvent::DefineProperties(Property::PropertyData& table) {
-  table.Add("EventName", &tAnimNotify_SetGameEvent::EventName);
+  table.Add("EventName", &tAnimNotify_SetGameEvent::EventName, FieldKind::kHeardEvent);
 }
 
 void tAnimNotify_SetGameEvent::Notify(Game::GameObject*, const tFrameInfo*) const {

@@ -91,6 +91,9 @@ class tAnimNotify_SetAttackBox : public AnimNotifyOf<tAnimNotify_SetAttackBox> {
   float LastTime = 0.1f;
 };
 
+/// No character moves backwards faster than this, in pixels a second.
+inline constexpr float kFastestRetreat = -500;
+
 /// Pushes the actor along its facing.
 class tAnimNotify_Move : public AnimNotifyOf<tAnimNotify_Move> {
   PUMO_CLASS(tAnimNotify_Move, tAnimNotify);

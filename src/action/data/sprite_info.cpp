@@ -1,11 +1,20 @@
 #include "action/data/sprite_info.h"
 
+#include "action/data/action_field_kinds.h"
+#include "action/runtime/world/draw_order.h"
 #include "framework/io/file_stream.h"
 #include "framework/io/xml_writer.h"
 #include "framework/property/property_data.h"
 #include "framework/property/property_util.h"
 
 namespace {
+
+constexpr Property::Range kBlend = Property::Between(static_cast<int>(SpriteBlend::Unchanged),
+                                                     static_cast<int>(SpriteBlend::Multiply), "a SpriteBlend");
+// A frame that draws below the map is hidden behind it, and the map's own order stands for the actor's.
+static_assert(tFrameInfo::kOwnZOrder == DrawOrder::kMap);
+constexpr Property::Range kFrameDrawOrder =
+    Property::AtLeast(tFrameInfo::kOwnZOrder, "a draw order in front of the map, or -1 for the actor's own");
 
 /// Each copy is of its source's own class. The two arrays may be the same.
 template <class Record>
@@ -33,30 +42,30 @@ PUMO_REGISTER_PERSISTENT(tObjectInfo);
 PUMO_REGISTER_PERSISTENT(tObjectList);
 
 void tFrameInfo::DefineProperties(Property::PropertyData& table) {
-  table.Add("Frame", &tFrameInfo::Frame);
-  table.Add("Offset", &tFrameInfo::Offset);
-  table.Add("Delay", &tFrameInfo::Delay);
-  table.Add("ZOrder", &tFrameInfo::ZOrder);
-  table.Add("BoundBox", &tFrameInfo::BoundBox);
-  table.Add("AttackBox", &tFrameInfo::AttackBox);
-  table.Add("AtkInfo", &tFrameInfo::AtkInfo);
-  table.Add("AvatarPath", &tFrameInfo::AvatarPath);
-  table.Add("AvatarPos", &tFrameInfo::AvatarPos);
-  table.Add("AvatarEffectBlendMode", &tFrameInfo::AvatarEffectBlendMode);
+  table.Add("Frame", &tFrameInfo::Frame, FieldKind::kSpritePicture);
+  table.Add("Offset", &tFrameInfo::Offset, FieldKind::kPointOfPicture);
+  table.Add("Delay", &tFrameInfo::Delay, Property::Above(0, "seconds of animation time"));
+  table.Add("ZOrder", &tFrameInfo::ZOrder, kFrameDrawOrder);
+  table.Add("BoundBox", &tFrameInfo::BoundBox, FieldKind::kPictureBox);
+  table.Add("AttackBox", &tFrameInfo::AttackBox, FieldKind::kPictureBox);
+  table.Add("AtkInfo", &tFrameInfo::AtkInfo, FieldKind::kAttackOrNone);
+  table.Add("AvatarPath", &tFrameInfo::AvatarPath, FieldKind::kSpritePictureOrNone);
+  table.Add("AvatarPos", &tFrameInfo::AvatarPos, FieldKind::kPointOfPicture);
+  table.Add("AvatarEffectBlendMode", &tFrameInfo::AvatarEffectBlendMode, kBlend);
   table.Add("IsBottomWeapoon", &tFrameInfo::IsBottomWeapoon);
-  table.Add("MoveVel", &tFrameInfo::MoveVel);
-  table.Add("Opacity", &tFrameInfo::Opacity);
+  table.Add("MoveVel", &tFrameInfo::MoveVel, FieldKind::kUnread);
+  table.Add("Opacity", &tFrameInfo::Opacity, FieldKind::kUnread);
 }
 
 void tAnimInfo::DefineProperties(Property::PropertyData& table) {
   table.Add("Loop", &tAnimInfo::Loop);
   table.Add("AutoDestroy", &tAnimInfo::AutoDestroy);
-  table.Add("Scale", &tAnimInfo::Scale);
-  table.Add("BlendMode", &tAnimInfo::BlendMode);
+  table.Add("Scale", &tAnimInfo::Scale, Property::Above(0, "of the pictures and of the boxes"));
+  table.Add("BlendMode", &tAnimInfo::BlendMode, kBlend);
   table.Add("FrameInfo", &tAnimInfo::FrameInfo);
   table.Add("NotifyInfo", &tAnimInfo::NotifyInfo);
-  table.Add("SoundName", &tAnimInfo::SoundName);
-  table.Add("AnimName", &tAnimInfo::AnimName);
+  table.Add("SoundName", &tAnimInfo::SoundName, FieldKind::kUnread);
+  table.Add("AnimName", &tAnimInfo::AnimName, FieldKind::kUnread);
 }
 
 void tAnimInfo::CopyFrom(const tAnimInfo* other) {
@@ -71,17 +80,17 @@ void tAnimInfo::CopyFrom(const tAnimInfo* other) {
 }
 
 void tObjectInfo::DefineProperties(Property::PropertyData& table) {
-  table.Add("Name", &tObjectInfo::Name);
-  table.Add("Path", &tObjectInfo::Path);
+  table.Add("Name", &tObjectInfo::Name, FieldKind::kSpriteDefinitionName);
+  table.Add("Path", &tObjectInfo::Path, Property::FreeText{"it is where a tool saves the definition"});
   table.Add("AnimInfo", &tObjectInfo::AnimInfo);
-  table.Add("Health", &tObjectInfo::Health);
-  table.Add("MoveSpeed", &tObjectInfo::MoveSpeed);
-  table.Add("Atlas", &tObjectInfo::Atlas);
-  table.Add("Weight", &tObjectInfo::Weight);
-  table.Add("StatusIndex", &tObjectInfo::StatusIndex);
+  table.Add("Health", &tObjectInfo::Health, FieldKind::kUnread);
+  table.Add("MoveSpeed", &tObjectInfo::MoveSpeed, FieldKind::kUnread);
+  table.Add("Atlas", &tObjectInfo::Atlas, FieldKind::kUnread);
+  table.Add("Weight", &tObjectInfo::Weight, FieldKind::kUnread);
+  table.Add("StatusIndex", &tObjectInfo::StatusIndex, FieldKind::kUnread);
   table.Add("AvatarUse", &tObjectInfo::AvatarUse);
-  table.Add("AvatarName", &tObjectInfo::AvatarName);
-  table.Add("Types", &tObjectInfo::Types);
+  table.Add("AvatarName", &tObjectInfo::AvatarName, FieldKind::kUnread);
+  table.Add("Types", &tObjectInfo::Types, FieldKind::kUnread);
 }
 
 Util::String tObjectInfo::GetAvatarTypeName(int part) {
@@ -111,6 +120,6 @@ bool tObjectInfo::SaveObject() const {
 }
 
 void tObjectList::DefineProperties(Property::PropertyData& table) {
-  table.Add("ListName", &tObjectList::ListName);
-  table.Add("ObjList", &tObjectList::ObjList);
+  table.Add("ListName", &tObjectList::ListName, FieldKind::kUnread);
+  table.Add("ObjList", &tObjectList::ObjList, FieldKind::kSpriteDefinitionFile);
 }

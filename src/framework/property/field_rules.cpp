@@ -19,10 +19,13 @@ Util::String BoundText(double bound) {
 
 Util::String Range::Describe() const {
   Util::String text;
+  const char* from = excludesLowest ? "above " : "at least ";
   if (std::isinf(highest)) {
-    text = "at least " + BoundText(lowest);
+    text = from + BoundText(lowest);
   } else if (std::isinf(lowest)) {
     text = "at most " + BoundText(highest);
+  } else if (excludesLowest) {
+    text = from + BoundText(lowest) + " and at most " + BoundText(highest);
   } else {
     text = "from " + BoundText(lowest) + " to " + BoundText(highest);
   }

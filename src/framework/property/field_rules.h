@@ -23,17 +23,22 @@ struct Range {
   double highest = std::numeric_limits<double>::infinity();
   /// What the numbers stand for, for messages; null for a plain number.
   const char* meaning = nullptr;
+  /// `lowest` itself is ruled out, as 0 is for a length of time that must pass.
+  bool excludesLowest = false;
 
-  bool Holds(double value) const { return value >= lowest && value <= highest; }
+  bool Holds(double value) const { return (excludesLowest ? value > lowest : value >= lowest) && value <= highest; }
   /// Whether it rules out any number.
   bool IsBounded() const {
     return lowest > -std::numeric_limits<double>::infinity() || highest < std::numeric_limits<double>::infinity();
   }
-  /// "at least 0", or "from 1 to 22 (a player's level)".
+  /// "at least 0", "above 0", or "from 1 to 22 (a player's level)".
   Util::String Describe() const;
 };
 
 constexpr Range AtLeast(double lowest, const char* meaning = nullptr) { return {.lowest = lowest, .meaning = meaning}; }
+constexpr Range Above(double lowest, const char* meaning = nullptr) {
+  return {.lowest = lowest, .meaning = meaning, .excludesLowest = true};
+}
 constexpr Range AtMost(double highest, const char* meaning = nullptr) {
   return {.highest = highest, .meaning = meaning};
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr void (*kChecks[])(const ContentView&) = {
     CheckCombat,     CheckSkills,      CheckCharacters, CheckSprites, CheckReach,      CheckStages,
     CheckMaps,       CheckProgression, CheckTexts,      CheckStartUp, CheckScenes,     CheckLayouts,
-    CheckFixedFiles, CheckGameReaders, CheckShaders,    CheckFields,  CheckBlueprints,
+    CheckFixedFiles, CheckGameReaders, CheckShaders,    CheckFields,  CheckBlueprints, CheckSpriteDefinitions,
 };
 
 }  // namespace

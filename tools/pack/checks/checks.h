@@ -15,6 +15,7 @@ void CheckCombat(const ContentView& content);
 void CheckSkills(const ContentView& content);
 void CheckCharacters(const ContentView& content);
 void CheckSprites(const ContentView& content);
+void CheckSpriteDefinitions(const ContentView& content);
 void CheckReach(const ContentView& content);
 void CheckStages(const ContentView& content);
 void CheckMaps(const ContentView& content);

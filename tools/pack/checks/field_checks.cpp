@@ -14,6 +14,7 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
+#include "qv_code/qv_game/gameplay/game_events.h"
 #include "qv_code/qv_scene/qv_scene_base.h"
 
 namespace Pack {
@@ -108,11 +109,40 @@ void RequireTreasure(Lookup&, const Spot& spot, const Core::RefCount& row, const
   }
 }
 
+void RequireSoundEffect(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.RequireRow<qvDataFXList>(name);
+}
+
+void RequireProjectile(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.RequireRow<qvDataProjectileList>(name);
+}
+
+void RequireHeardEvent(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.Require(std::ranges::find(GameEvent::kHeard, name.View()) != std::end(GameEvent::kHeard),
+               "nothing listens for the event " + Quoted(name.View()));
+}
+
+void RequireSpritePicture(Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& picture) {
+  constexpr std::string_view kScheme = "sprite:";
+  if (picture == tFrameInfo::kNoImage) return;
+  if (!spot.Require(picture.View().starts_with(kScheme), "must begin with " + Quoted(kScheme))) return;
+  const std::string path = "sprite_opt/" + std::string(picture.View().substr(kScheme.size()));
+  spot.Require(lookup.content.HasFile(path), "no rig makes the picture " + Quoted(path));
+}
+
+void RequireSpriteDefinitionFile(Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& file) {
+  const std::string path = "data_ntp/sprite/" + std::filesystem::path(file.Str()).stem().string() + ".bin";
+  spot.Require(lookup.content.HasFile(path), "no rig makes the sprite definition " + Quoted(path));
+}
+
+void RequireSpriteDefinitionName(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
+  spot.Require(!name.IsEmpty(), "must not be empty");
+}
+
 /// Each kind of name that the check looks up, with how: a kind that no table holds must be here, and a kind of row may
 /// be, for what the row must be besides.
 const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
-    {&FieldKind::kSoundEffectOrNone, [](Lookup&, const Spot& spot, const Core::RefCount&,
-                                        const Util::String& name) { spot.RequireRow<qvDataFXList>(name); }},
+    {&FieldKind::kSoundEffectOrNone, RequireSoundEffect},
     {&FieldKind::kEffectAnimationOrNone,
      [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
        spot.RequireObjectAnimation(BlueprintType::kEffect.Name(), name.View());
@@ -164,6 +194,13 @@ const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
        spot.Require(!character || character->CtrlClass == driver,
                     "the character " + key.Str() + " is no monster: its CtrlClass is not " + driver.Str());
      }},
+    {&FieldKind::kSoundEffectRow, RequireSoundEffect},
+    {&FieldKind::kProjectile, RequireProjectile},
+    {&FieldKind::kHeardEvent, RequireHeardEvent},
+    {&FieldKind::kSpritePicture, RequireSpritePicture},
+    {&FieldKind::kSpritePictureOrNone, RequireSpritePicture},
+    {&FieldKind::kSpriteDefinitionFile, RequireSpriteDefinitionFile},
+    {&FieldKind::kSpriteDefinitionName, RequireSpriteDefinitionName},
 };
 
 Resolver ResolverOf(const Property::NameKind& kind) {
@@ -267,7 +304,30 @@ void CheckFile(const PropertyTypeBase& field, const Value& value) {
   value.spot.RequireFileOfKind(kind, value.text);
 }
 
+/// Numbers as a person writes them: "-50" where the object's text is "-50.000000".
+std::string Shown(const PropertyTypeBase& field, const Util::String& value) {
+  using Kind = Util::Variant::Type;
+  if (!IsAnyOf(field.GetType(), {Kind::Int, Kind::Float, Kind::Float2, Kind::Float3, Kind::Float4})) return value.Str();
+  std::string shown;
+  for (const Util::String& number : value.Tokenize(",")) {
+    shown += (shown.empty() ? "" : ",") + Util::String::StaticFormat("%g", number.AsDouble()).Str();
+  }
+  return shown;
+}
+
 }  // namespace
+
+void CheckValue(const ContentView& content, const Spot& spot, const Core::RefCount& object,
+                const PropertyTypeBase& field, const Util::String& value) {
+  if (const std::optional<Util::String> problem = Property::ProblemWith(field, value)) {
+    spot.Require(false, field.GetName().Str() + "=" + Quoted(Shown(field, value)) + " " + problem->Str());
+    return;
+  }
+  const Value held{value, spot};
+  if (field.GetFileKind()) CheckFile(field, held);
+  Lookup lookup(content);
+  if (field.GetNameKind()) CheckName(lookup, object, field, held);
+}
 
 bool IsResolved(const Property::NameKind& kind) { return kind.table || ResolverOf(kind); }
 

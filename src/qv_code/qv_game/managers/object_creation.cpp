@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "action/data/action_util.h"
+#include "action/data/anim_notify.h"
 #include "action/data/blueprint_type.h"
 #include "action/data/random_mt.h"
 #include "action/messages/animation_messages.h"
@@ -29,7 +30,7 @@ using Game::GameObject;
 using Util::String;
 
 // A character's speed along its facing, in pixels per second.
-constexpr float kMinCharacterSpeed = -500;
+constexpr float kMinCharacterSpeed = kFastestRetreat;
 constexpr float kMaxCharacterSpeed = 200;
 constexpr int kDrawOrdersPerSide = 100;
 /// Pixels, up or down.
