@@ -75,9 +75,9 @@ void CheckUse(const ContentView& content, RigPlaces& places, const tAnimInfo& an
       break;
     case AnimEnding::Left: break;
   }
-  require(!Holds(use.needs, AnimNeeds::Untouchable) || HasNotify<tAnimNotify_SetIndestructible>(animation),
+  require(!use.Needs(AnimNeeds::Untouchable) || HasNotify<tAnimNotify_SetIndestructible>(animation),
           "must be untouchable, or " + played.player + " escapes nothing");
-  require(!Holds(use.needs, AnimNeeds::Shot) || HasNotify<tAnimNotify_SpawnProjectile>(animation),
+  require(!use.Needs(AnimNeeds::Shot) || HasNotify<tAnimNotify_SpawnProjectile>(animation),
           "must shoot, or " + played.player + " fires nothing");
 }
 

@@ -35,7 +35,7 @@ std::vector<Required> RequiredAnimations(const Rig& rig) {
   return required;
 }
 
-/// The objects that touch others, and are touched.
+/// Those whose body box the game meets: a fighter's, an item's that is picked up, a projectile's that hits.
 bool IsTouchable(const Rig& rig) {
   return !rig.isObject || rig.name == BlueprintType::kItem.Name() || rig.name == BlueprintType::kProjectile.Name();
 }

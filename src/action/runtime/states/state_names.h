@@ -22,14 +22,16 @@ enum class AnimNeeds : unsigned char {
 constexpr AnimNeeds operator|(AnimNeeds one, AnimNeeds other) {
   return static_cast<AnimNeeds>(static_cast<unsigned>(one) | static_cast<unsigned>(other));
 }
-constexpr bool Holds(AnimNeeds set, AnimNeeds need) {
-  return (static_cast<unsigned>(set) & static_cast<unsigned>(need)) != 0;
-}
 
 /// How a state plays an animation: by default, waiting for its end and needing nothing of it.
 struct AnimUse {
-  constexpr AnimUse(AnimEnding how = AnimEnding::Awaited) : ending(how) {}
+  constexpr AnimUse(AnimEnding how = AnimEnding::Awaited, AnimNeeds what = AnimNeeds::Nothing)
+      : ending(how), needs(what) {}
   constexpr AnimUse(AnimNeeds what) : needs(what) {}
+
+  constexpr bool Needs(AnimNeeds need) const {
+    return (static_cast<unsigned>(needs) & static_cast<unsigned>(need)) != 0;
+  }
 
   AnimEnding ending = AnimEnding::Awaited;
   AnimNeeds needs = AnimNeeds::Nothing;
