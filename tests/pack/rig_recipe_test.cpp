@@ -173,10 +173,7 @@ TEST_F(RigRecipe, MistakesAreReportedWithTheirPlace) {
       {"include lost.inc", "doll.rig:2: error: cannot read"},
       {"bone body parent=fist", "must name an earlier bone"},
       {"anim x\n key 2 fist:open", R"(the art has neither "fist-open" nor "open")"},
-      {"anim walk\n key 2 rest", R"(doll.rig:2: error: "walk" of doll must loop)"},
-      {"anim rise loop\n key 2 rest", "must not loop: its state waits"},
       {"anim idle loop\n key 2 armour", "must not loop: its protection"},
-      {"anim dodge\n key 2 rest", "must be untouchable"},
       {"anim x\n key 2 dash=-20,10", "can only glide backwards"},
       {"bone body solid=0", "needs a body box"},
   };

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "action/data/anim_notify.h"
 #include "action/data/blueprint_type.h"
 #include "framework/game/factory_manager.h"
 #include "pack/checks/checks.h"
@@ -51,14 +52,47 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
   return played;
 }
 
+template <class Notify>
+bool HasNotify(const tAnimInfo& animation) {
+  return std::any_of(animation.NotifyInfo.begin(), animation.NotifyInfo.end(),
+                     [](const SmartPtr<tAnimNotify>& notify) { return notify.Downcast<Notify>() != nullptr; });
+}
+
+/// An animation must be fit for the way that a state plays it: a loop never ends, and what a state counts on the
+/// animation for must be in it. It is reported where the rig writes the animation, with what plays it.
+void CheckUse(const ContentView& content, RigPlaces& places, const tAnimInfo& animation, const Played& played) {
+  const std::string name = played.animation.name.Str();
+  const AnimUse& use = played.animation.use;
+  const std::optional<Engine::CodeLine>& namedAt = played.animation.namedAt;
+  const std::string code = namedAt ? " (named at " + CodePlace(*namedAt).ToString() + ")" : "";
+  const auto require = [&](bool holds, const std::string& rule) {
+    if (!holds) content.At(places.Animation(name)).Require(false, Quoted(name) + " " + rule + code);
+  };
+  switch (use.ending) {
+    case AnimEnding::Awaited: require(!animation.Loop, "must not loop: " + played.player + " waits for its end"); break;
+    case AnimEnding::Looped:
+      require(animation.Loop, "must loop: " + played.player + " plays it for as long as it lasts");
+      break;
+    case AnimEnding::Left: break;
+  }
+  require(!use.Needs(AnimNeeds::Untouchable) || HasNotify<tAnimNotify_SetIndestructible>(animation),
+          "must be untouchable, or " + played.player + " escapes nothing");
+  require(!use.Needs(AnimNeeds::Shot) || HasNotify<tAnimNotify_SpawnProjectile>(animation),
+          "must shoot, or " + played.player + " fires nothing");
+}
+
 void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key, const qvDataCharacter& character,
                   const tObjectInfo& sprite) {
   // Rigs are shared, so the message names what plays the animation rather than who. One that the code names is
   // reported at its line, naming the rig; one that a table names, at the rig.
   const std::filesystem::path rigFile = RigFile(content.ContentFolder(), sprite.Name);
-  for (const auto& [played, player] : AnimationsOf(content, blueprints, key, character)) {
+  RigPlaces places(content, sprite.Name);
+  for (const Played& each : AnimationsOf(content, blueprints, key, character)) {
+    const auto& [played, player] = each;
     const std::string name = played.name.Str();
-    if (played.namedAt) {
+    if (const SmartPtr<tAnimInfo>* animation = sprite.AnimInfo.Find(name)) {
+      CheckUse(content, places, **animation, each);
+    } else if (played.namedAt) {
       content.At(CodePlace(*played.namedAt))
           .Require(sprite.AnimInfo.Contains(name), rigFile.lexically_relative(content.ContentFolder()).string() +
                                                        " has no animation " + Quoted(name) + ", which " + player +

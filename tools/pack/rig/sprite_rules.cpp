@@ -1,6 +1,6 @@
 #include "pack/rig/sprite_rules.h"
 
-#include "action/runtime/states/state_names.h"
+#include "action/data/blueprint_type.h"
 #include "platform/engine/code_name.h"
 
 namespace Pack::Cast {
@@ -21,15 +21,11 @@ struct Required {
   Engine::CodeLine namedAt;
 };
 
-/// Those of every fighter's common states, and those that the code names of an object's sprite.
+/// Those that the code names of an object's sprite. A fighter's are those that its states play, which the content
+/// check knows.
 std::vector<Required> RequiredAnimations(const Rig& rig) {
   std::vector<Required> required;
-  if (!rig.isObject) {
-    for (const AnimationName& name : {ActorAnim::kIdle, ActorAnim::kWalk, ActorAnim::kPain, ActorAnim::kPainAir,
-                                      ActorAnim::kLand, ActorAnim::kRise})
-      required.push_back({name.name, name.namedAt});
-    return required;
-  }
+  if (!rig.isObject) return required;
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
     for (const Engine::CodeName::Of& sprite : name->Holders()) {
@@ -39,11 +35,9 @@ std::vector<Required> RequiredAnimations(const Rig& rig) {
   return required;
 }
 
-/// The states that play these leave them without waiting for their end.
-bool MayLoop(std::string_view name) {
-  return Holds({"idle", "walk", "pain_air", "pain_grab", "pain_grab_up", "throw_grab", "prison", "slide", "jump_fly",
-                "skill_jumpatk_fly", "skill_powerhand_fly2", "skill_punch_move", "skill_meteor"},
-               name);
+/// Those whose body box the game meets: a fighter's, an item's that is picked up, a projectile's that hits.
+bool IsTouchable(const Rig& rig) {
+  return !rig.isObject || rig.name == BlueprintType::kItem.Name() || rig.name == BlueprintType::kProjectile.Name();
 }
 
 bool Has(const Clip& clip, Notify::Kind kind) {
@@ -57,16 +51,11 @@ void CheckClip(const Rig& rig, const Clip& clip, Diagnostics& diagnostics) {
     if (!holds) diagnostics.Error(animation.place, Quoted(name) + " of " + rig.name + " " + what);
   };
 
-  if (!rig.isObject) {
-    require(animation.loops || (name != "idle" && name != "walk"), "must loop");
-    require(!animation.loops || MayLoop(name), "must not loop: its state waits for its end");
-    require(!animation.vanishes, "must not vanish: that would remove the character");
-    require(name != "dodge" || Has(clip, Notify::Kind::Untouchable), "must be untouchable, or nothing is dodged");
-    require(name != "attack_range" || Has(clip, Notify::Kind::Shoot), "must shoot");
-  }
-  if (rig.name == "effect")
+  // Whether an animation may loop, and what it must hold, depend on the state that plays it: see CheckCasting.
+  if (!rig.isObject) require(!animation.vanishes, "must not vanish: that would remove the character");
+  if (rig.name == BlueprintType::kEffect.Name())
     require(animation.vanishes && !animation.loops, "must vanish and not loop, or it stays for ever");
-  if (!rig.isObject || rig.name == "item" || rig.name == "projectile") {
+  if (IsTouchable(rig)) {
     for (const Frame& frame : clip.frames) require(!frame.body.IsEmpty(), "needs a body box in every frame");
   }
   require(!animation.loops || !(Has(clip, Notify::Kind::Armour) || Has(clip, Notify::Kind::Untouchable)),

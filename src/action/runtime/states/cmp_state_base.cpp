@@ -36,7 +36,9 @@ Util::Array<PlayedAnim> CmpStateBase::GetPlayedAnims(Team) const {
 }
 
 PlayedAnim CmpStateBase::PlayedAnimName() const {
-  return m_codeAnim.name && AnimName == m_codeAnim.name ? PlayedAnim(m_codeAnim) : PlayedAnim(AnimName);
+  if (!m_codeAnim.name) return PlayedAnim(AnimName, m_returnsToDefault ? AnimEnding::Awaited : AnimEnding::Left);
+  if (AnimName == m_codeAnim.name) return m_codeAnim;
+  return PlayedAnim(AnimName, m_codeAnim.use);
 }
 
 void CmpStateBase::OnEnter() {

@@ -19,14 +19,16 @@ enum class StatePriority : int {
   Urgent = 5,
 };
 
-/// An animation that a state plays: one that the code names, with its line, or one that a row of a table names.
+/// An animation that a state plays, and how: one that the code names, with its line, or one that a row of a table
+/// names.
 struct PlayedAnim {
   PlayedAnim() = default;
-  PlayedAnim(const AnimationName& named) : name(named.name), namedAt(named.namedAt) {}
-  explicit PlayedAnim(const Util::String& written) : name(written) {}
+  PlayedAnim(const AnimationName& named) : name(named.name), use(named.use), namedAt(named.namedAt) {}
+  explicit PlayedAnim(const Util::String& written, AnimUse how = {}) : name(written), use(how) {}
   bool operator==(const PlayedAnim& other) const { return name == other.name; }
 
   Util::String name;
+  AnimUse use;
   std::optional<Engine::CodeLine> namedAt;  ///< Nothing for a name that a table gives.
 };
 
@@ -87,7 +89,8 @@ class CmpStateBase : public CmpBase {
   void SwitchAnim(const AnimationName& name);
   /// Makes it the state's animation, as the code names it; a row of a table may name another.
   void SetAnimName(const AnimationName& name);
-  /// The `AnimName`, with the line of code that names it, if the code does.
+  /// The `AnimName`, with the line of code that names it, if the code does. One that a table gives is played as the
+  /// code's would be; without that, its end is awaited if it leads back to the default state.
   PlayedAnim PlayedAnimName() const;
 
   /// It registers under this name, so a constructor sets it.

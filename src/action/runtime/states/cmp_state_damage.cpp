@@ -115,6 +115,10 @@ void CmpStateDamage::TakeHit() {
   SwitchAnim(m_launched ? ActorAnim::kPainAir : ActorAnim::kPain);
 }
 
+Util::Array<PlayedAnim> CmpStateDamage::GetPlayedAnims(Team) const {
+  return {ActorAnim::kPain, ActorAnim::kPainAir, ActorAnim::kLand};
+}
+
 Math::float3 CmpStateDamage::GetWeightedForce() const {
   Math::float3 force = StateMgr().GetStateArg(DamageArg::kForce, Math::float3());
   if (m_dead) {

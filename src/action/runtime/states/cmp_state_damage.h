@@ -18,6 +18,8 @@ class CmpStateDamage : public CmpStateBase {
   void OnExit() override;
   void EnterAction(int action) override;
   void UpdateAction(int action, float dt) override;
+  /// The stagger, the flight and the landing.
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
  private:
   void OnHitObject(const ActionGame::HitObject& message);

@@ -40,6 +40,8 @@ void CmpStateMove::OnUpdate(float) {
   PlayAnim(walking ? ActorAnim::kWalk.name : ActorAnim::kIdle.name, /*restart=*/walking);
 }
 
+Util::Array<PlayedAnim> CmpStateMove::GetPlayedAnims(Team) const { return {ActorAnim::kIdle, ActorAnim::kWalk}; }
+
 PUMO_REGISTER(CmpStateIdle);
 
 CmpStateIdle::CmpStateIdle() {
@@ -85,6 +87,10 @@ void CmpStateJump::MsgAnimEnd(const Util::String&) {
   } else {
     StateMgr().ChangeAction(action + 1);
   }
+}
+
+Util::Array<PlayedAnim> CmpStateJump::GetPlayedAnims(Team) const {
+  return {ActorAnim::kJumpStart, ActorAnim::kJumpFly, ActorAnim::kJumpLand};
 }
 
 PUMO_REGISTER(CmpStateFall);

@@ -14,6 +14,8 @@ class CmpStateMove : public CmpStateBase {
   void SetupAcceptedMessages() override;
   void OnEnter() override;
   void OnUpdate(float dt) override;
+  /// Standing and walking.
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 
  private:
   bool m_walking = false;
@@ -41,6 +43,8 @@ class CmpStateJump : public CmpStateBase {
   void EnterAction(int action) override;
   void UpdateAction(int action, float dt) override;
   void MsgAnimEnd(const Util::String& animName) override;
+  /// Those of its actions.
+  Util::Array<PlayedAnim> GetPlayedAnims(Team team) const override;
 };
 
 /// Falling, out of reach of attacks, until there is ground.

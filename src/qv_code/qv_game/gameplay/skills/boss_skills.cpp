@@ -20,7 +20,10 @@ constexpr float kChargeSpeed = 1200;
 constexpr float kChargeTimeOut = 1.5f;
 
 constexpr SkillStep kPunchSteps[] = {
-    {.anim = "skill_punch_move", .velocity = Math::float3(kChargeSpeed, 0, 0), .topSpeed = kChargeSpeed},
+    // The charge stops where it arrives, or on the clock.
+    {.anim = {"skill_punch_move", AnimEnding::Left},
+     .velocity = Math::float3(kChargeSpeed, 0, 0),
+     .topSpeed = kChargeSpeed},
     {.anim = "skill_punch_hit", .velocity = kStandStill},
     {.anim = "skill_punch_last"},
 };

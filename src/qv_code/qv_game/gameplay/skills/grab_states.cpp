@@ -27,9 +27,11 @@ constexpr float kGrabCoolTime = 1.5f;
 constexpr float kHoldDistance = 30;
 constexpr float kThrowHitHeight = 50;
 
-constexpr SkillStep kGrabSteps[] = {{"throw_grab"}, {}, {"throw_grab_up"}, {"throw_fly"}};
-constexpr AnimationName kHeldAnim{"pain_grab"};
-constexpr AnimationName kLiftedAnim{"pain_grab_up"};
+// The hold lasts until the grabber lifts, or lets go after a while.
+constexpr SkillStep kGrabSteps[] = {{{"throw_grab", AnimEnding::Left}}, {}, {"throw_grab_up"}, {"throw_fly"}};
+// The grabber's state ends the victim's.
+constexpr AnimationName kHeldAnim{"pain_grab", AnimEnding::Left};
+constexpr AnimationName kLiftedAnim{"pain_grab_up", AnimEnding::Left};
 
 void AskForState(Game::GameObject& actor, const char* state, const char* partnerArg, const Game::GameObject& partner) {
   ActionGame::ChangeState change;

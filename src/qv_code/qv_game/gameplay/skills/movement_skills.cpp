@@ -31,17 +31,22 @@ constexpr SkillStep kJumpSteps[] = {
     {},
     {.anim = ActorAnim::kJumpLand, .velocity = kStandStill},
 };
+// A leap flies until it lands.
 constexpr SkillStep kHighLeapSteps[] = {
     {.anim = "skill_jumpatk_start"},
-    {.anim = "skill_jumpatk_fly", .velocity = Math::float3(kLeapSpeed, 0, 600), .topSpeed = kLeapSpeed},
+    {.anim = {"skill_jumpatk_fly", AnimEnding::Left},
+     .velocity = Math::float3(kLeapSpeed, 0, 600),
+     .topSpeed = kLeapSpeed},
     {.anim = "skill_jumpatk_land", .velocity = kStandStill},
 };
 constexpr SkillStep kLowLeapSteps[] = {
     {.anim = "skill_powerhand_start"},
-    {.anim = "skill_powerhand_fly2", .velocity = Math::float3(kLeapSpeed, 0, 400), .topSpeed = kLeapSpeed},
+    {.anim = {"skill_powerhand_fly2", AnimEnding::Left},
+     .velocity = Math::float3(kLeapSpeed, 0, 400),
+     .topSpeed = kLeapSpeed},
     {.anim = "skill_powerhand_attack", .velocity = kStandStill},
 };
-constexpr SkillStep kDodgeSteps[] = {{"dodge"}, {"counter"}};
+constexpr SkillStep kDodgeSteps[] = {{{"dodge", AnimNeeds::Untouchable}}, {"counter"}};
 
 }  // namespace
 

@@ -47,4 +47,4 @@ Util::Array<PlayedAnim> qvCmpStateSpawn::GetPlayedAnims(Team team) const {
 
 PUMO_REGISTER(qvCmpStatePrison);
 
-qvCmpStatePrison::qvCmpStatePrison() : Super(StateName::kMove, StatePriority::Normal, "prison") {}
+qvCmpStatePrison::qvCmpStatePrison() : Super(StateName::kMove, StatePriority::Normal, {"prison", AnimEnding::Looped}) {}

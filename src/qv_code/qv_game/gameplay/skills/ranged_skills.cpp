@@ -85,7 +85,7 @@ qvCmpSkillRangeAI::qvCmpSkillRangeAI() : Super({.topSpeed = kStrikeTopSpeed}) {}
 
 void qvCmpSkillRangeAI::InitState() {
   Super::InitState();
-  SetAnimName("attack_range");
+  SetAnimName({"attack_range", AnimNeeds::Shot});
   CoolTime = kShotCoolTime;
   SkillRange = kShotReach;
 }
