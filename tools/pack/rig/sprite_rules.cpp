@@ -1,5 +1,6 @@
 #include "pack/rig/sprite_rules.h"
 
+#include "action/data/anim_notify.h"
 #include "action/data/blueprint_type.h"
 #include "platform/engine/code_name.h"
 
@@ -7,9 +8,6 @@ namespace Pack::Cast {
 namespace {
 
 using Names = std::vector<std::string_view>;
-
-/// The game never goes backwards faster than this, in pixels per second.
-constexpr double kFastestRetreat = -500;
 
 bool Holds(const Names& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
