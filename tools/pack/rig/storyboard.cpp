@@ -1,5 +1,7 @@
 #include "pack/rig/storyboard.h"
 
+#include "action/runtime/states/state_names.h"
+
 namespace Pack::Cast {
 namespace {
 
@@ -29,7 +31,7 @@ class ClipMaker {
   /// A character starts every action from its idle pose.
   const Pose& StartingPose() const {
     for (const Animation& animation : m_rig.animations) {
-      if (animation.name == "idle") return animation.keys.back().pose;
+      if (animation.name == ActorAnim::kIdle.name) return animation.keys.back().pose;
     }
     return m_animation.keys.front().pose;
   }
