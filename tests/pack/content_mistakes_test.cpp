@@ -1019,6 +1019,12 @@ const Mistake kMistakes[] = {
      .find = "anim crates loop z=50",
      .replace = "anim crates loop z=-50",
      .words = {"ZOrder=\"-50\" must be at least -1 (a draw order in front of the map"}},
+    // An animation that a skill's row names, which the rig lacks: at the row, since either may be wrong.
+    {.name = "AnAnimationThatASkillRowNamesMisspelt",
+     .file = "tables/skill_property.xml",
+     .find = "<PropValue value=\"skill_meteor\"/>",
+     .replace = "<PropValue value=\"skill_meteo\"/>",
+     .words = {"cast/heroes/pumo.rig has no animation \"skill_meteo\", which the skill"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

@@ -83,7 +83,7 @@ TEST_F(SpriteChecks, ARigMustHaveEveryAnimationThatItsCharacterPlays) {
        kTutorialHeroCharacter},
   };
   for (const auto& [good, bad, skillRow, missing, present, character] : cases) {
-    EXPECT_THAT(Check(character, good, good, ""), testing::Not(testing::HasSubstr("there is no animation"))) << missing;
+    EXPECT_THAT(Check(character, good, good, ""), testing::Not(testing::HasSubstr("has no animation"))) << missing;
     const std::string errors = Check(character, good, bad, skillRow);
     // At the line of code that names it, which the content's mistakes test shows with the real cast.
     EXPECT_THAT(errors, testing::ContainsRegex(std::string("\\.(cpp|h):[0-9]+: error: cast/[a-z/]+\\.rig has no "

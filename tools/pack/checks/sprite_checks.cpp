@@ -17,15 +17,25 @@ namespace {
 struct Played {
   PlayedAnim animation;
   std::string player;
+  int skill = kNoKey;  ///< The skill whose rows may name it.
 };
+
+/// Where a skill's rows name that animation: the value of its `AnimName` row.
+std::optional<Place> WhereRowsName(const ContentView& content, int skill, const Util::String& animation) {
+  for (const SmartPtr<qvDataSkillProperty>& row : content.Table<qvDataSkillPropertyList>().Rows) {
+    if (row->BaseSkillKey == skill && row->PropName == CmpStateBase::kAnimNameField && row->PropValue == animation)
+      return content.PlaceOf(*row, "PropValue");
+  }
+  return std::nullopt;
+}
 
 std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blueprints, int key,
                                  const qvDataCharacter& character) {
   const Team team = character.CtrlClass == qvCmpAIController::ms_Rtti.GetName() ? Team::Enemy : Team::Player;
   std::vector<Played> played;
-  const auto add = [&](const CmpStateBase* state, const std::string& player) {
+  const auto add = [&](const CmpStateBase* state, const std::string& player, int skill = kNoKey) {
     if (!state) return;
-    for (const PlayedAnim& name : state->GetPlayedAnims(team)) played.push_back({name, player});
+    for (const PlayedAnim& name : state->GetPlayedAnims(team)) played.push_back({name, player, skill});
   };
   // The states that its blueprint gives it, whatever its skills.
   const std::filesystem::path blueprintFile = content.ContentFolder() / "blueprints.xml";
@@ -43,8 +53,10 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
   const auto addSkill = [&](int skillKey) {
     const qvDataSkill* row = content.Table<qvDataSkillList>().Find(skillKey);
     if (!row) return;
-    add(MakeSkill(*row), "the skill " + Quoted(row->SkillStateName) + " (" + row->SkillClassName.Str() + ", " +
-                             content.PlaceOf(*row).value_or(Place{}).ToString() + ")");
+    add(MakeSkill(*row),
+        "the skill " + Quoted(row->SkillStateName) + " (" + row->SkillClassName.Str() + ", " +
+            content.PlaceOf(*row).value_or(Place{}).ToString() + ")",
+        skillKey);
   };
   const qvDataCharacter* base = content.Table<qvDataCharacterList>().Find(character.BaseStatusChar);
   for (const int skill : (base ? *base : character).SkillIndexList) addSkill(skill);
@@ -88,7 +100,7 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
   const std::filesystem::path rigFile = RigFile(content.ContentFolder(), sprite.Name);
   RigPlaces places(content, sprite.Name);
   for (const Played& each : AnimationsOf(content, blueprints, key, character)) {
-    const auto& [played, player] = each;
+    const auto& [played, player, skill] = each;
     const std::string name = played.name.Str();
     if (const SmartPtr<tAnimInfo>* animation = sprite.AnimInfo.Find(name)) {
       CheckUse(content, places, **animation, each);
@@ -98,8 +110,10 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
                                                        " has no animation " + Quoted(name) + ", which " + player +
                                                        " plays");
     } else {
-      content.At({rigFile}).Require(sprite.AnimInfo.Contains(name),
-                                    "there is no animation " + Quoted(name) + ", which " + player + " plays");
+      // A row names it: reported where the row does, since the row or the rig may be wrong.
+      const std::string rig = rigFile.lexically_relative(content.ContentFolder()).string();
+      content.At(WhereRowsName(content, skill, played.name).value_or(Place{rigFile}))
+          .Require(false, rig + " has no animation " + Quoted(name) + ", which " + player + " plays");
     }
   }
   const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find(ActorAnim::kIdle.name);
