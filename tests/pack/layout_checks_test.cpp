@@ -60,7 +60,6 @@ TEST_F(LayoutChecks, AMistakeThatWouldStrandThePlayerIsReportedWithFileAndLine) 
       {"ingame_result", "<shield/>", "", "needs a <shield/>", false},
       {"common_tutorial", "visible=\"false\"", "", "must start hidden"},
       {"common_popup", "\"btnOk\" visible=\"true\"", "\"btnOk\" visible=\"false\"", "play_edit_ok: must show", false},
-      {"common_guide_arrow", "member=\"SprArrow\"", "id=\"SprArrow\"", "member SprArrow is not in the layout", false},
       {"common_loading", "<layout ", "<layout colour=\"red\" ", ""},
       {"inven", "tag=\"{12 + row}\"", "tag=\"{row}\"", "onHelpStat: a help tag is 6, 7, or 12 to 99"},
       {"world", "tag=\"{i}\"", "tag=\"{i + 1}\"", "onEnterWorld: its buttons must have the tags 0 1 2 3"},
@@ -79,6 +78,10 @@ TEST_F(LayoutChecks, AMistakeThatWouldStrandThePlayerIsReportedWithFileAndLine) 
     const std::string lineNumber = isAtThatLine ? std::to_string(line) : "[0-9]+";
     expected.push_back(std::string("layouts/") + layout + ".xml:" + lineNumber + ": error: " + report);
   }
+  // What the code declares and a file lacks, at the line of code that declares it.
+  ASSERT_GT(Spoil("common_guide_arrow", "member=\"SprArrow\"", "id=\"SprArrow\""), 0);
+  expected.push_back("\\.cpp:[0-9]+: error: member SprArrow is not in the layout layouts/common_guide_arrow\\.xml");
+
   const std::string errors = Check();
   for (const std::string& report : expected) EXPECT_THAT(errors, testing::ContainsRegex(report));
 }

@@ -85,10 +85,12 @@ void Bindings::report(const MemberEntry& member, std::string_view layout) {
 std::vector<Bindings::Problem> Bindings::problems() const {
   std::vector<Problem> all = m_mismatches;
   for (const Entry& member : m_members) {
-    if (member.isMissing()) all.push_back({"member " + member.name + " is not in the layout", {}, {}});
+    if (member.isMissing())
+      all.push_back({"member " + member.name + " is not in the layout", {}, {}, {}, member.origin});
   }
   for (const Entry& selector : m_selectors) {
-    if (selector.isMissing()) all.push_back({"selector " + selector.name + " is not in the layout", {}, {}});
+    if (selector.isMissing())
+      all.push_back({"selector " + selector.name + " is not in the layout", {}, {}, {}, selector.origin});
   }
   return all;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,7 +35,7 @@ class Bindings {
   template <class T>
   void Member(std::string name, T*& member, Origin origin = Origin()) {
     const auto assign = [&member](Node* node) { return (member = dynamic_cast<T*>(node)) != nullptr; };
-    m_members.push_back({{std::move(name)}, assign, origin});
+    m_members.push_back({{std::move(name), origin}, assign});
   }
   template <class T>
   void OptionalMember(std::string name, T*& member, Origin origin = Origin()) {
@@ -51,16 +52,17 @@ class Bindings {
   /// The handler is a method of the target that takes (), (Ref* sender) or (Ref* sender, ControlEvent event). One of
   /// another class is reported, and the selector stays undeclared.
   template <class Class, class... Parameters>
-  void Selector(std::string name, void (Class::*method)(Parameters...)) {
+  void Selector(std::string name, void (Class::*method)(Parameters...), Origin origin = Origin()) {
     auto* target = dynamic_cast<Class*>(&m_target);
     if (!target) return reportForeignMethod(name);
-    Selector(std::move(name), [target, method](Parameters... arguments) { (target->*method)(arguments...); });
+    Selector(
+        std::move(name), [target, method](Parameters... arguments) { (target->*method)(arguments...); }, origin);
   }
   /// The same with any function of those forms.
   template <class Function>
-  void Selector(std::string name, Function function) {
+  void Selector(std::string name, Function function, Origin origin = Origin()) {
     m_selectors.push_back(
-        {{std::move(name)}, [function]([[maybe_unused]] Ref* sender, [[maybe_unused]] ControlEvent event) {
+        {{std::move(name), origin}, [function]([[maybe_unused]] Ref* sender, [[maybe_unused]] ControlEvent event) {
            if constexpr (std::is_invocable_v<Function, Ref*, ControlEvent>) {
              function(sender, event);
            } else if constexpr (std::is_invocable_v<Function, Ref*>) {
@@ -72,8 +74,8 @@ class Bindings {
   }
   /// For a selector that not every layout of the class uses. A selector of an inert target does nothing.
   template <class Handler>
-  void OptionalSelector(std::string name, Handler handler) {
-    Selector(std::move(name), handler);
+  void OptionalSelector(std::string name, Handler handler, Origin origin = Origin()) {
+    Selector(std::move(name), handler, origin);
     m_selectors.back().required = false;
   }
 
@@ -91,6 +93,8 @@ class Bindings {
     std::string name;
     /// Where the name is written, which may be a file that the layout includes; no file when the reader did not say.
     WrittenAt writtenAt = {};
+    /// The line of code that declares a name that the layout lacks.
+    std::optional<CodeLine> declaredAt = {};
   };
 
   // For the layout reader. A name that was not declared is harmless, but counts as a problem.
@@ -110,6 +114,7 @@ class Bindings {
     bool isMissing() const { return required && !named; }
 
     std::string name;
+    Origin origin;
     bool required = true;
     bool named = false;
   };
@@ -117,7 +122,6 @@ class Bindings {
     bool isNull() const { return !node; }
 
     std::function<bool(Node*)> assign;
-    Origin origin;
     Node* node = nullptr;  ///< What the member holds.
   };
   struct SelectorEntry : Entry {

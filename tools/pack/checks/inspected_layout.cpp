@@ -161,6 +161,11 @@ std::string InspectedLayout::Named(const Engine::Markup::Place& place) const {
   return Place{source.file.lexically_relative(m_content->ContentFolder()), source.line}.ToString();
 }
 
+std::string InspectedLayout::SourceName() const {
+  const Place source = SourcePlace(*m_content, m_markup.place.file, m_markup.place.line);
+  return source.file.lexically_relative(m_content->ContentFolder()).generic_string();
+}
+
 Spot InspectedLayout::AtProblem(const Engine::Bindings::Problem& problem, std::string_view word) const {
   if (!problem.writtenAt.file.empty()) return At(Engine::Markup::Place{problem.writtenAt.file, problem.writtenAt.line});
   return problem.attribute.empty() ? At() : AtAttribute(problem.attribute, word);

@@ -68,6 +68,8 @@ class InspectedLayout {
   /// Where a binding problem is written, which may be in a file that this one includes; `word` is the name as the
   /// layout spells it, for a problem that the reader gave no place. What the layout lacks is reported at its root.
   Spot AtProblem(const Engine::Bindings::Problem& problem, std::string_view word) const;
+  /// The source of the file, below the content folder, for a report made elsewhere.
+  std::string SourceName() const;
   /// That place as a message names it.
   std::string Named(const Engine::Markup::Place& place) const;
   /// The first element whose attribute lists the word, without naming the word in messages.

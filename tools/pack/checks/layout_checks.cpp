@@ -252,11 +252,16 @@ void CheckPlacements(const InspectedLayout& layout) {
   }
 }
 
-void CheckBindings(const InspectedLayout& layout) {
+void CheckBindings(const ContentView& content, const InspectedLayout& layout) {
   auto* target = dynamic_cast<Engine::LayoutTarget*>(&layout.Root());
   if (!target) return;
   for (const Engine::Bindings::Problem& problem : target->bindings().problems()) {
-    layout.AtProblem(problem, problem.name).Require(false, problem.text);
+    // What the code declares and the file lacks is reported where the code declares it, naming the file.
+    if (problem.declaredAt) {
+      content.At(CodePlace(*problem.declaredAt)).Require(false, problem.text + " " + layout.SourceName());
+    } else {
+      layout.AtProblem(problem, problem.name).Require(false, problem.text);
+    }
   }
 }
 
@@ -273,7 +278,7 @@ void CheckUseAsStoryPage(const ContentView& content, const std::string& name, co
 void CheckLayout(const ContentView& content, const std::string& name) {
   const std::optional<InspectedLayout> layout = InspectedLayout::Load(content, name);
   if (!layout) return;
-  CheckBindings(*layout);
+  CheckBindings(content, *layout);
   CheckPlacements(*layout);
   CheckUseAsStoryPage(content, name, *layout);
   Bars(*layout);
