@@ -1040,6 +1040,14 @@ const Mistake kMistakes[] = {
      .placeFile = "src/qv_code/qv_layer/inventory/qv_ccb_layer_inven.cpp",
      .placeText = "\"onRemove\"",
      .words = {"selector onRemove is not in the layout layouts/inven.xml"}},
+    // A timeline that a layer's class runs: at the line that registers the class with its timelines.
+    {.name = "ATimelineThatALayerRunsRenamed",
+     .file = "layouts/gacha.xml",
+     .find = "<timeline name=\"result\">",
+     .replace = "<timeline name=\"results\">",
+     .placeFile = "src/qv_code/qv_layer/draw/qv_ccb_layer_random.cpp",
+     .placeText = "registerLoader<qvCCBLayerRandom>",
+     .words = {"the game runs a timeline \"result\", which layouts/gacha.xml lacks"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

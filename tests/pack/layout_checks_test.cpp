@@ -68,8 +68,6 @@ TEST_F(LayoutChecks, AMistakeThatWouldStrandThePlayerIsReportedWithFileAndLine) 
       {"gacha", "CCBLayerRandomLoader", "CCBLayerBaseLoader", "its class must be \"CCBLayerRandomLoader\""},
       {"story/intro_kyle", "autoplay=\"play\"", "", "needs an autoplay timeline that ends"},
       {"ingame_treasure_box", "name=\"box_01\"", "loop=\"true\" name=\"box_01\"", "box_01: must not loop"},
-      {"skill", "name=\"play_skill_levelup\"", "name=\"levelup\"", "the game runs a timeline \"play_skill_levelup\"",
-       false},
   };
   std::vector<std::string> expected;
   for (const auto& [layout, good, bad, report, isAtThatLine] : cases) {
@@ -81,6 +79,10 @@ TEST_F(LayoutChecks, AMistakeThatWouldStrandThePlayerIsReportedWithFileAndLine) 
   // What the code declares and a file lacks, at the line of code that declares it.
   ASSERT_GT(Spoil("common_guide_arrow", "member=\"SprArrow\"", "id=\"SprArrow\""), 0);
   expected.push_back("\\.cpp:[0-9]+: error: member SprArrow is not in the layout layouts/common_guide_arrow\\.xml");
+  ASSERT_GT(Spoil("skill", "name=\"play_skill_levelup\"", "name=\"levelup\""), 0);
+  expected.push_back(
+      "qv_ccb_layer_skill\\.cpp:[0-9]+: error: the game runs a timeline \"play_skill_levelup\", which "
+      "layouts/skill\\.xml lacks");
 
   const std::string errors = Check();
   for (const std::string& report : expected) EXPECT_THAT(errors, testing::ContainsRegex(report));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/code_line.h"
 #include "platform/engine/node.h"
 
 namespace Engine {
@@ -24,6 +25,8 @@ struct NodeLoader {
   Node* (*createNode)() = nullptr;
   Timelines timelines = Timelines::HandedOver;
   TimelineNames runs = {};
+  /// Where the code registers it, which is where the timelines that it runs are named.
+  CodeLine registeredAt = {nullptr, 0};
 };
 
 /// The loaders by name. It is made on demand, so static initialisers may register.
@@ -51,14 +54,15 @@ inline std::string_view registeredLoaderName;
 
 /// Gives true, so that it can initialise a constant: `const bool kRegistered = registerLoader<Shop>("ShopLoader");`
 template <class T>
-bool registerLoader(std::string_view name, Timelines timelines = Timelines::HandedOver, TimelineNames runs = {}) {
-  LoaderLibrary::instance().add(name, {[]() -> Node* { return create<T>(); }, timelines, runs});
+bool registerLoader(std::string_view name, Timelines timelines = Timelines::HandedOver, TimelineNames runs = {},
+                    CodeLine registeredAt = {}) {
+  LoaderLibrary::instance().add(name, {[]() -> Node* { return create<T>(); }, timelines, runs, registeredAt});
   registeredLoaderName<T> = name;
   return true;
 }
 template <class T>
-bool registerLoader(std::string_view name, TimelineNames runs) {
-  return registerLoader<T>(name, Timelines::HandedOver, runs);
+bool registerLoader(std::string_view name, TimelineNames runs, CodeLine registeredAt = {}) {
+  return registerLoader<T>(name, Timelines::HandedOver, runs, registeredAt);
 }
 
 }  // namespace Engine

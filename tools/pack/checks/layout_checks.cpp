@@ -130,10 +130,12 @@ Names Listed(std::span<const std::string_view> names) {
   return listed;
 }
 
-void CheckTimelines(const InspectedLayout& layout, const Names& played, const Names& awaited) {
+/// A timeline that the file lacks is reported at `lacking`: the line of code that names it, or the file.
+void CheckTimelines(const InspectedLayout& layout, const Names& played, const Names& awaited, const Spot& lacking,
+                    const std::string& lacks = "") {
   for (const Names* names : {&played, &awaited}) {
     for (const Util::String& name : *names)
-      layout.At().Require(layout.Timelines().hasTimeline(name), "the game runs a timeline " + Quoted(name));
+      lacking.Require(layout.Timelines().hasTimeline(name), "the game runs a timeline " + Quoted(name) + lacks);
   }
   for (const Util::String& name : awaited)
     layout.AtTimeline(name).Require(!layout.Timelines().loops(name), "must not loop: the game waits for its end");
@@ -299,11 +301,15 @@ void CheckLayout(const ContentView& content, const std::string& name) {
     expectations.push_back(&expected);
     if (expected.loader)
       layout->At().Require(loader == *expected.loader, "its class must be " + Quoted(*expected.loader));
-    CheckTimelines(*layout, Listed(expected.timelines), Listed(expected.awaitedTimelines));
+    CheckTimelines(*layout, Listed(expected.timelines), Listed(expected.awaitedTimelines), layout->At());
     if (expected.rules) expected.rules(content, *layout);
   }
-  if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader))
-    CheckTimelines(*layout, Listed(registered->runs.played), Listed(registered->runs.awaited));
+  if (const Engine::NodeLoader* registered = Engine::LoaderLibrary::instance().find(loader)) {
+    const bool isNamed = registered->registeredAt.file != nullptr;
+    CheckTimelines(*layout, Listed(registered->runs.played), Listed(registered->runs.awaited),
+                   isNamed ? content.At(CodePlace(registered->registeredAt)) : layout->At(),
+                   isNamed ? ", which " + layout->SourceName() + " lacks" : "");
+  }
   CheckEveryTimelineIsPlayed(*layout, PlayedTimelines(*layout, expectations));
   CheckWordsFitInEveryLanguage(content, name, *layout);
 }
