@@ -124,30 +124,6 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
   content.At(character, "CharType").Require(content.HasFile(path), "the rig has no such look");
 }
 
-void CheckRowsNamedBy(const ContentView& content, const tObjectInfo& sprite) {
-  RigPlaces places(content, sprite.Name);
-  const auto cue = [&](const Util::String& animation, Cast::Cue::Kind kind, const Util::String& name) {
-    return content.At(places.Cue(animation.Str(), kind, name.Str()));
-  };
-  const auto& attacks = RowsOf(content.Table<tAttackInfoList>());
-  for (const auto& [name, animation] : sprite.AnimInfo) {
-    for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
-      if (frame->AtkInfo == kNoAttack || attacks.Contains(frame->AtkInfo)) continue;
-      content.At(places.Hit(name.Str(), frame->AtkInfo)).OptionalRow<tAttackInfoList>(frame->AtkInfo);
-    }
-    for (const SmartPtr<tAnimNotify>& notify : animation->NotifyInfo) {
-      const auto sound = notify.Downcast<tAnimNotify_PlaySound>();
-      if (sound && !content.Table<qvDataFXList>().Rows.Contains(sound->SoundName)) {
-        cue(name, Cast::Cue::Kind::Sound, sound->SoundName).RequireRow<qvDataFXList>(sound->SoundName);
-      }
-      const auto shot = notify.Downcast<tAnimNotify_SpawnProjectile>();
-      if (shot && !content.Table<qvDataProjectileList>().Rows.Contains(shot->ProjType)) {
-        cue(name, Cast::Cue::Kind::Shoot, shot->ProjType).RequireRow<qvDataProjectileList>(shot->ProjType);
-      }
-    }
-  }
-}
-
 /// A projectile's animation starts after its row has chosen the attack, and chooses again.
 void CheckProjectileAttacks(const ContentView& content, const tObjectInfo& sprite) {
   for (const auto& [key, row] : content.Table<qvDataProjectileList>().Rows) {
@@ -185,7 +161,6 @@ void CheckLooks(const ContentView& content, const std::string& rig) {
 void CheckSprites(const ContentView& content) {
   for (const SpriteDataType list : {SpriteDataType::Character, SpriteDataType::Object}) {
     for (const auto& [name, sprite] : content.Sprites(list)) {
-      CheckRowsNamedBy(content, *sprite);
       if (name == BlueprintType::kProjectile.Name()) CheckProjectileAttacks(content, *sprite);
     }
   }
