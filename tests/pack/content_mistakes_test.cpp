@@ -931,14 +931,14 @@ const Mistake kMistakes[] = {
      .replace = "anim lightnin",
      .placeFile = "src/qv_code/qv_game/gameplay/skills/pose_states.cpp",
      .placeText = "\"lightning\"",
-     .words = {"the game needs an animation \"lightning\" of the rig effect"}},
+     .words = {"cast/objects/effect.rig has no animation \"lightning\""}},
     {.name = "AnAnimationThatCodeAsksOfAnotherObjectRenamed",
      .file = "cast/objects/item.rig",
      .find = "anim clock",
      .replace = "anim clack",
      .placeFile = "src/qv_code/qv_game/rules/stage_rewards.cpp",
      .placeText = "\"clock\"",
-     .words = {"the game needs an animation \"clock\" of the rig item"}},
+     .words = {"cast/objects/item.rig has no animation \"clock\""}},
     {.name = "AnAnimationOfEveryFightersStatesRenamed",
      .file = "cast/common/biped.inc",
      .find = "anim rise\n",
@@ -1175,7 +1175,7 @@ TEST_F(ContentMistakes, ANameThatCodeGivesIsRequiredAtTheLineThatGivesItOrAtTheB
                          at(deathLine).c_str()}))
         << errors;
   }
-  EXPECT_TRUE(Reports(errors, at(sparkLine), {"the sprite \"effect\" has no animation \"lightnin\""})) << errors;
+  EXPECT_TRUE(Reports(errors, at(sparkLine), {"cast/objects/effect.rig has no animation \"lightnin\""})) << errors;
   EXPECT_EQ(std::ranges::count(errors, '\n'), 5) << errors;
 }
 

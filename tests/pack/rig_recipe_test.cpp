@@ -187,7 +187,6 @@ TEST_F(RigRecipe, AnEffectMustEnd) {
   Source("cast/effect.rig", "object\nart doll.svg\ncolours fur=red\nbone fist\nanim lightning\n key 2");
   Build();
   EXPECT_NE(Errors().find("\"lightning\" of effect must vanish"), std::string::npos) << Errors();
-  EXPECT_NE(Errors().find("needs an animation \"hitground_screen\""), std::string::npos);
 }
 
 }  // namespace

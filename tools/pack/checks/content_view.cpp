@@ -9,6 +9,7 @@
 #include "pack/copy_recipe.h"
 #include "pack/files.h"
 #include "pack/property_xml.h"
+#include "pack/rig/rig_recipe.h"
 #include "pack/table_kinds.h"
 #include "platform/host/language.h"
 #include "platform/layout/document.h"
@@ -280,8 +281,9 @@ const tObjectInfo* Spot::RequireSprite(SpriteDataType list, std::string_view nam
 void Spot::RequireObjectAnimation(std::string_view definition, std::string_view animation) const {
   const tObjectInfo* sprite = RequireSprite(SpriteDataType::Object, definition);
   if (!sprite) return;
-  Require(sprite->AnimInfo.Contains(animation),
-          "the sprite " + Quoted(definition) + " has no animation " + Quoted(animation));
+  const std::filesystem::path rig = RigFile(m_content.ContentFolder(), definition);
+  Require(sprite->AnimInfo.Contains(animation), rig.lexically_relative(m_content.ContentFolder()).generic_string() +
+                                                    " has no animation " + Quoted(animation));
 }
 
 const Core::Rtti* Spot::RequireClass(const Util::String& name, const Core::Rtti& base) const {

@@ -2,36 +2,9 @@
 
 #include "action/data/anim_notify.h"
 #include "action/data/blueprint_type.h"
-#include "platform/engine/code_name.h"
 
 namespace Pack::Cast {
 namespace {
-
-using Names = std::vector<std::string_view>;
-
-bool Holds(const Names& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-/// An animation that the game asks for by name, whatever the tables say, with the line of code that names it.
-struct Required {
-  std::string_view name;
-  Engine::CodeLine namedAt;
-};
-
-/// Those that the code names of an object's sprite. A fighter's are those that its states play, which the content
-/// check knows.
-std::vector<Required> RequiredAnimations(const Rig& rig) {
-  std::vector<Required> required;
-  if (!rig.isObject) return required;
-  for (const Engine::CodeName* name : Engine::CodeName::All()) {
-    if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
-    for (const Engine::CodeName::Of& sprite : name->Holders()) {
-      if (rig.name == sprite.Name()) required.push_back({name->Name(), name->NamedAt()});
-    }
-  }
-  return required;
-}
 
 /// Those whose body box the game meets: a fighter's, an item's that is picked up, a projectile's that hits.
 bool IsTouchable(const Rig& rig) {
@@ -67,16 +40,8 @@ void CheckClip(const Rig& rig, const Clip& clip, Diagnostics& diagnostics) {
 }  // namespace
 
 void CheckSpriteRules(const Rig& rig, const Storyboard& storyboard, Diagnostics& diagnostics) {
-  Names present;
-  for (const Clip& clip : storyboard.clips) {
-    present.push_back(clip.animation->name);
-    CheckClip(rig, clip, diagnostics);
-  }
+  for (const Clip& clip : storyboard.clips) CheckClip(rig, clip, diagnostics);
   const Place place{rig.sources.front()};
-  for (const auto& [name, namedAt] : RequiredAnimations(rig)) {
-    if (!Holds(present, name))
-      diagnostics.Error(CodePlace(namedAt), "the game needs an animation " + Quoted(name) + " of the rig " + rig.name);
-  }
   if (rig.name.ends_with("sprite")) diagnostics.Error(place, "the game renames every folder that ends in \"sprite\"");
 }
 
