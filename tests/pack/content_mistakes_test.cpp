@@ -1048,6 +1048,23 @@ const Mistake kMistakes[] = {
      .placeFile = "src/qv_code/qv_layer/draw/qv_ccb_layer_random.cpp",
      .placeText = "registerLoader<qvCCBLayerRandom>",
      .words = {"the game runs a timeline \"result\", which layouts/gacha.xml lacks"}},
+    // A skill that a character's row gives and its rig cannot play: at the row too, since either may be wrong.
+    {.name = "AMonsterGivenASkillThatItsRigCannotPlay",
+     .file = "tables/char.xml",
+     .find = "<SkillIndexList value_0=\"100\"/> <GiveBone value=\"3\"/> <GiveExp value=\"0\"/>",
+     .replace = "<SkillIndexList value_0=\"11\"/> <GiveBone value=\"3\"/> <GiveExp value=\"0\"/>",
+     .words = {"SkillIndexList: gives the skill \"Uppercut\"", "cast/monsters/mole.rig lacks"}},
+    // A button of no width or height, which no touch can land in.
+    {.name = "AButtonOfNoWidth",
+     .file = "layouts/inven.xml",
+     .find = "size=\"324,34\"",
+     .replace = "size=\"0,34\"",
+     .words = {"size=\"0,34\" must be 2 numbers, each from 1 to"}},
+    {.name = "AStartButtonOfNoHeight",
+     .file = "layouts/challenge.xml",
+     .find = "size=\"380,92\"",
+     .replace = "size=\"380,0\"",
+     .words = {"size=\"380,0\" must be 2 numbers, each from 1 to"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

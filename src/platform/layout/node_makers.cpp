@@ -49,6 +49,9 @@ const Declared kVisible{kLayoutFile, "any node", "visible", Flag()};
 const Declared kOpacity{kLayoutFile, "any node", "opacity", Number(0, 1, "0 is unseen")};
 const Declared kCascade{kLayoutFile, "any node", "cascade", Flag()};
 const Declared kSize{kLayoutFile, "any node", "size", Numbers(2, 0, kLargestSize, "points, or shares of the parent")};
+/// A touch lands inside a button's box, so one of no width or height takes none.
+const Declared kButtonSize{kLayoutFile, "button control", "size",
+                           Numbers(2, 1, kLargestSize, "points, or shares of the parent; a touch lands inside it")};
 const Declared kColor{kLayoutFile, "fill sprite panel button control particles", "color", Colour()};
 
 // Pictures and their boxes.
@@ -117,8 +120,9 @@ std::optional<Vec2> readAnchor(Attributes& attributes) {
   return anchor && attributes.holdsRule(*attributes.peek(kAnchor), kAnchor, sides) ? anchor : std::nullopt;
 }
 
-void applySize(Node& node, const NodeSource& source, std::optional<Size> fallback = {}) {
-  const std::optional<Size> size = source.attributes.size(kSize, source.parentSize);
+void applySize(Node& node, const NodeSource& source, std::optional<Size> fallback = {},
+               const Declared& declared = kSize) {
+  const std::optional<Size> size = source.attributes.size(declared, source.parentSize);
   if (size || fallback) node.setContentSize(size ? *size : *fallback);
 }
 
@@ -255,8 +259,8 @@ Node* makeButton(const NodeSource& source) {
                                                                     {&kDisabledLook, Button::Look::Disabled}};
   Attributes& attributes = source.attributes;
   Button* button = create<T>();
-  applySize(*button, source);
-  const bool stretches = attributes.take(kSize) != nullptr;
+  applySize(*button, source, {}, kButtonSize);
+  const bool stretches = attributes.take(kButtonSize) != nullptr;
   const std::optional<Vec2> inset = attributes.pair(kInset);
   const bool flipped = attributes.flag(kFlip).value_or(false);
   for (const auto& [name, look] : kLooks) {

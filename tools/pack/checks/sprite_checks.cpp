@@ -17,7 +17,8 @@ namespace {
 struct Played {
   PlayedAnim animation;
   std::string player;
-  int skill = kNoKey;  ///< The skill whose rows may name it.
+  int skill = kNoKey;                         ///< The skill whose rows may name it.
+  const qvDataCharacter* listedBy = nullptr;  ///< The row whose `SkillIndexList` gives that skill.
 };
 
 /// Where a skill's rows name that animation: the value of its `AnimName` row.
@@ -33,9 +34,10 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
                                  const qvDataCharacter& character) {
   const Team team = character.CtrlClass == qvCmpAIController::ms_Rtti.GetName() ? Team::Enemy : Team::Player;
   std::vector<Played> played;
-  const auto add = [&](const CmpStateBase* state, const std::string& player, int skill = kNoKey) {
+  const auto add = [&](const CmpStateBase* state, const std::string& player, int skill = kNoKey,
+                       const qvDataCharacter* listedBy = nullptr) {
     if (!state) return;
-    for (const PlayedAnim& name : state->GetPlayedAnims(team)) played.push_back({name, player, skill});
+    for (const PlayedAnim& name : state->GetPlayedAnims(team)) played.push_back({name, player, skill, listedBy});
   };
   // The states that its blueprint gives it, whatever its skills.
   const std::filesystem::path blueprintFile = content.ContentFolder() / "blueprints.xml";
@@ -50,17 +52,18 @@ std::vector<Played> AnimationsOf(const ContentView& content, const XmlNode& blue
     }
   }
 
-  const auto addSkill = [&](int skillKey) {
+  const auto addSkill = [&](int skillKey, const qvDataCharacter* listedBy) {
     const qvDataSkill* row = content.Table<qvDataSkillList>().Find(skillKey);
     if (!row) return;
     add(MakeSkill(*row),
         "the skill " + Quoted(row->SkillStateName) + " (" + row->SkillClassName.Str() + ", " +
             content.PlaceOf(*row).value_or(Place{}).ToString() + ")",
-        skillKey);
+        skillKey, listedBy);
   };
   const qvDataCharacter* base = content.Table<qvDataCharacterList>().Find(character.BaseStatusChar);
-  for (const int skill : (base ? *base : character).SkillIndexList) addSkill(skill);
-  for (int skill = kFirstHeroSkill; key == kHeroCharacter && skill <= kLastHeroSkill; ++skill) addSkill(skill);
+  const qvDataCharacter& lister = base ? *base : character;
+  for (const int skill : lister.SkillIndexList) addSkill(skill, &lister);
+  for (int skill = kFirstHeroSkill; key == kHeroCharacter && skill <= kLastHeroSkill; ++skill) addSkill(skill, nullptr);
   return played;
 }
 
@@ -100,11 +103,19 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
   const std::filesystem::path rigFile = RigFile(content.ContentFolder(), sprite.Name);
   RigPlaces places(content, sprite.Name);
   for (const Played& each : AnimationsOf(content, blueprints, key, character)) {
-    const auto& [played, player, skill] = each;
+    const auto& [played, player, skill, listedBy] = each;
     const std::string name = played.name.Str();
     if (const SmartPtr<tAnimInfo>* animation = sprite.AnimInfo.Find(name)) {
       CheckUse(content, places, **animation, each);
-    } else if (played.namedAt) {
+      continue;
+    }
+    // The row that gives a fighter a skill its rig cannot play may be the mistake, as may the rig.
+    if (listedBy) {
+      content.At(*listedBy, "SkillIndexList")
+          .Require(false, "gives " + player + ", whose animation " + Quoted(name) + " " +
+                              rigFile.lexically_relative(content.ContentFolder()).string() + " lacks");
+    }
+    if (played.namedAt) {
       content.At(CodePlace(*played.namedAt))
           .Require(sprite.AnimInfo.Contains(name), rigFile.lexically_relative(content.ContentFolder()).string() +
                                                        " has no animation " + Quoted(name) + ", which " + player +
