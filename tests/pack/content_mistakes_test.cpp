@@ -1065,6 +1065,17 @@ const Mistake kMistakes[] = {
      .find = "size=\"380,92\"",
      .replace = "size=\"380,0\"",
      .words = {"size=\"380,0\" must be 2 numbers, each from 1 to"}},
+    // What a key's line writes once, given twice: the second would take the place of the first.
+    {.name = "ASecondAttackOnOneKey",
+     .file = "cast/monsters/mole.rig",
+     .find = "hit=401,handN,70,90,16,-10",
+     .replace = "hit=401,handN,70,90,16,-10 hit=402,handN,70,90,16,-10",
+     .words = {"\"hit=402,handN,70,90,16,-10\" comes again on one key"}},
+    {.name = "ASecondMoveOnOneKey",
+     .file = "cast/heroes/pumo.rig",
+     .find = "+ hit=102,handN,62,64,6,0 dash=20,5 sound=fx_swing_light",
+     .replace = "+ hit=102,handN,62,64,6,0 dash=20,5 glide=40,5 sound=fx_swing_light",
+     .words = {"\"glide=40,5\" comes again on one key, which moves the actor once"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

@@ -75,6 +75,7 @@ class KeyReader {
   KeyReader(const Rig& rig, Key& key, Diagnostics& diagnostics) : m_rig(rig), m_key(key), m_diagnostics(diagnostics) {}
 
   void Apply(const Word& word, int depth = 0) {
+    m_onTheLine = depth == 0;
     if (ApplyOption(word) || ApplyCue(word)) return;
     if (word.IsBare()) {
       ApplyPose(word, depth);
@@ -97,9 +98,13 @@ class KeyReader {
       m_key.trails.push_back({word.BoneAt(kTrailBone, m_rig), word.NumberOr(kTrailBulge, 1, 0),
                               word.NumberOr(kTrailWidth, 2, kUsualTrailWidth)});
     } else if (word.Is(kHitAttack)) {
+      // A frame strikes with one attack, so a second on the line would take the place of the first. A key may
+      // change what its pose strikes with.
+      RequireOnce(word, m_linesStrike, "whose frames strike with one attack");
       m_key.strike = Strike{static_cast<int>(word.Number(kHitAttack)), word.BoneAt(kHitBone, m_rig, 1),
                             word.PointAt(kHitSize, 2), word.PointOr(kHitShift, 4), word.Where()};
     } else if (word.Is(kBodyBox)) {
+      RequireOnce(word, m_linesBody, "whose frames have one body box");
       m_key.body = word.AsBox(kBodyBox);
     } else {
       return false;
@@ -121,14 +126,13 @@ class KeyReader {
       cue.kind = Cue::Kind::Shoot;
       cue.name = word.Text(kShootProjectile);
       cue.bone = word.BoneAt(kShootBone, m_rig, 1);
-    } else if (word.Is(kDashPixels)) {
-      cue.kind = Cue::Kind::Dash;
-      cue.amount = word.Number(kDashPixels);
-      cue.ticks = static_cast<int>(word.Number(kDashTicks, 1));
-    } else if (word.Is(kGlideSpeed)) {
-      cue.kind = Cue::Kind::Glide;
-      cue.amount = word.Number(kGlideSpeed);
-      cue.ticks = static_cast<int>(word.Number(kGlideTicks, 1));
+    } else if (word.Is(kDashPixels) || word.Is(kGlideSpeed)) {
+      // The later move would take the place of the earlier one at once.
+      const bool dashes = word.Is(kDashPixels);
+      RequireOnce(word, m_linesMove, "which moves the actor once");
+      cue.kind = dashes ? Cue::Kind::Dash : Cue::Kind::Glide;
+      cue.amount = word.Number(dashes ? kDashPixels : kGlideSpeed);
+      cue.ticks = static_cast<int>(word.Number(dashes ? kDashTicks : kGlideTicks, 1));
     } else if (word.Is(kAgain)) {
       cue.kind = Cue::Kind::HitAgain;
     } else if (word.Is(kArmour)) {
@@ -140,6 +144,13 @@ class KeyReader {
     }
     m_key.cues.push_back(std::move(cue));
     return true;
+  }
+
+  /// What the key's own line writes once, such as its attack, may come but once there.
+  void RequireOnce(const Word& word, bool& written, const char* why) {
+    if (!m_onTheLine) return;
+    if (written) word.Complain(std::string("comes again on one key, ") + why);
+    written = true;
   }
 
   static void RequireHeard(const Word& word, const std::string& name) {
@@ -192,6 +203,10 @@ class KeyReader {
   const Rig& m_rig;
   Key& m_key;
   Diagnostics& m_diagnostics;
+  bool m_onTheLine = true;  ///< Whether the word is written on the key line, not in a pose that it names.
+  bool m_linesStrike = false;
+  bool m_linesBody = false;
+  bool m_linesMove = false;
 };
 
 size_t FindLook(const Rig& rig, const Word& word) {
@@ -243,13 +258,13 @@ Key ReadKey(const Rig& rig, const Line& line, const Pose& previous, Diagnostics&
   for (size_t index = 0; index < rig.bones.size(); ++index) {
     if (rig.bones[index].fleeting) key.pose.bones[index] = {};
   }
-  const Point timing = Word(line.words[1], line.place, diagnostics).Extent(kTiming);
+  const Point timing = Word(line.words[1], line.PlaceOf(1), diagnostics).Extent(kTiming);
   key.ticksPerFrame = static_cast<int>(timing.x);
   key.frames = static_cast<int>(timing.y);
 
   KeyReader reader(rig, key, diagnostics);
   for (size_t index = 2; index < line.words.size(); ++index)
-    reader.Apply(Word(line.words[index], line.place, diagnostics));
+    reader.Apply(Word(line.words[index], line.PlaceOf(index), diagnostics));
   return key;
 }
 

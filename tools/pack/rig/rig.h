@@ -103,6 +103,8 @@ struct Strike {
 /// Something that happens in the game as a key begins.
 struct Cue {
   enum class Kind { Sound, Event, Shoot, Dash, Glide, HitAgain, Armour, Untouchable };
+  bool IsMove() const { return kind == Kind::Dash || kind == Kind::Glide; }
+
   Kind kind = Kind::Sound;
   std::string name;
   int bone = kRootBone;
@@ -177,8 +179,12 @@ struct ColourUse {
 
 /// The words of a line of source, and the place that a complaint about them names.
 struct Line {
+  /// Where a word is written, which a line continued with "+" may be below the first.
+  Place PlaceOf(size_t word) const { return word < lines.size() ? Place{place.file, lines[word]} : place; }
+
   Place place;
   std::vector<std::string> words;
+  std::vector<int> lines;  ///< Of each word.
 };
 
 struct Rig {

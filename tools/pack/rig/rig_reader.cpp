@@ -93,8 +93,10 @@ class RigReader {
     for (std::string text; std::getline(stream, text);) {
       Line line{{file, ++number}, SplitWords(text)};
       if (line.words.empty()) continue;
+      line.lines.assign(line.words.size(), number);
       if (line.words[0] == "+" && !lines.empty()) {
         lines.back().words.insert(lines.back().words.end(), line.words.begin() + 1, line.words.end());
+        lines.back().lines.insert(lines.back().lines.end(), line.lines.begin() + 1, line.lines.end());
       } else {
         lines.push_back(std::move(line));
       }
@@ -276,7 +278,7 @@ class RigReader {
     return colour;
   }
 
-  Word WordOf(const Line& line, size_t index) { return {line.words[index], line.place, m_diagnostics}; }
+  Word WordOf(const Line& line, size_t index) { return {line.words[index], line.PlaceOf(index), m_diagnostics}; }
 
   std::vector<Word> WordsOf(const Line& line, size_t first) {
     std::vector<Word> words;

@@ -67,7 +67,7 @@ class Word {
   std::string m_name;
   char m_sign = 0;
   std::vector<std::string> m_values;
-  const Place& m_place;
+  Place m_place;
   Diagnostics& m_diagnostics;
 };
 
