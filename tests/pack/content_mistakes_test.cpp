@@ -1076,6 +1076,12 @@ const Mistake kMistakes[] = {
      .find = "+ hit=102,handN,62,64,6,0 dash=20,5 sound=fx_swing_light",
      .replace = "+ hit=102,handN,62,64,6,0 dash=20,5 glide=40,5 sound=fx_swing_light",
      .words = {"\"glide=40,5\" comes again on one key, which moves the actor once"}},
+    // A stage whose three-star clear earns fewer bones than a slower one.
+    {.name = "AClearBonusThatRisesForASlowerClear",
+     .file = "tables/world.xml",
+     .find = "<ClearBonusBone value_0=\"80\" value_1=\"50\" value_2=\"30\"/>",
+     .replace = "<ClearBonusBone value_0=\"30\" value_1=\"50\" value_2=\"80\"/>",
+     .words = {"ClearBonusBone: must not rise: the first is for three stars"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

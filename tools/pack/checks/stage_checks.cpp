@@ -36,7 +36,12 @@ void CheckKillAllStage(const ContentView& content, const qvDataStage& stage) {
   content.At(stage, "LimitedTime")
       .Require(stage.LimitedTime > slowest, "the clock must outlast the rank times, the slowest of which is " +
                                                 Util::String::StaticFormat("%g", slowest).Str() + " s");
-  content.At(stage, "ClearBonusBone").Require(stage.ClearBonusBone.Size() == kMaxStarsPerStage, "needs three amounts");
+  const Util::Array<int>& bones = stage.ClearBonusBone;
+  const Spot bonus = content.At(stage, "ClearBonusBone");
+  bonus.Require(bones.Size() == kMaxStarsPerStage, "needs three amounts");
+  // The first is for three stars: a faster clear may not earn less.
+  bonus.Require(std::is_sorted(bones.begin(), bones.end(), std::greater<>()),
+                "must not rise: the first is for three stars, the last for one");
   CheckTreasure(content, stage);
 }
 
