@@ -1082,6 +1082,12 @@ const Mistake kMistakes[] = {
      .find = "<ClearBonusBone value_0=\"80\" value_1=\"50\" value_2=\"30\"/>",
      .replace = "<ClearBonusBone value_0=\"30\" value_1=\"50\" value_2=\"80\"/>",
      .words = {"ClearBonusBone: must not rise: the first is for three stars"}},
+    // A slot machine that pays back more than it takes, which makes bones without end.
+    {.name = "ASlotPayoutThatPaysBackMoreThanTheBets",
+     .file = "tables/reward_slot.xml",
+     .find = "<RewardMultiplier value=\"5\"/>",
+     .replace = "<RewardMultiplier value=\"500\"/>",
+     .words = {"RewardMultiplier: the machine pays back", "it must pay back less than it takes"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

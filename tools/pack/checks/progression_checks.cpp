@@ -1,9 +1,12 @@
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <sstream>
 
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
 #include "qv_code/qv_game/player/qv_info_user.h"
+#include "qv_code/qv_game/rules/slot_machine.h"
 
 namespace Pack {
 namespace {
@@ -217,6 +220,38 @@ void CheckSlotPayouts(const ContentView& content) {
   }
 }
 
+/// The machine must pay back less than it takes, or spinning makes bones without end. Every cell has the odds of the
+/// weights and the reels are independent, so one line's odds, summed over every line of symbols, are exact for all.
+/// Reported at the payout that gives most of it.
+void CheckSlotPayback(const ContentView& content) {
+  using namespace SlotMachine;
+  const qvDataRewardSlotList& payouts = content.Table<qvDataRewardSlotList>();
+  const double totalWeight = std::accumulate(kSymbolWeights.begin(), kSymbolWeights.end(), 0);
+  std::map<const qvDataRewardSlot*, double> shares;
+  double payback = 0;
+  int lines = 1;
+  for (int reel = 0; reel < kReelCount; ++reel) lines *= kSymbolCount;
+  for (int digits = 0; digits < lines; ++digits) {
+    LineSymbols symbols{};
+    double odds = 1;
+    for (int rest = digits; int& symbol : symbols) {
+      symbol = std::exchange(rest, rest / kSymbolCount) % kSymbolCount;
+      odds *= kSymbolWeights[symbol] / totalWeight;
+    }
+    if (const qvDataRewardSlot* row = JudgeLine(symbols, payouts).row) {
+      shares[row] += odds * row->RewardMultiplier;
+      payback += odds * row->RewardMultiplier;
+    }
+  }
+  if (payback < 1 || shares.empty()) return;
+  const auto most = std::ranges::max_element(shares, {}, [](const auto& share) { return share.second; });
+  std::ostringstream text;
+  text.precision(3);
+  text << "the machine pays back " << 100 * payback << " % of its bets, " << 100 * most->second
+       << " % by this row: it must pay back less than it takes";
+  content.At(*most->first, "RewardMultiplier").Require(false, text.str());
+}
+
 /// What the shop takes for an offer: the balance is held against the whole price, but the fraction is never charged.
 double Charged(const qvDataProduct& offer) { return std::floor(offer.Price); }
 int Received(const qvDataProduct& offer) { return offer.BuyCount + offer.BuyBonus; }
@@ -304,6 +339,7 @@ void CheckProgression(const ContentView& content) {
   CheckItemSets(content);
   CheckRewards(content);
   CheckSlotPayouts(content);
+  CheckSlotPayback(content);
   CheckProducts(content);
   CheckPlayItems(content);
 }
