@@ -1088,6 +1088,12 @@ const Mistake kMistakes[] = {
      .find = "<RewardMultiplier value=\"5\"/>",
      .replace = "<RewardMultiplier value=\"500\"/>",
      .words = {"RewardMultiplier: the machine pays back", "it must pay back less than it takes"}},
+    // A projectile that vanishes as it is shot.
+    {.name = "AProjectileWithNoLifeTime",
+     .file = "tables/proj.xml",
+     .find = "<MaxRange value=\"700\"/> <LifeTime value=\"0.7\"/>",
+     .replace = "<MaxRange value=\"700\"/> <LifeTime value=\"0\"/>",
+     .words = {"<LifeTime>: value=\"0\" must be above 0"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
      .file = "cast/common/biped.inc",

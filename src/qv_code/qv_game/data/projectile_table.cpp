@@ -21,7 +21,7 @@ void qvDataProjectile::DefineProperties(Property::PropertyData& table) {
   table.Add("ProjForceRandomZ", &qvDataProjectile::ProjForceRandomZ, FieldKind::kRandomBounds);
   table.Add("AttackInfoIndex", &qvDataProjectile::AttackInfoIndex, FieldKind::kAttack);
   table.Add("SpellIndex", &qvDataProjectile::SpellIndex, FieldKind::kSpellOrNone);
-  table.Add("LifeTime", &qvDataProjectile::LifeTime, Property::AtLeast(0));
+  table.Add("LifeTime", &qvDataProjectile::LifeTime, Property::Above(0, "seconds; it vanishes when they are up"));
   table.Add("GroundEffect", &qvDataProjectile::GroundEffect, FieldKind::kEffectAnimationOrNone);
   table.Add("ResetAttackTime", &qvDataProjectile::ResetAttackTime, Property::AtLeast(0));
   table.Add("MaxRange", &qvDataProjectile::MaxRange, Property::AtLeast(0));
