@@ -303,7 +303,7 @@ const Mistake kMistakes[] = {
      .file = "tables/proj.xml",
      .find = "<LifeTime value=\"0.7\"/>",
      .replace = "<LifeTime value=\"-0.7\"/>",
-     .words = {"<LifeTime>: value=\"-0.7\" must be at least 0"}},
+     .words = {"<LifeTime>: value=\"-0.7\" must be above 0"}},
     {.name = "APopupTextThatLacksItsArgumentInOneLanguage",
      .file = "tables/popup.xml",
      .find = "value_4=\"Se abre en el nivel %s.\"",
