@@ -85,8 +85,7 @@ ContentView::ContentView(const std::filesystem::path& content, const std::filesy
   [this]<class... T>(TableList<T...>) { (NoteOriginsOf<T>(), ...); }(AllTables());
   MutableTable<qvDataSkillList>().AttachRows(Table<qvDataSkillPropertyList>(), Table<qvDataSkillLevelList>());
   MutableTable<qvDataWorld>().InitStages();
-  LoadSprites(SpriteDataType::Character, "data_ntp/data_sprite_character.bin");
-  LoadSprites(SpriteDataType::Object, "data_ntp/data_sprite_object.bin");
+  for (const auto& [list, file] : kSpriteLists) LoadSprites(list, file);
 }
 
 std::string ContentView::KeyOf(const Core::RefCount& row) const {

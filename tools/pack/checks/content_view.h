@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "action/data/action_ids.h"
 #include "action/data/attack_info.h"
@@ -61,6 +62,10 @@ class ContentView {
   std::optional<std::filesystem::path> SourceOfCopy(std::string_view packaged) const;
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
+  /// The packaged lists of sprite definitions that the game loads, each below the packaged folder.
+  static constexpr std::pair<SpriteDataType, const char*> kSpriteLists[] = {
+      {SpriteDataType::Character, "data_ntp/data_sprite_character.bin"},
+      {SpriteDataType::Object, "data_ntp/data_sprite_object.bin"}};
 
   /// Every row of every table, in the order of the tables and of their sources.
   const std::vector<const Core::RefCount*>& AllRows() const { return m_rows; }

@@ -16,9 +16,6 @@
 namespace Pack {
 namespace {
 
-/// The lists of definitions that the game loads, as they are packaged.
-constexpr const char* kLists[] = {"data_ntp/data_sprite_character.bin", "data_ntp/data_sprite_object.bin"};
-
 /// Holds each value of the object's fields, and of those of its class's parents, at the place that `placeOf` gives for
 /// the field's name: each element of a list or a fixed array on its own. What records it holds, and the values of a
 /// map, are the caller's.
@@ -102,7 +99,7 @@ void CheckList(const ContentView& content, const std::string& path) {
 }  // namespace
 
 void CheckSpriteDefinitions(const ContentView& content) {
-  for (const char* list : kLists) CheckList(content, list);
+  for (const auto& [type, list] : ContentView::kSpriteLists) CheckList(content, list);
   for (const SpriteDataType list : {SpriteDataType::Character, SpriteDataType::Object}) {
     for (const auto& [name, sprite] : content.Sprites(list)) CheckDefinition(content, *sprite);
   }
