@@ -45,6 +45,9 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
       {"login\nset Bone 9\nexpect Bone <= 9\nexpect Bone >= 10", "4: expect Bone >= 10: Bone is 9"},
       {"login\nset Bone 9\nexpect Bone >= 9\nexpect Bone <= 8", "4: expect Bone <= 8: Bone is 9"},
       {"expect hit.mole == 0", "1: expect hit.mole == 0: there is no field hit.mole"},
+      {"login\nprint SkillSlots.SkillSlotList.4",
+       "2: print SkillSlots.SkillSlotList.4: SkillSlots.SkillSlotList.4 is a record of IsBuy, SkillDataIndex, "
+       "SkillLevel"},
       {"background\nleave", "2: leave: there is no way out of qvSceneLogin"},
       {"login\nset Ruby -5\nmonkey 1", "3: monkey 1: Ruby is below zero"},
       {"popup 4\ntap onOk", "2: tap onOk: no button onOk is on the screen and enabled"},

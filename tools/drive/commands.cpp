@@ -25,8 +25,6 @@ namespace {
 
 using Engine::KeyCode;
 
-constexpr size_t kMany = 99;
-
 // Time
 
 void FailWithValue(const Call& call) {

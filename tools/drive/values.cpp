@@ -61,6 +61,14 @@ std::optional<std::string> StoredField(const Core::RefCount& record, const std::
   return value ? std::optional(value->Str()) : std::nullopt;
 }
 
+/// "IsBuy, SkillLevel, SkillDataIndex" for a name that leads to a record of the player or of the settings.
+std::optional<std::string> FieldsOf(const std::string& field) {
+  const auto [kind, rest] = SplitAt('.', field);
+  const auto fields = kind == kSettings ? Property::FieldAccess::FieldsOf(&UserConfig(), rest)
+                                        : Property::FieldAccess::FieldsOf(&PlayerRecord(), field);
+  return fields ? std::optional(Util::String::Concatenate(*fields, ", ").Str()) : std::nullopt;
+}
+
 std::optional<bool> Compare(const std::string& left, const std::string& op, const std::string& right) {
   const std::optional<double> a = ToNumber(left), b = ToNumber(right);
   const bool areNumbers = a && b;
@@ -118,7 +126,9 @@ std::optional<std::string> Values::Read(const std::string& field) const {
 
 std::optional<std::string> Values::Get(const std::string& field) {
   if (std::optional<std::string> value = Read(field)) return value;
-  return Fail(m_run.HasEnded() ? "the game has ended" : "there is no field " + field);
+  if (m_run.HasEnded()) return Fail("the game has ended");
+  if (const std::optional<std::string> fields = FieldsOf(field)) return Fail(field + " is a record of " + *fields);
+  return Fail("there is no field " + field);
 }
 
 bool Values::Set(const std::string& field, const std::string& value) {

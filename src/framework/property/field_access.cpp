@@ -1,6 +1,7 @@
 #include "framework/property/field_access.h"
 
 #include "framework/property/checked_text.h"
+#include "framework/property/property_data.h"
 #include "framework/property/property_type_base.h"
 #include "framework/property/property_util.h"
 
@@ -13,6 +14,14 @@ std::optional<Util::String> FieldAccess::Get(const Core::RefCount* object, const
   // Getting and setting share one walk, which only changes the object when it is setting.
   if (!access.Enter(const_cast<Core::RefCount*>(object))) return std::nullopt;
   return access.m_text;
+}
+
+std::optional<Util::Array<Util::String>> FieldAccess::FieldsOf(const Core::RefCount* object,
+                                                               const Util::String& dottedName) {
+  FieldAccess access(dottedName);
+  access.m_isListingFields = true;
+  if (!access.Enter(const_cast<Core::RefCount*>(object)) || access.m_fields.IsEmpty()) return std::nullopt;
+  return access.m_fields;
 }
 
 bool FieldAccess::Set(Core::RefCount* object, const Util::String& dottedName, const Util::String& text) {
@@ -41,6 +50,14 @@ bool FieldAccess::AnswerCount(int count) {
 }
 
 bool FieldAccess::Enter(Core::RefCount* record) {
+  if (AtEnd() && m_isListingFields && record) {
+    for (const Core::Rtti* kind = record->GetRtti(); kind; kind = kind->GetParent()) {
+      if (const PropertyData* table = kind->GetPropertyData()) {
+        for (const auto& [name, field] : table->GetProperties()) m_fields.Append(name);
+      }
+    }
+    return true;
+  }
   if (AtEnd()) return false;
   const PropertyTypeBase* field = Propoerty::PropertyUtil::GetPropertyByName(record, m_steps[m_next++]);
   return field && field->Access(record, *this);

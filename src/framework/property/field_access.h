@@ -20,6 +20,9 @@ class FieldAccess {
  public:
   /// Nothing if the name leads nowhere.
   static std::optional<Util::String> Get(const Core::RefCount* object, const Util::String& dottedName);
+  /// The names of the fields of the record that the name leads to: nothing if it leads nowhere or to a value.
+  static std::optional<Util::Array<Util::String>> FieldsOf(const Core::RefCount* object,
+                                                           const Util::String& dottedName);
   /// False, with nothing changed, if the name leads nowhere or the text is no value of the field's kind.
   static bool Set(Core::RefCount* object, const Util::String& dottedName, const Util::String& text);
 
@@ -46,6 +49,9 @@ class FieldAccess {
   int m_next = 0;
   bool m_isSetting = false;
   Util::String m_text;
+  /// Whether a name that ends at a record is answered with its fields, which are then held here.
+  bool m_isListingFields = false;
+  Util::Array<Util::String> m_fields;
 };
 
 }  // namespace Property

@@ -112,7 +112,10 @@ std::optional<Track> parseTrack(std::string_view text, const Scope& scope, Prope
 std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target) {
   const float delay = attributes.number(kDelay).value_or(0);
   std::vector<Track> tracks;
-  for (const auto& [declared, property] : kProperties) {
+  // Named members rather than a structured binding: clang 14 lets no lambda capture a binding.
+  for (const Animated& animated : kProperties) {
+    const Declared* declared = animated.declared;
+    const Property property = animated.property;
     std::optional<Track> track = attributes.read(*declared, "a list of \"time: value easing\" in order of time",
                                                  [&](std::string_view text, const Scope& scope) {
                                                    return parseTrack(text, scope, property, target.parentSize);

@@ -81,7 +81,8 @@ void CheckBoundAttributes(const ContentView& content, Engine::Renderer& renderer
   const std::vector<std::pair<std::string, int>> declared = DeclaredAttributes(vertex);
   std::vector<const Engine::CodeName*> lacking;
   std::string lackingText;
-  for (const auto& [attribute, location] : Engine::kVertexAttributes) {
+  for (const auto& bound : Engine::kVertexAttributes) {
+    const Engine::CodeName* attribute = bound.first;
     const auto isIt = [&](const auto& written) { return written.first == attribute->Name(); };
     if (renderer.findAttribute(program, attribute->Name()) >= 0 || std::any_of(declared.begin(), declared.end(), isIt))
       continue;

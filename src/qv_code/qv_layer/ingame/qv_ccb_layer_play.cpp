@@ -38,6 +38,7 @@ void qvCCBLayerPlay::DeclareBindings(Engine::Bindings& bind) {
   bind.Member(kAttackControl, m_attackButton);
   bind.Member(kEvadeControl, m_evadeButton);
   m_skillButtons.DeclareBindings(bind);
+  bind.Member("sprSkillCover", m_skillCover);
   bind.Members("BtnPlayItem%d", m_playItemButtons);
   bind.Selector(kSkillSelector, &qvCCBLayerPlay::onSkill);
   bind.Selector("OnSelectPlayItem", &qvCCBLayerPlay::OnSelectPlayItem);

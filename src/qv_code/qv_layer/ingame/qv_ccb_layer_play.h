@@ -112,6 +112,7 @@ class qvCCBLayerPlay : public qvCCBLayerBase {
   Engine::ControlButton* m_attackButton = nullptr;
   Engine::ControlButton* m_evadeButton = nullptr;
   SkillButtons m_skillButtons;
+  Engine::Sprite* m_skillCover = nullptr;  ///< The first skill holder's cover, which the layout names; bound only.
   std::array<Engine::MenuItemImage*, qvDataPlaySpellList::kOfferedCount> m_playItemButtons{};
   std::array<bool, 4> m_enabledGroups{true, true, true, true};
 

@@ -136,6 +136,11 @@ TEST_F(Hud, SkillButtonsGatherAtTheEndWithoutCoveringEachOther) {
   EXPECT_EQ(CentreOf("ctrlSkill2"), end);
 }
 
+TEST_F(Hud, NamesTheCoverOfTheFirstSkillHolderAlone) {
+  Load("ccb_data/ingame_play.ccbi");
+  EXPECT_EQ(Find("sprSkillCover").getParent(), &Find("nodeSkillProgress00"));
+}
+
 TEST_F(Hud, APlayItemIsUsedOnce) {
   PlayerRecord().PlayItemList = {1, 99};
   Start();
