@@ -5,6 +5,7 @@
 #include "action/data/sprite_info.h"
 #include "framework/property/property_data.h"
 #include "framework/property/record_containers.h"
+#include "pack/checks/declared_check.h"
 #include "pack/checks/field_checks.h"
 #include "pack/rule_list.h"
 #include "pack/table_kinds.h"
@@ -72,6 +73,12 @@ TEST(FieldRules, TheListingHasALineForEveryFieldAndNamesThoseThatTakeAnything) {
   EXPECT_EQ(tableFields, declared);
   EXPECT_NE(listing.find("\n" + std::to_string(lines.size()) + " declarations, " + std::to_string(tableFields) +
                          " of them fields of the tables; "),
+            std::string::npos);
+}
+
+TEST(FieldRules, TheListingNamesEachCheckOfTheWholeContentWithWhatItHolds) {
+  const Pack::DeclaredCheck check{"doors that open", "every door has a key somewhere"};
+  EXPECT_NE(Pack::RuleListing(Pack::AllRuleLines()).find("check\tdoors that open\t-\tevery door has a key somewhere\n"),
             std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/factory.h"
 #include "framework/property/property_data.h"
 #include "framework/property/record_containers.h"
+#include "pack/checks/declared_check.h"
 #include "pack/diagnostics.h"
 #include "pack/table_kinds.h"
 #include "platform/engine/code_name.h"
@@ -108,6 +109,8 @@ std::vector<RuleLine> AllRuleLines() {
     lines.push_back({"code name", "layout file", file->Path(),
                      "a layout of content/layouts (" + CodePlace(file->NamedAt()).ToString() + ")", ""});
   }
+  // The checks of what the build makes and of what a player meets.
+  for (const DeclaredCheck* check : DeclaredCheck::All()) lines.push_back({"check", check->name, "", check->holds, ""});
   return lines;
 }
 
