@@ -31,6 +31,8 @@ struct Mistake {
   std::vector<const char*> words = {};  ///< What the report says.
   const char* moveTo = "";              ///< The file then goes by this name.
   bool atFile = false;                  ///< The report names the file alone, for something that it lacks.
+  /// When given, `find` is cut, and `replace` put before the first occurrence of this text instead.
+  const char* before = "";
 };
 
 const Mistake kMistakes[] = {
@@ -1130,6 +1132,20 @@ const Mistake kMistakes[] = {
      .placeText = "anim attack_range\n",
      .words = {"\"attack_range\" must shoot, or the skill",
                "(named at src/qv_code/qv_game/gameplay/skills/ranged_skills.cpp:"}},
+    // Buttons in reach: a node in front of a button that is shown at rest takes its touch. At the node, naming it.
+    {.name = "AShieldMovedInFrontOfTheButtonThatLeavesTheResult",
+     .file = "layouts/ingame_result.xml",
+     .find = "  <shield/>\n",
+     .replace = "  <shield/>\n",
+     .placeText = "<shield/>",
+     .words = {"the <shield> covers the button onNext (layouts/ingame_result.xml:",
+               "which takes no touch at its centre"},
+     .before = "</layout>"},
+    {.name = "AButtonOfAPopupMovedOverAnother",
+     .file = "layouts/ingame_popup_pause.xml",
+     .find = "on=\"owner.onMainMenu\" at=\"356,140\"",
+     .replace = "on=\"owner.onMainMenu\" at=\"356,240\"",
+     .words = {"the <button> covers the button onResume (layouts/ingame_popup_pause.xml:6)"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -1311,7 +1327,12 @@ TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   std::string text = Pack::ReadFile(file).value_or("");
   const size_t at = text.find(mistake.find);
   ASSERT_NE(at, std::string::npos) << mistake.file << " has no " << mistake.find;
-  text.replace(at, std::strlen(mistake.find), mistake.replace);
+  text.replace(at, std::strlen(mistake.find), *mistake.before ? "" : mistake.replace);
+  if (*mistake.before) {
+    const size_t to = text.find(mistake.before);
+    ASSERT_NE(to, std::string::npos) << mistake.file << " has no " << mistake.before;
+    text.insert(to, mistake.replace);
+  }
   fs::remove(file);
   m_dir.write(std::string("content/") + (*mistake.moveTo ? mistake.moveTo : mistake.file), text);
 

@@ -29,6 +29,8 @@ std::vector<RefPtr<Listener>> listenersIn(const Node* scene) {
 /// An earlier listener of the same event may have removed this one, or its node.
 bool isListening(const EventListener* listener) { return listener->getOwner() && listener->getOwner()->isRunning(); }
 
+bool hasOwner(const EventListener* listener) { return listener->getOwner(); }
+
 template <class Listener, class Callback, class Subject>
 void notify(const RefPtr<Listener>& listener, Callback Listener::*member, const Subject& subject) {
   const Callback& callback = listener.get()->*member;
@@ -115,15 +117,35 @@ std::shared_ptr<EventDispatcher::HeldTouch> EventDispatcher::findTouch(int id) c
   return nullptr;
 }
 
-void EventDispatcher::offerToClaim(HeldTouch& held) {
-  for (const RefPtr<TouchListener>& listener : listenersIn<TouchListener>(m_scene)) {
-    if (!listener->onTouchBegan || !isListening(listener)) continue;
+void EventDispatcher::offerToClaim(HeldTouch& held) { offerToClaim(held, m_scene, isListening); }
+
+void EventDispatcher::offerToClaim(HeldTouch& held, const Node* tree, bool (*listens)(const EventListener*)) {
+  for (const RefPtr<TouchListener>& listener : listenersIn<TouchListener>(tree)) {
+    if (!listener->onTouchBegan || !listens(listener)) continue;
     Event event(listener->getOwner());
     if (!listener->onTouchBegan(&held.touch, &event)) continue;
     held.claimants.push_back(listener);
     held.swallowed = listener->swallowsTouches;
     if (held.swallowed) return;
   }
+}
+
+std::vector<RefPtr<Node>> EventDispatcher::claimantsOfTouchAt(const Node& tree, Vec2 location,
+                                                              const std::function<void()>& whileClaimed) {
+  // Apart from any touch of the running scene's, which are numbered from 0.
+  constexpr int kProbe = -1;
+  HeldTouch held{Touch(kProbe, location), {}};
+  offerToClaim(held, &tree, hasOwner);
+  if (whileClaimed) whileClaimed();
+  std::vector<RefPtr<Node>> claimants;
+  for (const RefPtr<TouchListener>& listener : held.claimants) {
+    if (!hasOwner(listener)) continue;
+    claimants.emplace_back(listener->getOwner());
+    if (!listener->onTouchCancelled) continue;
+    Event event(listener->getOwner());
+    listener->onTouchCancelled(&held.touch, &event);
+  }
+  return claimants;
 }
 
 void EventDispatcher::deliver(HeldTouch& held, TouchCallback toClaimants, TouchesCallback toAll) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ class EventDispatcher {
   void setScene(Node* scene);
   void setAcceptsNewTouches(bool accepts) { m_acceptsNewTouches = accepts; }
 
+  /// For tools: the nodes whose listeners would claim a touch at that point if the tree were the running scene, in
+  /// the order in which they are asked; the last swallows it, if one does. The tree need not be on stage. Once
+  /// `whileClaimed` has looked at the tree, each claimant hears that the touch is cancelled, so nothing stays held.
+  static std::vector<RefPtr<Node>> claimantsOfTouchAt(const Node& tree, Vec2 location,
+                                                      const std::function<void()>& whileClaimed = {});
+
  private:
   struct HeldTouch {
     Touch touch;
@@ -51,6 +58,8 @@ class EventDispatcher {
 
   std::shared_ptr<HeldTouch> findTouch(int id) const;
   void offerToClaim(HeldTouch& held);
+  /// Asks the listeners of the tree that pass the test, the topmost first, until one swallows the touch.
+  static void offerToClaim(HeldTouch& held, const Node* tree, bool (*listens)(const EventListener*));
   void deliver(HeldTouch& held, TouchCallback toClaimants, TouchesCallback toAll);
   void deliverToAll(HeldTouch& held, TouchesCallback callback);
   void deliverKey(KeyCode key, KeyCallback callback);

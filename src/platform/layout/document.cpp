@@ -182,6 +182,7 @@ class Expander {
     if (made.size() > 1) m_errors.report(definition.place, "a template must make one node");
     if (made.empty()) return;
     markUse(made.front(), use.place);
+    made.front().usedAs = use.name;
     applyAttributes(use, scope, made.front(), parameters);
     expandChildren(use, scope, made.front().children);
     output.push_back(std::move(made.front()));

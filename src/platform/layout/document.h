@@ -40,6 +40,8 @@ struct Element {
   Place place;
   std::vector<Attribute> attributes;
   std::vector<Element> children;
+  /// For the element that a template made: the template's name, as the file being read uses it.
+  std::string usedAs;
 };
 
 /// Logs mistakes and remembers that there were some. Reading goes on, so that an author sees all of them at once.

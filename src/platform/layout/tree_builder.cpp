@@ -32,7 +32,9 @@ const Declared kMember{kLayoutFile, "any node", "member",
 const Declared kClass{kLayoutFile, "layout layer node sprite", "class", Name("a registered loader")};
 const Declared kCustom{kLayoutFile, "any node with a class", "custom-NAME",
                        Unchecked("the class reads it in its own way, in onAssignCCBCustomProperty")};
-const Declared kOn{kLayoutFile, "button control", "on", Name("a selector of the root, or of the owner as owner.NAME")};
+const Declared kOn{kLayoutFile, "button control", "on",
+                   Name("a selector of the root, or of the owner as owner.NAME; a button that it shows enabled before "
+                        "any timeline has run takes a tap at its centre, with no node in front to take the touch")};
 const Declared kFile{kLayoutFile, "include", "file", Name("another layout, below layouts/")};
 
 // The files' roots.
@@ -49,6 +51,14 @@ const Declared kTimelineLoops{kLayoutFile, "timeline", "loop", Flag()};
 const Declared kTimelineNext{kLayoutFile, "timeline", "next", Name("a timeline of the file")};
 const Declared kCallTime{kLayoutFile, "call", "time", Number(0, 600, "seconds")};
 const Declared kCallHandler{kLayoutFile, "call", "on", Name("a selector of the root, or of the owner as owner.NAME")};
+
+/// What a template makes is written where the file uses the template.
+Place usedAt(const Element& element) {
+  for (const Attribute& attribute : element.attributes) {
+    if (!attribute.use.file.empty()) return attribute.use;
+  }
+  return element.place;
+}
 
 LayoutEdit& layoutEdit() {
   static LayoutEdit edit;
@@ -140,6 +150,8 @@ Node* TreeBuilder::buildNode(const Element& element, Attributes& attributes, Siz
   placeNode(*node, source, element.name != "include");
   if (m_inspectsOnly) noteWordLabel(element, *node);
   if (const Attribute* at = attributes.peek(kAt); at && m_inspectsOnly) m_placements.push_back({node, *at});
+  if (m_inspectsOnly)
+    m_madeNodes.push_back({node, element.usedAs.empty() ? element.name : element.usedAs, usedAt(element)});
   readNames({node, parentSize}, attributes);
   readSelector(*node, attributes);
   readCustomProperties(*node, attributes);
@@ -175,6 +187,7 @@ Node* TreeBuilder::includeLayout(const Element& element, const NodeSource& sourc
   TreeBuilder inner(errors, m_owner, m_includeDepth + 1);
   inner.m_inspectsOnly = m_inspectsOnly;
   Node* root = m_includeDepth < kMaxIncludeDepth ? inner.buildLayout(layoutPath(file)) : nullptr;
+  m_madeNodes.insert(m_madeNodes.end(), inner.m_madeNodes.begin(), inner.m_madeNodes.end());
   if (!root) m_errors.report(element.place, "cannot include \"" + file + '"');
   return root;
 }

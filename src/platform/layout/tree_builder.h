@@ -32,6 +32,13 @@ struct Placement {
   Attribute at;
 };
 
+/// For tools: a node that a file makes, and what the file writes to make it.
+struct MadeNode {
+  RefPtr<Node> node;
+  std::string element;  ///< The element, or the template that makes it.
+  Place place;          ///< Where the file writes it, or uses the template that makes it.
+};
+
 /// Builds the nodes, timelines and bindings of one layout file or one effect.
 /// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
 class TreeBuilder {
@@ -47,6 +54,8 @@ class TreeBuilder {
   const std::vector<WordLabel>& wordLabels() const { return m_wordLabels; }
   /// Gathered only while inspecting, in the file's order; those of included files stay with them.
   const std::vector<Placement>& placements() const { return m_placements; }
+  /// Gathered only while inspecting, parents before their children; those of an included file come before the include.
+  const std::vector<MadeNode>& madeNodes() const { return m_madeNodes; }
 
  private:
   /// The object and the name that a `member` or `on` stands for.
@@ -105,6 +114,7 @@ class TreeBuilder {
   std::vector<std::function<void()>> m_bindingSteps;
   std::vector<WordLabel> m_wordLabels;
   std::vector<Placement> m_placements;
+  std::vector<MadeNode> m_madeNodes;
   /// Where each member is first written.
   std::map<std::string, Place, std::less<>> m_members;
   struct LoadedNode {

@@ -135,6 +135,24 @@ TEST_F(Input, ALayerSwallowsUntilItIsToldOtherwise) {
   EXPECT_EQ(tap(), "a+");
 }
 
+// How a tool asks which node takes a tap, without putting the tree on stage, where its classes would start to run.
+TEST_F(Input, ATreeOffStageIsAskedAsTheRunningSceneWouldBeAndLetGoAtOnce) {
+  const RefPtr<Node> tree = Node::create();
+  Node* top = listen(tree, "top", Answer::Claim, 2);
+  listen(top, "over", Answer::Decline);
+  Node* middle = listen(tree, "middle", Answer::Swallow, 1);
+  listen(tree, "low", Answer::Claim);
+
+  std::vector<Node*> claimants;
+  for (const RefPtr<Node>& node : EventDispatcher::claimantsOfTouchAt(*tree, {10, 10}, [&] { heard += "|"; }))
+    claimants.push_back(node);
+  EXPECT_EQ(std::exchange(heard, {}), "over+top+middle+|top!middle!");
+  EXPECT_EQ(claimants, (std::vector<Node*>{top, middle}));
+
+  scene->addChild(tree);
+  EXPECT_EQ(tap(), "over+top+middle+top-middle-");
+}
+
 TEST_F(Input, NoTouchCrossesAChangeOfScene) {
   listen(scene, "old", Answer::Swallow);
   host.touchDown({}, 1);

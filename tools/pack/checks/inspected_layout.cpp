@@ -88,6 +88,7 @@ std::optional<InspectedLayout> InspectedLayout::Load(const ContentView& content,
     layout.m_timelines = builder.timelines();
     layout.m_wordLabels = builder.wordLabels();
     layout.m_placements = builder.placements();
+    layout.m_madeNodes = builder.madeNodes();
   });
 
   if (!layout.m_root) return std::nullopt;
@@ -132,10 +133,32 @@ std::vector<std::string_view> InspectedLayout::ValuesOf(std::string_view attribu
   return values;
 }
 
+void InspectedLayout::ShowAsRead() {
+  const std::string_view autoplay = Get("autoplay");
+  if (autoplay.empty() || !m_timelines->hasTimeline(autoplay)) return;
+  m_timelines->run(autoplay);
+  m_timelines->stop();
+}
+
 std::optional<InspectedLayout> InspectedLayout::After(std::string_view timeline) const {
   std::optional<InspectedLayout> copy = m_timelines->hasTimeline(timeline) ? Load(*m_content, m_name) : std::nullopt;
   if (copy) copy->m_timelines->showEndOf(timeline);
   return copy;
+}
+
+const Engine::Markup::MadeNode* InspectedLayout::MadeOf(const Engine::Node& node) const {
+  // An include comes after what its file makes, and stands for the included root.
+  const auto made = std::find_if(m_madeNodes.rbegin(), m_madeNodes.rend(),
+                                 [&node](const Engine::Markup::MadeNode& each) { return each.node == &node; });
+  return made == m_madeNodes.rend() ? nullptr : &*made;
+}
+
+Spot InspectedLayout::AtNode(const Engine::Node& node) const {
+  for (const Engine::Node* each = &node; each; each = each->getParent()) {
+    const Engine::Markup::MadeNode* made = MadeOf(*each);
+    if (made && Writes(*made)) return At(made->place);
+  }
+  return At();
 }
 
 Spot InspectedLayout::At() const {

@@ -53,6 +53,15 @@ class InspectedLayout {
   const std::vector<Engine::Markup::WordLabel>& WordLabels() const { return m_wordLabels; }
   /// The nodes that this very file places with `at`, in the file's order.
   const std::vector<Engine::Markup::Placement>& Placements() const { return m_placements; }
+  /// What this file, or one that it includes, writes to make the node; null for a node that code makes.
+  const Engine::Markup::MadeNode* MadeOf(const Engine::Node& node) const;
+  /// Whether this very file writes it, or uses the template that makes it.
+  bool Writes(const Engine::Markup::MadeNode& made) const { return made.place.file == m_markup.place.file; }
+  /// Where this very file writes the node, or the include or the use of a template that brings it; for a node that
+  /// neither writes, where its nearest ancestor is written.
+  Spot AtNode(const Engine::Node& node) const;
+  /// Puts the nodes as the game's reader leaves them: it starts the autoplay timeline, whose first keys apply at once.
+  void ShowAsRead();
   /// A fresh copy, as that timeline leaves it. Nothing when there is no such timeline.
   std::optional<InspectedLayout> After(std::string_view timeline) const;
 
@@ -88,6 +97,7 @@ class InspectedLayout {
   Engine::RefPtr<Engine::TimelineManager> m_timelines;
   std::vector<Engine::Markup::WordLabel> m_wordLabels;
   std::vector<Engine::Markup::Placement> m_placements;
+  std::vector<Engine::Markup::MadeNode> m_madeNodes;
 };
 
 }  // namespace Pack

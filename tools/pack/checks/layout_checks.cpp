@@ -1,9 +1,12 @@
 #include "pack/checks/checks.h"
 #include "pack/checks/inspected_layout.h"
 #include "pack/checks/layout_rules.h"
+#include "platform/engine/event_dispatcher.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/text.h"
 #include "platform/layout/words.h"
+#include "platform/ui/control_button.h"
+#include "platform/ui/menu.h"
 #include "qv_code/qv_layer/challenge/qv_ccb_layer_challenge.h"
 #include "qv_code/qv_layer/challenge/qv_challenge_item.h"
 #include "qv_code/qv_layer/common/qv_ccb_layer_base.h"
@@ -267,6 +270,68 @@ void CheckBindings(const ContentView& content, const InspectedLayout& layout) {
   }
 }
 
+/// What a message calls a node of the file: its element, or the template that makes it, with its place when that
+/// lies in a file that this one includes.
+std::string Described(const InspectedLayout& layout, const Engine::Node& node, const Spot& reported) {
+  const Engine::Markup::MadeNode* made = layout.MadeOf(node);
+  if (!made) return "node";
+  const std::string place = layout.Named(made->place);
+  return "<" + made->element + ">" + (reported.PlaceText().ends_with(place) ? "" : " of " + place);
+}
+
+/// Each button that the file shows enabled at rest, as the reader leaves it, takes a tap at its centre, as the game's
+/// dispatcher hands the touch to the topmost nodes first. A node in front that takes it is reported at its line,
+/// naming the button; a button of the same handler and tag does what the tap was for. A popup stands in front of the
+/// screen that opens it and takes every touch that its own buttons leave, so each file is judged on its own, as the
+/// top layer. The buttons of an included file are judged with that file, since the class that includes it may hide or
+/// disable them as it loads.
+void CheckButtonsInReach(const ContentView& content, const std::string& name) {
+  // A copy of its own, since the taps press its buttons: none of the game's handlers may hear of them.
+  std::optional<InspectedLayout> layout = InspectedLayout::Load(content, name);
+  if (!layout) return;
+  layout->ShowAsRead();
+  std::vector<Engine::Button*> buttons;
+  for (Engine::Node* node : layout->AllNodes()) {
+    auto* button = dynamic_cast<Engine::Button*>(node);
+    if (!button) continue;
+    if (auto* control = dynamic_cast<Engine::Control*>(button)) control->setHandler(nullptr);
+    if (auto* item = dynamic_cast<Engine::MenuItem*>(button)) item->setCallback(nullptr);
+    buttons.push_back(button);
+  }
+  for (Engine::Button* button : buttons) {
+    // A button without a handler only swallows touches; one that is hidden, disabled or off the screen is not there
+    // to be tapped.
+    const Engine::Markup::MadeNode* made = layout->MadeOf(*button);
+    const Engine::Vec2 middle = button->getWorldBoundingBox().center();
+    if (!made || !layout->Writes(*made) || button->getSelectorName().empty() ||
+        !Engine::Rect(Engine::kDesignSize).contains(middle) || !button->acceptsTouchAt(middle))
+      continue;
+    bool takesIt = false;
+    Engine::Node* inFront = nullptr;
+    const std::vector<Engine::RefPtr<Engine::Node>> claimants =
+        Engine::EventDispatcher::claimantsOfTouchAt(layout->Root(), middle, [&] {
+          takesIt = button->isHeld();
+          // A menu claims the touch for the item that it presses.
+          for (Engine::Button* other : buttons) {
+            if (other != button && other->isHeld() && !inFront) inFront = other;
+          }
+        });
+    if (!inFront && !claimants.empty()) inFront = claimants.back();
+    const auto* taker = dynamic_cast<const Engine::Button*>(inFront);
+    if (takesIt ||
+        (taker && taker->getSelectorName() == button->getSelectorName() && taker->getTag() == button->getTag()))
+      continue;
+    const std::string covered = "the button " + button->getSelectorName() + " (" + layout->Named(made->place) + ")";
+    if (!inFront) {
+      layout->AtNode(*button).Require(false, covered + " takes no touch at its centre, though it is shown and enabled");
+      continue;
+    }
+    const Spot spot = layout->AtNode(*inFront);
+    spot.Require(false, "the " + Described(*layout, *inFront, spot) + " covers " + covered +
+                            ", which takes no touch at its centre");
+  }
+}
+
 /// A cut scene's rows must name story pages.
 void CheckUseAsStoryPage(const ContentView& content, const std::string& name, const InspectedLayout& layout) {
   for (const auto& [key, page] : content.Table<qvDataCutSceneList>().Rows) {
@@ -312,6 +377,7 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   }
   CheckEveryTimelineIsPlayed(*layout, PlayedTimelines(*layout, expectations));
   CheckWordsFitInEveryLanguage(content, name, *layout);
+  CheckButtonsInReach(content, name);
 }
 
 }  // namespace
