@@ -1,4 +1,5 @@
 #include "pack/checks/checks.h"
+#include "pack/checks/declared_check.h"
 #include "pack/checks/inspected_layout.h"
 #include "pack/checks/layout_rules.h"
 #include "platform/engine/event_dispatcher.h"
@@ -285,6 +286,11 @@ std::string Described(const InspectedLayout& layout, const Engine::Node& node, c
 /// screen that opens it and takes every touch that its own buttons leave, so each file is judged on its own, as the
 /// top layer. The buttons of an included file are judged with that file, since the class that includes it may hide or
 /// disable them as it loads.
+const DeclaredCheck kButtonsInReach{
+    "buttons in reach",
+    "each button that a layout shows enabled at rest takes a tap at its centre; a node in front that takes it is "
+    "reported at its line, naming the button"};
+
 void CheckButtonsInReach(const ContentView& content, const std::string& name) {
   // A copy of its own, since the taps press its buttons: none of the game's handlers may hear of them.
   std::optional<InspectedLayout> layout = InspectedLayout::Load(content, name);
