@@ -17,12 +17,13 @@ bool NeedsRule(const PropertyTypeBase& field) {
   return field.GetType() != Util::Variant::Type::Bool && !dynamic_cast<const Property::RecordField*>(&field);
 }
 
-/// "Class::Field" for each field of the classes that the tables or the sprite definitions read that fails the test,
-/// one a line.
+/// "Class::Field" for each field of the classes that the tables, the sprite definitions or the rows of skill
+/// properties set that fails the test, one a line.
 template <class Fails>
 std::string FieldsThat(Fails fails) {
   std::string named;
-  for (const auto classes : {Pack::ClassesReadByTables(), Pack::ClassesReadBySpriteDefinitions()}) {
+  for (const auto classes :
+       {Pack::ClassesReadByTables(), Pack::ClassesReadBySpriteDefinitions(), Pack::ClassesSetBySkillRows()}) {
     for (const Core::Rtti* type : classes) {
       if (!type->GetPropertyData()) continue;
       for (const auto& [name, field] : type->GetPropertyData()->GetProperties()) {
@@ -37,6 +38,16 @@ TEST(FieldRules, TheSpriteDefinitionsReadEveryKindOfNotify) {
   const auto classes = Pack::ClassesReadBySpriteDefinitions();
   for (const Core::Rtti* read : {&tFrameInfo::ms_Rtti, &tAnimNotify_PlaySound::ms_Rtti, &tAnimNotify_Move::ms_Rtti})
     EXPECT_NE(std::ranges::find(classes, read), classes.end()) << read->GetName().Str();
+}
+
+// A row names its skill's class, so every class of skill state is one whose fields a row may set.
+TEST(FieldRules, TheSkillRowsSetTheFieldsOfEveryClassOfSkillState) {
+  const auto classes = Pack::ClassesSetBySkillRows();
+  for (const char* state : {"CmpStateSkill", "CmpStateBase", "qvCmpSkillMeleeAction", "qvCmpSkillDodge"}) {
+    EXPECT_NE(std::ranges::find(classes, state, [](const Core::Rtti* type) { return type->GetName().Str(); }),
+              classes.end())
+        << state;
+  }
 }
 
 TEST(FieldRules, EveryFieldThatATableOrASpriteDefinitionReadsHasARule) {

@@ -95,6 +95,7 @@ std::vector<RuleLine> AllRuleLines() {
   std::vector<RuleLine> lines;
   AddFieldLines("table", ClassesReadByTables(), PlacesOfClasses(), lines);
   AddFieldLines("sprite definition", ClassesReadBySpriteDefinitions(), {}, lines);
+  AddFieldLines("skill property", ClassesSetBySkillRows(), {}, lines);
   for (const Engine::Declared* declared : Engine::Declared::All()) {
     const bool isUnchecked = declared->rule.kind == Engine::Rule::Kind::Unchecked;
     lines.push_back({declared->fileKind, declared->element, declared->attribute, declared->rule.Describe(),

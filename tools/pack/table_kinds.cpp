@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "action/data/sprite_info.h"
+#include "action/runtime/states/cmp_state_skill.h"
 #include "framework/core/factory.h"
 #include "framework/property/property_data.h"
 
@@ -64,6 +65,16 @@ std::span<const Core::Rtti* const> ClassesReadBySpriteDefinitions() {
   // The list names the files of the definitions, each of which holds one tObjectInfo.
   static const std::vector<const Core::Rtti*> classes =
       ClassesWithRecords({&tObjectList::ms_Rtti, &tObjectInfo::ms_Rtti});
+  return classes;
+}
+
+std::span<const Core::Rtti* const> ClassesSetBySkillRows() {
+  static const std::vector<const Core::Rtti*> classes = [] {
+    std::vector<const Core::Rtti*> found;
+    for (const Core::Rtti* state : Core::Factory::Instance()->GetDerivedClassList(CmpStateSkill::ms_Rtti.GetName()))
+      AddWithRecords(*state, found);
+    return found;
+  }();
   return classes;
 }
 

@@ -41,4 +41,8 @@ std::span<const Core::Rtti* const> ClassesReadByTables();
 /// list of definitions, a definition, and the records that it holds.
 std::span<const Core::Rtti* const> ClassesReadBySpriteDefinitions();
 
+/// Every class whose fields a row of the skill property table may set by name: each class of skill state, and its
+/// parents, each once.
+std::span<const Core::Rtti* const> ClassesSetBySkillRows();
+
 }  // namespace Pack

@@ -41,6 +41,11 @@ inline constexpr Property::NameKind kProjectileAnimation{.meaning =
                                                              "an animation of the sprite definition \"projectile\""};
 inline constexpr Property::NameKind kSpellEffectOrNone{.meaning = "an effect of effects/pot_effect.xml",
                                                        .optional = true};
+/// A skill's row names its state and its icon, in the skill's table and in the fields of the state that it makes.
+inline constexpr Property::NameKind kSkillIconOrNone{
+    .meaning = "the base name of a skill's two pictures in icon_skill/", .optional = true};
+inline constexpr Property::NameKind kStateName{
+    .meaning = "the name of a state in a fighter's state machine, which no other of its states has"};
 
 /// What a spell that holds shares of an actor's own stats may give: 0.5 adds half of a stat. A share is a fraction;
 /// the spell's status is held to it by the content check, since amounts share the field.
@@ -54,5 +59,7 @@ inline constexpr Property::Components kPictureBox{.z = Property::AtLeast(0, "the
 inline constexpr Property::FreeText kUnread{"the game reads it nowhere"};
 inline constexpr Property::FreeText kDesignersNote{"it is a note for designers, which the game reads nowhere"};
 inline constexpr Property::FreeText kPointOfPicture{"a point that a picture is placed by may lie beyond its edges"};
+inline constexpr Property::FreeText kStateAnimation{
+    "the checks of the rigs look it up in each fighter that has the state"};
 
 }  // namespace FieldKind

@@ -350,9 +350,10 @@ class TileSetReader {
 
 class MapReader {
  public:
-  explicit MapReader(const XmlFile& file) : m_file(file), m_map(*file.root()) {}
+  MapReader(const XmlFile& file, MapLines* lines) : m_file(file), m_map(*file.root()), m_lines(lines) {}
 
   TileMap* read() {
+    if (m_lines) m_lines->map = m_map.GetLineNum();
     if (!readGrid()) return nullptr;
     for (const Element& set : XmlChildren(m_map, "tileset")) readTileSet(set);
     for (const Element& element : XmlChildren(m_map)) {
@@ -458,6 +459,7 @@ class MapReader {
     if (!readCells(*data, cells)) return;
 
     auto* layer = create<TileLayer>(m_catalog, m_size, std::move(cells));
+    if (m_lines) m_lines->layers.emplace(name, element.GetLineNum());
     layer->setName(name);
     layer->setPosition(attributes.number(kOffsetX, 0.0f), -attributes.number(kOffsetY, 0.0f));
     layer->setVisible(attributes.flag(kVisible, true));
@@ -501,17 +503,19 @@ class MapReader {
     const std::string name(attributes.text(kGroupName).value_or(""));
     requireUnique(m_groupNames, group, name, "a group");
     std::vector<ValueMap> objects;
+    std::vector<MapLines::Object> lines;
     for (const Element& object : XmlChildren(group)) {
       if (object.Name() == std::string_view("object")) {
-        objects.push_back(readObject(object));
+        objects.push_back(readObject(object, lines.emplace_back()));
       } else {
         refuseChild(m_file, group, object, kMap);
       }
     }
+    if (m_lines) m_lines->groups.emplace(name, std::move(lines));
     m_groups.emplace_back(name, std::move(objects));
   }
 
-  ValueMap readObject(const Element& object) const {
+  ValueMap readObject(const Element& object, MapLines::Object& lines) const {
     const Attributes attributes(m_file, object, kMap);
     attributes.skip({&kObjectId});
     GivenValues given;
@@ -561,6 +565,8 @@ class MapReader {
           given, values);
     }
     holdToKind(object, kind, given);
+    lines.line = object.GetLineNum();
+    for (const auto& [key, value] : given) lines.keys.emplace(key, m_file.lineOf(*value.element, value.attribute));
     return values;
   }
 
@@ -609,6 +615,7 @@ class MapReader {
   std::map<std::string, const Element*, std::less<>> m_groupNames;
   std::vector<TileLayer*> m_layers;
   std::vector<ObjectGroup> m_groups;
+  MapLines* m_lines;
 };
 
 }  // namespace
@@ -619,9 +626,9 @@ std::optional<bool> readFlag(std::string_view text) {
   return std::nullopt;
 }
 
-TileMap* readMap(std::string_view path) {
+TileMap* readMap(std::string_view path, MapLines* lines) {
   const XmlFile file(path, "map");
-  return file.root() ? MapReader(file).read() : nullptr;
+  return file.root() ? MapReader(file, lines).read() : nullptr;
 }
 
 }  // namespace Engine::Tmx

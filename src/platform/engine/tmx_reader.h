@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class TileMap;
@@ -32,7 +35,21 @@ inline constexpr const char* kTileProperty = "tile property";
 /// A boolean attribute's value: Tiled writes "0" and "1", and "true" and "false" are read too. Nothing for other text.
 std::optional<bool> readFlag(std::string_view text);
 
-/// An autoreleased map, or null after a logged error for a file that is malformed or has no grid.
-TileMap* readMap(std::string_view path);
+/// Where the values that the reader takes from a map are written, for a report about what it made of them.
+struct MapLines {
+  struct Object {
+    int line = 0;
+    /// Of each value that the reader takes, attribute or property, by the key under which the object holds it.
+    std::map<std::string, int, std::less<>> keys;
+  };
+
+  int map = 0;
+  std::map<std::string, int, std::less<>> layers;                  ///< By name; the first of a name.
+  std::map<std::string, std::vector<Object>, std::less<>> groups;  ///< By name, one for each object, in order.
+};
+
+/// An autoreleased map, or null after a logged error for a file that is malformed or has no grid. With `lines`, they
+/// are noted there too.
+TileMap* readMap(std::string_view path, MapLines* lines = nullptr);
 
 }  // namespace Engine::Tmx

@@ -207,5 +207,28 @@ TEST_F(TileMaps, AValueThatCannotBeReadIsLoggedAndTakenAsAbsent) {
   }
 }
 
+// A property may give its value as its text, and a class stands for a type: each counts where it is written.
+TEST_F(TileMaps, NotesTheLineOfEachValueThatItTakes) {
+  std::string text = kMap;
+  const std::string given = "<property name=\"open\" value=\"true\"/>";
+  text.replace(text.find(given), given.size(), "\n        <property name=\"open\">true</property>\n      ");
+  text.replace(text.find("type=\"12 b\""), 11, "\n        class=\"12 b\"");
+  assets.write("maps/stage.tmx", text);
+  Tmx::MapLines lines;
+  TileMap* map = Tmx::readMap("maps/stage.tmx", &lines);
+  ASSERT_TRUE(map);
+
+  EXPECT_EQ(map->getObjectGroup("things")->getObjects()[0].get("open").asString(), "true");
+  EXPECT_EQ(lines.map, 1);
+  EXPECT_EQ(lines.layers, (std::map<std::string, int, std::less<>>{{"ground", 5}, {"far", 7}}));
+  ASSERT_EQ(lines.groups.at("things").size(), 2u);
+  const Tmx::MapLines::Object& door = lines.groups.at("things")[0];
+  EXPECT_EQ(door.line, 9);
+  EXPECT_EQ(door.keys,
+            (std::map<std::string, int, std::less<>>{
+                {"name", 9}, {"type", 10}, {"x", 10}, {"y", 10}, {"width", 10}, {"height", 10}, {"open", 12}}));
+  EXPECT_EQ(lines.groups.at("things")[1].keys.at("gid"), 14);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -17,13 +17,10 @@ void CheckAttacks(const ContentView& content) {
 }
 
 void CheckEffectAnimations(const ContentView& content) {
-  const std::filesystem::path file = content.ContentFolder() / "effects/pot_effect.xml";
-  const std::optional<XmlNode> effects = XmlNode::Load(file, content.Mistakes());
-  if (!effects) return;
+  const std::set<std::string, std::less<>>* effects = content.Effects();
   // Code names the file too, as it names no row.
   const auto require = [&](const Spot& spot, std::string_view name, const std::string& lack) {
-    const auto isIt = [&](const XmlNode& node) { return node.name == "effect" && node.Get("name") == name; };
-    spot.Require(std::any_of(effects->children.begin(), effects->children.end(), isIt), lack + Quoted(name));
+    if (effects) spot.Require(effects->contains(name), lack + Quoted(name));
   };
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const Spot code = content.At(CodePlace(name->NamedAt()));

@@ -11,8 +11,12 @@
 #include "pack/property_xml.h"
 #include "pack/rig/rig_recipe.h"
 #include "pack/table_kinds.h"
+#include "platform/effects/effect_library.h"
+#include "platform/host/files.h"
 #include "platform/host/language.h"
+#include "platform/host/log.h"
 #include "platform/layout/document.h"
+#include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/skill_rows.h"
 
 namespace Pack {
@@ -117,6 +121,26 @@ std::optional<std::filesystem::path> ContentView::SourceOfCopy(std::string_view 
 
 const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sprites(SpriteDataType list) const {
   return m_sprites.at(list);
+}
+
+const std::set<std::string, std::less<>>* ContentView::Effects() const {
+  if (!m_effects) {
+    const std::string usualRoot = Host::assetRoot();
+    Host::setAssetRoot(std::filesystem::absolute(m_out).native());
+    const Host::LogSink usualSink = Host::setLogSink([](Host::LogPriority, std::string_view, std::string_view) {});
+    Engine::EffectLibrary& library = Engine::EffectLibrary::instance();
+    const std::string key = library.addData(qvResourceManager::kEffectFile.Name());
+    if (key.empty()) {
+      m_effects.emplace();
+    } else {
+      const std::vector<std::string> names = library.animationNames(key);
+      m_effects.emplace(std::in_place, names.begin(), names.end());
+    }
+    library.clear();
+    Host::setLogSink(usualSink);
+    Host::setAssetRoot(usualRoot);
+  }
+  return *m_effects ? &**m_effects : nullptr;
 }
 
 /// The field of that name that the class or one of its bases declares, or null.

@@ -62,6 +62,9 @@ class ContentView {
   std::optional<std::filesystem::path> SourceOfCopy(std::string_view packaged) const;
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
+  /// The effects that the game plays by name, as its effect reader makes them of their packaged file, templates and
+  /// conditions applied; null when the reader refuses the file, which the check of the game's readers reports.
+  const std::set<std::string, std::less<>>* Effects() const;
   /// The packaged lists of sprite definitions that the game loads, each below the packaged folder.
   static constexpr std::pair<SpriteDataType, const char*> kSpriteLists[] = {
       {SpriteDataType::Character, "data_ntp/data_sprite_character.bin"},
@@ -125,6 +128,7 @@ class ContentView {
   std::vector<const Core::RefCount*> m_rows;
   std::set<std::string, std::less<>> m_files;
   std::map<SpriteDataType, std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>> m_sprites;
+  mutable std::optional<std::optional<std::set<std::string, std::less<>>>> m_effects;
 };
 
 /// The container of any table.

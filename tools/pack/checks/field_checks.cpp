@@ -20,27 +20,18 @@
 namespace Pack {
 namespace {
 
+/// One value of a field, and where it is written.
+struct Value {
+  Util::String text;
+  Spot spot;
+};
+
 /// What the resolvers share while the content is checked.
 class Lookup {
  public:
   explicit Lookup(const ContentView& content) : content(content) {}
 
-  /// The names of the effects in the effect player's file.
-  const std::set<std::string, std::less<>>& Effects() {
-    if (!m_effects) {
-      m_effects.emplace();
-      const std::optional<XmlNode> effects =
-          XmlNode::Load(content.ContentFolder() / "effects/pot_effect.xml", content.Mistakes());
-      for (const XmlNode& effect : effects ? effects->children : std::vector<XmlNode>()) {
-        if (effect.name == "effect") m_effects->emplace(effect.Get("name"));
-      }
-    }
-    return *m_effects;
-  }
   const ContentView& content;
-
- private:
-  std::optional<std::set<std::string, std::less<>>> m_effects;
 };
 
 /// Holds one value of a field of `row` to its kind of name.
@@ -79,7 +70,11 @@ void RequireSkillProperty(Lookup& lookup, const Spot& spot, const Core::RefCount
                state->GetName().Str() + " has no " + Quoted(name));
 }
 
-/// The row is read as text, so the property's own rule is asked here rather than by the table's reader.
+void CheckName(Lookup& lookup, const Core::RefCount& row, const PropertyTypeBase& field, const Value& value);
+void CheckFile(const PropertyTypeBase& field, const Value& value);
+
+/// The row is read as text, so the property's own rule is asked here rather than by the table's reader: its range,
+/// and the file or the thing that it names.
 void RequireSkillPropertyValue(Lookup& lookup, const Spot& spot, const Core::RefCount& row, const Util::String& value) {
   const qvDataSkillProperty& property = As<qvDataSkillProperty>(row);
   const Core::Rtti* state = SkillClassOf(lookup.content, property);
@@ -87,8 +82,11 @@ void RequireSkillPropertyValue(Lookup& lookup, const Spot& spot, const Core::Ref
       state ? Propoerty::PropertyUtil::GetPropertyByName(state->Create(), property.PropName) : nullptr;
   if (!field) return;
   const std::optional<Util::String> problem = Property::ProblemWith(*field, value);
-  spot.Require(!problem, "is no value of " + property.PropName.Str() + " in " + state->GetName().Str() + ": " +
-                             Quoted(value) + " " + problem.value_or("").Str());
+  if (!spot.Require(!problem, "is no value of " + property.PropName.Str() + " in " + state->GetName().Str() + ": " +
+                                  Quoted(value) + " " + problem.value_or("").Str()))
+    return;
+  if (field->GetFileKind()) CheckFile(*field, {value, spot});
+  if (field->GetNameKind()) CheckName(lookup, row, *field, {value, spot});
 }
 
 void RequireRandomBounds(Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& value) {
@@ -153,7 +151,8 @@ const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
      }},
     {&FieldKind::kSpellEffectOrNone,
      [](Lookup& lookup, const Spot& spot, const Core::RefCount&, const Util::String& name) {
-       spot.Require(lookup.Effects().contains(name.View()), "there is no effect " + Quoted(name.View()));
+       const std::set<std::string, std::less<>>* effects = lookup.content.Effects();
+       if (effects) spot.Require(effects->contains(name.View()), "there is no effect " + Quoted(name.View()));
      }},
     {&FieldKind::kCharacterSprite,
      [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& name) {
@@ -171,9 +170,9 @@ const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
     {&FieldKind::kLayout, [](Lookup&, const Spot& spot, const Core::RefCount&,
                              const Util::String& name) { spot.RequirePicture(PackagedLayoutPath(name)); }},
     {&FieldKind::kSkillIconOrNone,
-     [](Lookup&, const Spot& spot, const Core::RefCount& row, const Util::String&) {
-       spot.RequirePicture(As<qvDataSkill>(row).GetIconPath().View());
-       spot.RequirePicture(As<qvDataSkill>(row).GetSelectedIconPath().View());
+     [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& icon) {
+       spot.RequirePicture(qvDataSkill::GetIconPath(icon).View());
+       spot.RequirePicture(qvDataSkill::GetSelectedIconPath(icon).View());
      }},
     {&FieldKind::kStateName, [](Lookup&, const Spot& spot, const Core::RefCount&,
                                 const Util::String& name) { spot.Require(!name.IsEmpty(), "must not be empty"); }},
@@ -228,12 +227,6 @@ void ForEachField(const Core::RefCount& object, const std::string& prefix, Visit
     }
   }
 }
-
-/// One value of a field, and where it is written.
-struct Value {
-  Util::String text;
-  Spot spot;
-};
 
 /// The values of a field: one, or each element of a list or a fixed array at its own place.
 std::vector<Value> ValuesOf(const ContentView& content, const Core::RefCount& row, const Core::RefCount& object,

@@ -1,6 +1,9 @@
+#include <map>
+
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/checks/inspected_layout.h"
 #include "pack/checks/stage_map.h"
 #include "platform/engine/tmx_reader.h"
 #include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
@@ -131,20 +134,42 @@ class MapCheck {
     }
   }
 
-  /// For the modes in which nothing removes an obstacle.
-  void RequireInReach(const Object& object, float margin = 0) const {
-    for (const Object* hero : m_map.FindAll(kPlayer)) {
-      const float left = std::min(hero->x, object.x - margin), right = std::max(hero->x, object.x + margin);
-      const bool isBlocked = Has(kObstacle, [&](const Object* wall) { return wall->x > left && wall->x < right; });
-      At(object).Require(!isBlocked && left >= 0 && right <= m_map.GetWidth(),
-                         "the hero cannot get to all that comes here");
+  /// For the modes in which nothing removes an obstacle. Either the thing or the hero may stand in the wrong place, so
+  /// a hero who cannot get to one is reported too, once, with the count.
+  class Reach {
+   public:
+    explicit Reach(const MapCheck& check) : m_check(check) {}
+
+    void Require(const Object& object, float margin = 0) {
+      for (const Object* hero : m_check.m_map.FindAll(kPlayer)) {
+        const float left = std::min(hero->x, object.x - margin), right = std::max(hero->x, object.x + margin);
+        const bool isBlocked =
+            m_check.Has(kObstacle, [&](const Object* wall) { return wall->x > left && wall->x < right; });
+        if (m_check.At(object).Require(!isBlocked && left >= 0 && right <= m_check.m_map.GetWidth(),
+                                       "the hero cannot get to all that comes here"))
+          continue;
+        ++m_unreached[hero];
+      }
     }
-  }
+
+    void ReportHeroes() const {
+      for (const auto& [hero, count] : m_unreached) {
+        m_check.At(*hero).Require(false, "the hero cannot get to all that comes here: " + std::to_string(count) +
+                                             (count == 1 ? " thing lies" : " things lie") + " beyond an obstacle");
+      }
+    }
+
+   private:
+    const MapCheck& m_check;
+    std::map<const Object*, int> m_unreached;
+  };
 
   void CheckKillAll() const {
+    Reach reach(*this);
     for (const Object& object : m_map.GetObjects()) {
-      if (IsCharacter(object)) RequireInReach(object);
+      if (IsCharacter(object)) reach.Require(object);
     }
+    reach.ReportHeroes();
     AtMap().Require(Has(kEnemy) || Has(kBoss), "needs an enemy, or it is won at once");
     AtMap().Require(Has(kBoss) || !Has(kMinion), "minions come only with a boss");
     const int badge = m_stage.GetBadgeCharacter();
@@ -155,17 +180,19 @@ class MapCheck {
 
   void CheckDefence() const {
     AtMap().Require(Has(kCompanion), "needs a \"player_ai\" to defend");
+    Reach reach(*this);
     for (const Object* enemy : m_map.FindAll(kEnemy)) {
-      RequireInReach(*enemy);
+      reach.Require(*enemy);
       At(*enemy).Require(Has(kCompanion, [&](const Object* companion) { return companion < enemy; }),
                          "must be listed after the companion, or it never goes for her");
     }
     for (const Object* point : m_map.FindAll(kSpawnPoint)) {
-      RequireInReach(*point, kWaveSpread);
+      reach.Require(*point, kWaveSpread);
       for (const char* name : kWaveSpawnPoint) {
         At(*point).Require(point->properties.contains(name), "counts only with the property " + Quoted(name));
       }
     }
+    reach.ReportHeroes();
     const qvDataDefenceStage* timetable = m_content.Table<qvDataDefenceStageList>().Find(m_stage.StageData.AsInt());
     if (!timetable) return;
     Util::String pattern = timetable->spawn_pattern;
@@ -244,6 +271,8 @@ class MapCheck {
 }  // namespace
 
 void CheckMaps(const ContentView& content) {
+  // The game's reader loads the pictures of the tile sets too.
+  const LayoutStage stage(content);
   for (const auto& [key, stage] : content.Table<qvDataWorld>().Rows) {
     for (int index = 0; index < stage->MapList.Size(); ++index) {
       // A missing map is reported with the stage's other files.

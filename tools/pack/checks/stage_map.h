@@ -7,21 +7,23 @@
 #include <vector>
 
 #include "pack/diagnostics.h"
+#include "platform/engine/tile_map.h"
+#include "platform/engine/tmx_reader.h"
 
 namespace Pack {
 
 class ContentView;
-struct XmlNode;
 
-/// What the checks need of a TMX file: the shape of its floor, and its objects. Loading reports whatever would keep the
-/// game from reading the file, or from walking its floor.
+/// What the checks need of a TMX file, as the game's map reader makes it: the shape of its floor, and its objects,
+/// with the lines where the reader took each value. Loading reports whatever would keep the game from walking the
+/// floor; what the reader itself refuses is the check of the game's readers' to report.
 class StageMap {
  public:
   using Properties = std::map<std::string, std::string, std::less<>>;
 
   struct Object {
-    /// The empty text for a property that it lacks.
-    std::string Get(std::string_view property) const;
+    /// The empty text for a key that it lacks.
+    std::string Get(std::string_view key) const;
     /// Where an attribute or a property is written; the object's own line for one that it lacks.
     Place PlaceOf(std::string_view key) const;
 
@@ -32,8 +34,8 @@ class StageMap {
     float x = 0;
     float bottom = 0;  ///< Above the map's lower edge.
     float height = 0;
-    Properties properties;
-    std::map<std::string, int, std::less<>> keyLines;  ///< Of attributes, and of properties, which the game reads.
+    Properties properties;  ///< Each value that the reader took, attribute or property, as text.
+    std::map<std::string, int, std::less<>> keyLines;  ///< Where the reader took each.
   };
 
   /// `path` is the packaged one, below "level/". Nothing for a file that is too broken to be judged any further.
@@ -57,17 +59,13 @@ class StageMap {
 
   explicit StageMap(const ContentView& content) : m_content(&content) {}
 
-  void ReadTileSet(const XmlNode& reference, const std::filesystem::path& packagedFolder);
-  std::optional<std::vector<uint32_t>> ReadCells(const XmlNode& layer, int columns) const;
-  void ReadPlatforms(const XmlNode& layer, const std::optional<std::vector<uint32_t>>& cells, int columns);
-  void ReadFloor(const XmlNode& layer, const std::vector<uint32_t>& cells, int columns);
-  std::optional<Surface> SurfaceOf(uint32_t cell, const XmlNode& layer) const;
-  void ReadObject(const XmlNode& element);
-  bool Require(const XmlNode& element, bool holds, const std::string& rule) const;
+  void ReadFloor(const Engine::TileMap& tiled, const Engine::TileLayer& layer, const Place& place);
+  std::optional<Surface> SurfaceOf(const Engine::TileMap& tiled, int gid, const Place& place) const;
+  void ReadObject(const Engine::TileMap& tiled, const Engine::ValueMap& values,
+                  const Engine::Tmx::MapLines::Object& lines);
 
   const ContentView* m_content;
   Place m_place;
-  std::map<uint32_t, Properties> m_tiles;  ///< By GID.
   std::vector<Surface> m_floor;
   std::vector<Object> m_objects;
 };

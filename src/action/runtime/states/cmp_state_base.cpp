@@ -1,5 +1,6 @@
 #include "action/runtime/states/cmp_state_base.h"
 
+#include "action/data/action_field_kinds.h"
 #include "action/data/action_util.h"
 #include "action/runtime/states/cmp_state_manager.h"
 #include "framework/property/property_data.h"
@@ -19,7 +20,7 @@ void Announce(const CmpStateBase& state, ActionGame::StatePhase phase) {
 PUMO_REGISTER_PERSISTENT(CmpStateBase);
 
 void CmpStateBase::DefineProperties(Property::PropertyData& table) {
-  table.Add(kAnimNameField, &CmpStateBase::AnimName);
+  table.Add(kAnimNameField, &CmpStateBase::AnimName, FieldKind::kStateAnimation);
 }
 
 void CmpStateBase::OnDeactivate() {

@@ -1,5 +1,6 @@
 #include "action/runtime/states/cmp_state_skill.h"
 
+#include "action/data/action_field_kinds.h"
 #include "action/runtime/components/cmp_status.h"
 #include "action/runtime/states/cmp_state_manager.h"
 #include "action/runtime/world/action_world.h"
@@ -19,11 +20,12 @@ constexpr std::string_view kCompanionController = "qvCmpDeruController";
 PUMO_REGISTER_PERSISTENT(CmpStateSkill);
 
 void CmpStateSkill::DefineProperties(Property::PropertyData& table) {
-  table.Add("SkillName", &CmpStateSkill::SkillName);
+  table.Add("SkillName", &CmpStateSkill::SkillName, FieldKind::kStateName);
   table.Add("CoolTime", &CmpStateSkill::CoolTime, Property::AtLeast(0));
   table.Add(kSkillRangeField, &CmpStateSkill::SkillRange, Property::AtLeast(0));
-  table.Add("SkillIconName", &CmpStateSkill::SkillIconName);
-  table.Add("SkillSlot", &CmpStateSkill::SkillSlot);
+  table.Add("SkillIconName", &CmpStateSkill::SkillIconName, FieldKind::kSkillIconOrNone);
+  table.Add("SkillSlot", &CmpStateSkill::SkillSlot,
+            Property::Between(0, kSkillSlotCount - 1, "a slot of the fighter's state machine"));
   table.Add("IsTargetToSameTeam", &CmpStateSkill::IsTargetToSameTeam);
 }
 

@@ -69,10 +69,6 @@ inline constexpr Property::NameKind kProjectileClass{.meaning = "a class of proj
 inline constexpr Property::NameKind kSkillClass{.meaning = "a class of skill state"};
 inline constexpr Property::NameKind kSceneClass{.meaning = "a class of scene"};
 inline constexpr Property::NameKind kLayout{.meaning = "a layout, by the name of its packaged file"};
-inline constexpr Property::NameKind kSkillIconOrNone{
-    .meaning = "the base name of a skill's two pictures in icon_skill/", .optional = true};
-inline constexpr Property::NameKind kStateName{
-    .meaning = "the name of a state in a fighter's state machine, which no other of its states has"};
 inline constexpr Property::NameKind kSkillProperty{.meaning = "a property of the class of the row's skill"};
 inline constexpr Property::NameKind kSkillPropertyValue{
     .meaning = "a value that the rule of the property that PropName names admits"};

@@ -57,12 +57,12 @@ Util::String qvDataSkill::GetProperty(std::string_view name) const {
   return value;
 }
 
-Util::String qvDataSkill::GetIconPath() const {
-  return Util::String::StaticFormat("icon_skill/%s.png", SkillIcon.AsCharPtr());
+Util::String qvDataSkill::GetIconPath(const Util::String& icon) {
+  return Util::String::StaticFormat("icon_skill/%s.png", icon.AsCharPtr());
 }
 
-Util::String qvDataSkill::GetSelectedIconPath() const {
-  return Util::String::StaticFormat("icon_skill/%s_on.png", SkillIcon.AsCharPtr());
+Util::String qvDataSkill::GetSelectedIconPath(const Util::String& icon) {
+  return Util::String::StaticFormat("icon_skill/%s_on.png", icon.AsCharPtr());
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataSkillList);

@@ -62,8 +62,11 @@ class qvDataSkill : public Core::RefCount {
   qvDataSkillLevel* FindLevel(int level) const;
   /// The value that the property rows leave in a property of the state; empty when none names it.
   Util::String GetProperty(std::string_view name) const;
-  Util::String GetIconPath() const;
-  Util::String GetSelectedIconPath() const;
+  Util::String GetIconPath() const { return GetIconPath(SkillIcon); }
+  Util::String GetSelectedIconPath() const { return GetSelectedIconPath(SkillIcon); }
+  /// The pictures of an icon, by its base name, as a skill's row or its state names it.
+  static Util::String GetIconPath(const Util::String& icon);
+  static Util::String GetSelectedIconPath(const Util::String& icon);
 
   LocalizedText SkillName;
   LocalizedText SkillDesc;

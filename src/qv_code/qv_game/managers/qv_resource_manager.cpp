@@ -26,7 +26,6 @@ using Propoerty::PropertyUtil;
 using Util::String;
 
 const IO::FixedFile kBluePrintFile{IO::FixedFile::File, "base:blueprints.xml"};
-const IO::FixedFile kEffectFile{IO::FixedFile::File, "effect/pot_effect.ssbp"};
 constexpr const char* kLayoutSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
 
 /// By `Stat`. A stat without a name still gets its line in a spell's description.
