@@ -120,16 +120,20 @@ void StageMap::ReadObject(const Engine::TileMap& tiled, const Engine::ValueMap& 
                 .height = values.get(kHeight).asFloat(),
                 .keyLines = lines.keys};
   for (const auto& [key, line] : lines.keys) object.properties.emplace(key, values.get(key).asString());
-  object.type = GetObjectType(values).asString();
-  object.typePlace = object.PlaceOf(kType);
-  const Engine::ValueMap* tile = tiled.getPropertiesForGid(values.get("gid").asInt());
-  if (object.type.empty() && tile) {
-    object.type = tile->get(ActionMapUnit::kTileType).asString();
-    object.typePlace = object.place;
-  }
-  if (object.type.empty()) {
-    object.type = object.Get(kSpawnType);
-    object.typePlace = object.PlaceOf(kSpawnType);
+  // The game's own choice of the value, which the report names.
+  switch (SourceOfCharacterKey(values, tiled)) {
+    case CharacterKeySource::Own:
+      object.type = GetObjectType(values).asString();
+      object.typePlace = object.PlaceOf(kType);
+      break;
+    case CharacterKeySource::Tile:
+      object.type = tiled.getPropertiesForGid(values.get("gid").asInt())->get(ActionMapUnit::kTileType).asString();
+      object.typePlace = object.place;
+      break;
+    case CharacterKeySource::SpawnType:
+      object.type = object.Get(kSpawnType);
+      object.typePlace = object.PlaceOf(kSpawnType);
+      break;
   }
   m_objects.push_back(std::move(object));
 }

@@ -2,7 +2,9 @@
 
 #include "action/runtime/world/action_map_unit.h"
 #include "platform/engine/declared.h"
+#include "platform/engine/tile_map.h"
 #include "platform/engine/tmx_reader.h"
+#include "qv_code/qv_game/data/design_table.h"
 
 namespace {
 
@@ -58,6 +60,34 @@ const Engine::Declared kKeys[] = {
 std::span<const MapObject> GetMapObjects(const ActionMapUnit* unit) {
   if (!unit || !unit->spawnGroup) return {};
   return unit->spawnGroup->getObjects();
+}
+
+namespace {
+
+/// The properties of the object's tile, if it has one.
+const Engine::ValueMap* TileOf(const MapObject& object, const Engine::TileMap& map) {
+  return map.getPropertiesForGid(object.get("gid").asInt());
+}
+
+bool NamesAKey(const Engine::Value& value) { return !value.asString().empty() && value.asInt() != kNoKey; }
+
+}  // namespace
+
+CharacterKeySource SourceOfCharacterKey(const MapObject& object, const Engine::TileMap& map) {
+  if (NamesAKey(GetObjectType(object))) return CharacterKeySource::Own;
+  const Engine::ValueMap* tile = TileOf(object, map);
+  if (tile && tile->has(ActionMapUnit::kTileType) && NamesAKey(tile->get(ActionMapUnit::kTileType)))
+    return CharacterKeySource::Tile;
+  return CharacterKeySource::SpawnType;
+}
+
+int ChooseCharacterKey(const MapObject& object, const Engine::TileMap& map) {
+  switch (SourceOfCharacterKey(object, map)) {
+    case CharacterKeySource::Own: return GetObjectType(object).asInt();
+    case CharacterKeySource::Tile: return TileOf(object, map)->get(ActionMapUnit::kTileType).asInt();
+    case CharacterKeySource::SpawnType: break;
+  }
+  return object.get(MapObjectKey::kSpawnType).asInt();
 }
 
 Math::float3 GetPosFromValue(const MapObject& object) {

@@ -10,6 +10,9 @@
 #include "platform/engine/value.h"
 
 struct ActionMapUnit;
+namespace Engine {
+class TileMap;
+}
 
 using MapObject = Engine::ValueMap;
 
@@ -63,6 +66,13 @@ std::span<const MapObject> GetMapObjects(const ActionMapUnit* unit);
 inline std::string_view GetObjectName(const MapObject& object) { return object.get("name").asString(); }
 /// A character key, an obstacle's animation or an id, depending on the name.
 inline const Engine::Value& GetObjectType(const MapObject& object) { return object.get(MapObjectKey::kType); }
+
+/// Which value gives the key of the character that an object places: its own type, or else that of its tile, or else
+/// its "spawn_type". One that is empty or names no key passes the choice on.
+enum class CharacterKeySource { Own, Tile, SpawnType };
+CharacterKeySource SourceOfCharacterKey(const MapObject& object, const Engine::TileMap& map);
+/// The key from that value.
+int ChooseCharacterKey(const MapObject& object, const Engine::TileMap& map);
 
 /// Its top left corner, where most things are placed.
 Math::float3 GetPosFromValue(const MapObject& object);

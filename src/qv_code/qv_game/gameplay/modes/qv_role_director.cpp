@@ -33,16 +33,6 @@ constexpr const char* kDefaultEnemyController = "qvCmpAIController";
 constexpr int kScatterWidth = 30;
 constexpr int kScatterHeight = 20;
 
-/// The object's own type, or else that of its tile, or else its "spawn_type".
-int ChooseCharacterKey(const MapObject& object, const Engine::TileMap& map) {
-  const Engine::Value& own = GetObjectType(object);
-  if (!own.asString().empty() && own.asInt() != kNoKey) return own.asInt();
-  const Engine::ValueMap* tile = map.getPropertiesForGid(object.get("gid").asInt());
-  const char* tileType = ActionMapUnit::kTileType;
-  if (tile && tile->has(tileType) && tile->get(tileType).asInt() != kNoKey) return tile->get(tileType).asInt();
-  return object.get(MapObjectKey::kSpawnType).asInt();
-}
-
 /// Null for an object without a status, or with a key that the table lacks.
 const qvDataCharacter* FindCharacterRow(const Game::GameObject& object) {
   const CmpStatus* status = object.FindGameComponent<CmpStatus>();
