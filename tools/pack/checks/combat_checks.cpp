@@ -1,6 +1,9 @@
+#include <set>
+
 #include "framework/property/property_data.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/checks/nearest_name.h"
 #include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/table_keys.h"
 
@@ -21,20 +24,34 @@ void CheckEffectAnimations(const ContentView& content) {
   const std::optional<XmlNode> effects = XmlNode::Load(file, content.Mistakes());
   if (!effects) return;
   // Code names the file too, as it names no row.
+  std::set<std::string, std::less<>> asked;
   const auto require = [&](const Spot& spot, std::string_view name, const std::string& lack) {
+    asked.emplace(name);
     const auto isIt = [&](const XmlNode& node) { return node.name == "effect" && node.Get("name") == name; };
-    spot.Require(std::any_of(effects->children.begin(), effects->children.end(), isIt), lack + Quoted(name));
+    return spot.Require(std::any_of(effects->children.begin(), effects->children.end(), isIt), lack + Quoted(name));
   };
+  std::vector<const Engine::CodeName*> lacking;
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const Spot code = content.At(CodePlace(name->NamedAt()));
-    if (name->GetKind() == Engine::CodeName::Effect)
-      require(code, name->Name(), "effects/pot_effect.xml has no effect ");
+    if (name->GetKind() == Engine::CodeName::Effect &&
+        !require(code, name->Name(), "effects/pot_effect.xml has no effect "))
+      lacking.push_back(name);
     if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
     for (const Engine::CodeName::Of& sprite : name->Holders()) code.RequireObjectAnimation(sprite.Name(), name->Name());
   }
   for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
     if (!spell->SpellEffect.IsEmpty())
       require(content.At(*spell, "SpellEffect"), spell->SpellEffect, "there is no effect ");
+  }
+
+  // One that code plays and the file lacks is most likely one of the file's that nothing plays, renamed.
+  std::vector<WrittenName> unasked;
+  for (const XmlNode& effect : effects->children) {
+    const std::string name(effect.Get("name"));
+    if (effect.name == "effect" && !asked.contains(name)) unasked.push_back({name, {file, effect.LineOf("name")}});
+  }
+  for (const Engine::CodeName* name : lacking) {
+    ReportNearestUnasked(name->Name(), CodePlace(name->NamedAt()).ToString() + " plays", unasked, content.Mistakes());
   }
 }
 
