@@ -30,7 +30,7 @@ const WrittenName* NearestName(std::string_view wanted, const std::vector<Writte
   size_t nearestDistance = nearEnough + 1;
   for (const WrittenName& name : names) {
     const size_t distance = EditDistance(wanted, name.name);
-    if (distance < nearestDistance && name.name != wanted) {
+    if (distance < nearestDistance) {
       nearest = &name;
       nearestDistance = distance;
     }
