@@ -4,6 +4,7 @@
 #include <map>
 #include <regex>
 
+#include "pack/checks/nearest_name.h"
 #include "pack/support/pack_fixture.h"
 #include "pack/table_kinds.h"
 #include "platform/engine/image.h"
@@ -308,6 +309,32 @@ TEST_F(ContentChecks, AMissingTableIsReportedOnceAndNotAtEveryKeyIntoIt) {
   const std::string errors = Recheck();
   EXPECT_TRUE(Mentions(errors, "tables/fx.xml: error: the file cannot be read"));
   EXPECT_FALSE(Mentions(errors, "tables/fx.xml has no row"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NearestName, IsTheNearestOfThoseNearEnoughToPassForASlipOrARename) {
+  const std::vector<Pack::WrittenName> names = {{"jump_attack", {"pumo.rig", 1}},
+                                                {"jump_fly", {"pumo.rig", 2}},
+                                                {"walk", {"pumo.rig", 3}},
+                                                {"attack2", {"pumo.rig", 4}},
+                                                {"attack1", {"pumo.rig", 5}}};
+  const struct {
+    const char* wanted;
+    const char* nearest;  ///< Null for none.
+  } cases[] = {
+      {"jump_fly_attack", "jump_attack"},  // a word dropped: 4 of 15 letters
+      {"jump_flyy", "jump_fly"},
+      {"attack3", "attack2"},  // of two as near, the first written
+      {"idle", nullptr},       // "walk" is 4 letters away from 4
+      {"run", nullptr},
+  };
+  for (const auto& [wanted, nearest] : cases) {
+    const Pack::WrittenName* found = Pack::NearestName(wanted, names);
+    EXPECT_EQ(found ? found->name : "none", nearest ? nearest : "none") << wanted;
+  }
 }
 
 }  // namespace

@@ -176,10 +176,36 @@ TEST_F(RigRecipe, MistakesAreReportedWithTheirPlace) {
       {"anim idle loop\n key 2 armour", "must not loop: its protection"},
       {"anim x\n key 2 dash=-20,10", "can only glide backwards"},
       {"bone body solid=0", "needs a body box"},
+      // Whatever a line or a word holds beyond what it takes.
+      {"scale 0.9 7 whatever", R"(doll.rig:2: error: "7 whatever" is more than a line "scale" takes)"},
+      {"art doll.svg extra.svg", R"(doll.rig:2: error: "extra.svg" is more than a line "art" takes)"},
+      {"bone fist at=0,-20,5", R"(doll.rig:2: error: "at=0,-20,5" takes no more than 2 values)"},
+      {"bone body size=1,1,5", R"(doll.rig:2: error: "size=1,1,5" takes no more than 2 values)"},
+      {"anim x\n key 2 fist=1,2,3,1,1,9", R"(doll.rig:3: error: "fist=1,2,3,1,1,9" takes no more than 5 values)"},
+      {"anim x\n key 2 hit=1,fist,20,20,0,0,7", R"("hit=1,fist,20,20,0,0,7" takes no more than 6 values)"},
+      {"still doll.png 64x64 at=1,2,3", R"(doll.rig:2: error: "at=1,2,3" takes no more than 2 values)"},
   };
   for (const auto& [lines, complaint] : cases) {
     BuildDoll(lines);
     EXPECT_NE(Errors().find(complaint), std::string::npos) << lines << "\n" << Errors();
+  }
+}
+
+TEST_F(RigRecipe, TheShorthandOfTheArtIsHeldToItsRulesAtItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(cel="fur" depth="abc")", R"(doll.svg:3: error: depth="abc" must be a number from 0 to 64)"},
+      {R"(paint="fur" line="oops")", R"(doll.svg:3: error: line="oops" must be a number from 0 to 64)"},
+      {R"(cel="fur" line="-2")", R"(doll.svg:3: error: line="-2" must be a number from 0 to 64)"},
+      {R"(paint="fur red")", R"(doll.svg:3: error: paint="fur red" must be a colour of the palette or of the rig)"},
+      {R"(line="2" pen="#f00")", R"(doll.svg:3: error: pen="#f00" must be a colour)"},
+      {R"(cel="")", R"(doll.svg:3: error: cel="" must be a colour)"},
+      {R"(paint="fur" colours="glow")", R"(doll.svg:3: error: colours="glow" must be NAME=COLOUR)"},
+  };
+  for (const auto& [attributes, complaint] : cases) {
+    Source("cast/doll.svg", std::string("<svg>\n") + R"(<rect id="fist" width="10" height="10" paint="fur"/>)" +
+                                "\n<rect id=\"body\" width=\"20\" height=\"40\" " + attributes + "/></svg>");
+    BuildDoll("");
+    EXPECT_NE(Errors().find(complaint), std::string::npos) << attributes << "\n" << Errors();
   }
 }
 

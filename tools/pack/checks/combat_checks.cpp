@@ -1,6 +1,10 @@
+#include <map>
+#include <set>
+
 #include "framework/property/property_data.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/checks/nearest_name.h"
 #include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/table_keys.h"
 
@@ -18,20 +22,45 @@ void CheckAttacks(const ContentView& content) {
 
 void CheckEffectAnimations(const ContentView& content) {
   const std::set<std::string, std::less<>>* effects = content.Effects();
+  if (!effects) return;
   // Code names the file too, as it names no row.
+  std::set<std::string, std::less<>> asked;
   const auto require = [&](const Spot& spot, std::string_view name, const std::string& lack) {
-    if (effects) spot.Require(effects->contains(name), lack + Quoted(name));
+    asked.emplace(name);
+    return spot.Require(effects->contains(name), lack + Quoted(name));
   };
+  std::vector<const Engine::CodeName*> lacking;
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const Spot code = content.At(CodePlace(name->NamedAt()));
-    if (name->GetKind() == Engine::CodeName::Effect)
-      require(code, name->Name(), "effects/pot_effect.xml has no effect ");
+    if (name->GetKind() == Engine::CodeName::Effect &&
+        !require(code, name->Name(), "effects/pot_effect.xml has no effect "))
+      lacking.push_back(name);
     if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
     for (const Engine::CodeName::Of& sprite : name->Holders()) code.RequireObjectAnimation(sprite.Name(), name->Name());
   }
   for (const auto& [key, spell] : RowsOf(content.Table<DataSpellList>())) {
     if (!spell->SpellEffect.IsEmpty())
       require(content.At(*spell, "SpellEffect"), spell->SpellEffect, "there is no effect ");
+  }
+  if (lacking.empty()) return;
+
+  // One that code plays and the file lacks is most likely one of the file's that nothing plays, renamed. The game's
+  // reader gives the names; the source only the lines where they are written, or the file for one that a template
+  // makes.
+  const std::filesystem::path file = content.ContentFolder() / "effects/pot_effect.xml";
+  std::map<std::string, int, std::less<>> lines;
+  if (const std::optional<XmlNode> source = XmlNode::Load(file, content.Mistakes())) {
+    for (const XmlNode& effect : source->children) {
+      if (effect.name == "effect") lines.emplace(effect.Get("name"), effect.LineOf("name"));
+    }
+  }
+  std::vector<WrittenName> unasked;
+  for (const std::string& name : *effects) {
+    const auto line = lines.find(name);
+    if (!asked.contains(name)) unasked.push_back({name, {file, line == lines.end() ? 0 : line->second}});
+  }
+  for (const Engine::CodeName* name : lacking) {
+    ReportNearestUnasked(name->Name(), CodePlace(name->NamedAt()).ToString() + " plays", unasked, content.Mistakes());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/game/factory_manager.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/checks/nearest_name.h"
 #include "pack/checks/rig_places.h"
 #include "pack/rig/rig_recipe.h"
 #include "qv_code/qv_game/gameplay/controllers/qv_cmp_ai_controller.h"
@@ -167,6 +168,32 @@ void CheckLooks(const ContentView& content, const std::string& rig) {
   }
 }
 
+/// An animation that code plays and a rig lacks is most likely one of the rig's that nothing plays, renamed: that one
+/// is reported too, at its line. What plays an animation of a shared rig is whatever plays it on any character that
+/// wears the rig.
+void CheckRenamedAnimations(const ContentView& content, const XmlNode& blueprints, const std::string& rig,
+                            const tObjectInfo& sprite) {
+  std::vector<Played> played;
+  for (const auto& [key, character] : content.Table<qvDataCharacterList>().Rows) {
+    if (character->SpriteName != rig) continue;
+    std::ranges::move(AnimationsOf(content, blueprints, key, *character), std::back_inserter(played));
+  }
+  const auto isPlayed = [&](const Util::String& name) {
+    return std::ranges::any_of(played, [&](const Played& each) { return each.animation.name == name; });
+  };
+  RigPlaces places(content, rig);
+  std::vector<WrittenName> unplayed;
+  for (const auto& [name, animation] : sprite.AnimInfo) {
+    if (!isPlayed(name)) unplayed.push_back({name.Str(), places.Animation(name.View())});
+  }
+  for (const Played& each : played) {
+    const std::optional<Engine::CodeLine>& namedAt = each.animation.namedAt;
+    if (!namedAt || sprite.AnimInfo.Contains(each.animation.name)) continue;
+    ReportNearestUnasked(each.animation.name.View(), each.player + " plays (" + CodePlace(*namedAt).ToString() + ")",
+                         unplayed, content.Mistakes());
+  }
+}
+
 }  // namespace
 
 void CheckSprites(const ContentView& content) {
@@ -184,7 +211,10 @@ void CheckSprites(const ContentView& content) {
       CheckCasting(content, blueprints, key, *character, *rig->second);
     }
   }
-  for (const auto& [name, sprite] : rigs) CheckLooks(content, name);
+  for (const auto& [name, sprite] : rigs) {
+    CheckLooks(content, name);
+    CheckRenamedAnimations(content, blueprints, name, *sprite);
+  }
 }
 
 }  // namespace Pack

@@ -1,5 +1,8 @@
 #include "pack/rig/cel_art.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "pack/rig/words.h"
@@ -8,6 +11,7 @@ namespace Pack::Cast {
 namespace {
 
 using Attributes = std::vector<XmlNode::Attribute>;
+using Engine::Declared;
 
 /// The light comes from above and a little from the front.
 constexpr double kLightSlant = 0.4;
@@ -23,35 +27,66 @@ std::string Shift(double depth) {
   return "translate(" + std::to_string(depth * kLightSlant) + " " + std::to_string(-depth) + ")";
 }
 
-double NumberOf(const XmlNode& node, std::string_view attribute, double fallback) {
-  const std::string* text = node.Find(attribute);
-  return text ? std::atof(text->c_str()) : fallback;
+/// A name of the palette's or of the rig's colours, which the drawing looks up: "fur".
+bool IsColourName(std::string_view text) {
+  const auto isNameCharacter = [](char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '-' || character == '_';
+  };
+  return !text.empty() && std::ranges::all_of(text, isNameCharacter);
+}
+
+/// "main=yellow glow=red": names, each for a colour.
+bool IsColourAliases(std::string_view text) {
+  const std::vector<std::string> pairs = SplitWords(text);
+  return !pairs.empty() && std::ranges::all_of(pairs, [](std::string_view pair) {
+    const size_t equals = pair.find('=');
+    return equals != pair.npos && IsColourName(pair.substr(0, equals)) && IsColourName(pair.substr(equals + 1));
+  });
+}
+
+/// Every element of the art may hold these; they are gone once it is expanded.
+constexpr const char* kAnyArt = "art: any element";
+const Declared kCel{kRigFile, kAnyArt, "cel", Engine::Form("a colour of the palette or of the rig", IsColourName)};
+const Declared kDepth{kRigFile, kAnyArt, "depth",
+                      Engine::Number(0, 64, "pixels that a cel's shade reaches in; 5 by default")};
+const Declared kPaint{kRigFile, kAnyArt, "paint", Engine::Form("a colour of the palette or of the rig", IsColourName)};
+const Declared kLine{kRigFile, kAnyArt, "line",
+                     Engine::Number(0, 64, "pixels of the stroke, or of a cel's outline, before the line weight")};
+const Declared kPen{kRigFile, kAnyArt, "pen", Engine::Form("a colour of the palette or of the rig", IsColourName)};
+const Declared kColourNames{kRigFile, kAnyArt, "colours",
+                            Engine::Form("NAME=COLOUR, separated by blanks: a name for a colour of the palette or "
+                                         "of the rig, with its shade and highlight",
+                                         IsColourAliases)};
+const Declared* const kShorthands[] = {&kCel, &kDepth, &kPaint, &kLine, &kPen, &kColourNames};
+
+bool IsShorthand(const std::string& name) {
+  return std::ranges::any_of(kShorthands, [&](const Declared* declared) { return name == declared->attribute; });
 }
 
 /// The attributes that belong to a cel as a whole rather than to its shape.
 bool IsOuter(const std::string& name) { return name == "id" || name == "transform" || name == "opacity"; }
 
-bool IsShorthand(const std::string& name) {
-  return name == "cel" || name == "depth" || name == "paint" || name == "line" || name == "pen" || name == "colours";
-}
-
 class Expander {
  public:
-  explicit Expander(double lineWeight) : m_lineWeight(lineWeight) {}
+  Expander(const std::filesystem::path& file, double lineWeight, Diagnostics& diagnostics)
+      : m_file(file), m_lineWeight(lineWeight), m_diagnostics(diagnostics) {}
 
   XmlNode Expand(const XmlNode& node, std::string_view tone) {
-    if (node.Find("cel")) return ExpandCel(node);
+    if (node.Find(kCel.attribute)) return ExpandCel(node);
     XmlNode plain{node.name, {}, {}, node.text, node.line};
     for (const XmlNode::Attribute& attribute : node.attributes) {
       if (!IsShorthand(attribute.name)) plain.attributes.push_back(attribute);
     }
-    if (const std::string* paint = node.Find("paint")) plain.attributes.push_back({"fill", Tone(*paint, tone)});
-    if (node.Find("line")) {
-      plain.attributes.push_back({"stroke", node.Find("pen") ? Tone(node.Get("pen"), tone) : Tone("ink")});
-      plain.attributes.push_back({"stroke-width", std::to_string(NumberOf(node, "line", 0) * m_lineWeight)});
-      if (!node.Find("paint") && !node.Find("fill")) plain.attributes.push_back({"fill", "none"});
+    const std::optional<std::string> paint = Text(node, kPaint);
+    if (paint) plain.attributes.push_back({"fill", Tone(*paint, tone)});
+    if (node.Find(kLine.attribute)) {
+      const std::optional<std::string> pen = Text(node, kPen);
+      plain.attributes.push_back({"stroke", pen ? Tone(*pen, tone) : Tone("ink")});
+      plain.attributes.push_back({"stroke-width", std::to_string(Number(node, kLine, 0) * m_lineWeight)});
+      if (!paint && !node.Find("fill")) plain.attributes.push_back({"fill", "none"});
     }
-    if (node.Find("colours")) plain.attributes.push_back({"style", Aliases(node.Get("colours"))});
+    if (const std::optional<std::string> colours = Text(node, kColourNames))
+      plain.attributes.push_back({"style", Aliases(*colours)});
     for (const XmlNode& child : node.children) plain.children.push_back(Expand(child, tone));
     return plain;
   }
@@ -79,8 +114,8 @@ class Expander {
       if (!child.IsText()) (node.name == "g" && child.name != "g" ? shapes : markings.children).push_back(child);
     }
 
-    const std::string_view colour = node.Get("cel");
-    const double depth = NumberOf(node, "depth", kShadeDepth);
+    const std::string colour = Text(node, kCel).value_or("ink");
+    const double depth = Number(node, kDepth, kShadeDepth);
     const auto group = [&](Attributes attributes, std::vector<XmlNode> children) {
       return XmlNode{"g", std::move(attributes), std::move(children), {}, node.line};
     };
@@ -89,7 +124,7 @@ class Expander {
     };
     const XmlNode::Attribute inside = AddStencil(cel, shapes, 0);
     const XmlNode::Attribute inLight = AddStencil(cel, shapes, depth);
-    const std::string outline = std::to_string(2 * m_lineWeight * NumberOf(node, "line", kOutlineWidth));
+    const std::string outline = std::to_string(2 * m_lineWeight * Number(node, kLine, kOutlineWidth));
     const XmlNode lit =
         group({inLight}, {filled("-light", 0), filled("", -depth * kHighlightShare), Expand(markings, "")});
     cel.children.push_back(group({{"fill", "none"}, {"stroke", Tone("ink")}, {"stroke-width", outline}}, shapes));
@@ -111,13 +146,34 @@ class Expander {
     return {shapes.size() > 1 ? "mask" : "clip-path", "url(#" + id + ")"};
   }
 
+  /// The value of a shorthand, if the node has one that holds its rule; one that breaks it is reported at its line.
+  std::optional<std::string> Text(const XmlNode& node, const Declared& declared) const {
+    const std::string* value = node.Find(declared.attribute);
+    if (!value) return std::nullopt;
+    if (const std::optional<std::string> complaint = declared.Complaint(*value)) {
+      m_diagnostics.Error({m_file, node.LineOf(declared.attribute)}, *complaint);
+      return std::nullopt;
+    }
+    return *value;
+  }
+
+  double Number(const XmlNode& node, const Declared& declared, double fallback) const {
+    const std::optional<std::string> text = Text(node, declared);
+    return text ? std::strtod(text->c_str(), nullptr) : fallback;
+  }
+
+  const std::filesystem::path& m_file;
   double m_lineWeight;
+  Diagnostics& m_diagnostics;
   int m_stencils = 0;
 };
 
 }  // namespace
 
-XmlNode ExpandCelArt(const XmlNode& root, double lineWeight) { return Expander(lineWeight).Expand(root, {}); }
+XmlNode ExpandCelArt(const XmlNode& root, const std::filesystem::path& file, double lineWeight,
+                     Diagnostics& diagnostics) {
+  return Expander(file, lineWeight, diagnostics).Expand(root, {});
+}
 
 double LineWeightAt(double scale) { return std::pow(scale, -0.75); }
 

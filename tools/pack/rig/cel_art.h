@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pack/diagnostics.h"
 #include "pack/xml_node.h"
 
 namespace Pack::Cast {
@@ -17,8 +18,10 @@ constexpr double kShadeDepth = 5;
 /// - `paint="cream"` fills with a colour, or with its shade where a marking lies in the shade.
 /// - `line="3"` strokes in ink, or in the colour `pen`.
 /// - `colours="main=yellow"` names a colour, with its shade and highlight, for a subtree and what it uses.
-/// Every line's width is multiplied by `lineWeight`.
-XmlNode ExpandCelArt(const XmlNode& root, double lineWeight);
+/// Every line's width is multiplied by `lineWeight`. Each shorthand is held to its declaration, and a value that breaks
+/// it is reported at its line of `file` and left out.
+XmlNode ExpandCelArt(const XmlNode& root, const std::filesystem::path& file, double lineWeight,
+                     Diagnostics& diagnostics);
 
 /// The weight that keeps the lines of a scaled rig nearly as wide as everyone else's.
 double LineWeightAt(double scale);

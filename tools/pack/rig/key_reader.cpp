@@ -76,12 +76,13 @@ class KeyReader {
 
   void Apply(const Word& word, int depth = 0) {
     m_onTheLine = depth == 0;
-    if (ApplyOption(word) || ApplyCue(word)) return;
-    if (word.IsBare()) {
+    const bool isOption = ApplyOption(word) || ApplyCue(word);
+    if (!isOption && word.IsBare()) {
       ApplyPose(word, depth);
-    } else {
+    } else if (!isOption) {
       ApplyToBone(word);
     }
+    word.RequireNoMore();
   }
 
  private:
@@ -284,7 +285,11 @@ std::optional<Still> ReadStill(const Rig& rig, Point size, std::string_view text
   KeyReader reader(rig, key, own);
   for (const std::string& piece : words) {
     const Word word(piece, place, own);
-    if (!ApplyStillOption(rig, word, still)) reader.Apply(word);
+    if (ApplyStillOption(rig, word, still)) {
+      word.RequireNoMore();
+    } else {
+      reader.Apply(word);
+    }
   }
   diagnostics.Append(own);
   if (own.HasErrors()) return std::nullopt;

@@ -101,30 +101,52 @@ class RigReader {
         lines.push_back(std::move(line));
       }
     }
-    for (const Line& line : lines) ReadLine(line, file.parent_path());
+    for (const Line& line : lines) RequireNoMore(line, ReadLine(line, file.parent_path()));
   }
 
-  void ReadLine(const Line& line, const fs::path& folder) {
+  /// Reports the words after those that the line took.
+  void RequireNoMore(const Line& line, size_t taken) {
+    if (taken >= line.words.size()) return;
+    std::string rest;
+    for (size_t index = taken; index < line.words.size(); ++index)
+      rest += (rest.empty() ? "" : " ") + line.words[index];
+    m_diagnostics.Error(line.PlaceOf(taken), Quoted(rest) + " is more than a line " + Quoted(line.words[0]) + " takes");
+  }
+
+  /// Reads a line and gives how many of its words it took, the keyword with them.
+  size_t ReadLine(const Line& line, const fs::path& folder) {
+    const size_t all = line.words.size();
     const std::string& keyword = line.words[0];
     if (!Starts(keyword, kKey)) m_openAnimation = nullptr;
     if (Starts(keyword, kObject)) {
       m_rig.isObject = true;
-      return;
+      return 1;
     }
-    if (line.words.size() < 2) return WordOf(line, 0).Complain("lacks a value");
+    if (all < 2) {
+      WordOf(line, 0).Complain("lacks a value");
+      return all;
+    }
 
     const std::string& subject = line.words[1];
     if (Starts(keyword, kInclude)) {
       Include((folder / subject).lexically_normal(), line.place);
       m_openAnimation = nullptr;
-    } else if (Starts(keyword, kArt)) {
+      return 2;
+    }
+    if (Starts(keyword, kArt)) {
       m_rig.art.push_back((folder / subject).lexically_normal());
       m_rig.sources.push_back(m_rig.art.back());
       if (!fs::is_regular_file(m_rig.art.back())) WordOf(line, 1).Complain("is no file");
-    } else if (Starts(keyword, kScale)) {
-      m_rig.scale = Word("scale=" + subject, line.place, m_diagnostics).Number(kScale);
-    } else if (Starts(keyword, kColours)) {
-      for (const Word& word : WordsOf(line, 1)) m_colours[word.Name()] = UseColour(word, kColours);
+      return 2;
+    }
+    if (Starts(keyword, kScale)) {
+      const Word factor("scale=" + subject, line.PlaceOf(1), m_diagnostics);
+      m_rig.scale = factor.Number(kScale);
+      factor.RequireNoMore();
+      return 2;
+    }
+    if (Starts(keyword, kColours)) {
+      ReadEach(line, 1, [&](const Word& word) { m_colours[word.Name()] = UseColour(word, kColours); });
     } else if (Starts(keyword, kLook)) {
       ReadLook(line);
     } else if (Starts(keyword, kBone)) {
@@ -137,24 +159,26 @@ class RigReader {
       m_openAnimation = &(m_animations[subject] = {line});
     } else if (Starts(keyword, kKey) && m_openAnimation) {
       m_openAnimation->push_back(line);
-    } else if (Starts(keyword, kStill) && line.words.size() > 2) {
+    } else if (Starts(keyword, kStill) && all > 2) {
       m_stills.push_back(line);
     } else {
       WordOf(line, 0).Complain("cannot start this line");
     }
+    // These read each word that follows through its own declaration.
+    return all;
   }
 
   void ReadLook(const Line& line) {
     Look& look = m_rig.looks.emplace_back();
     look.name = line.words[1];
     look.place = line.place;
-    for (const Word& word : WordsOf(line, 2)) {
+    ReadEach(line, 2, [&](const Word& word) {
       if (word.IsSwap()) {
         look.parts[word.Name()] = word.Text(kLookPart);
       } else {
         look.colours[word.Name()] = UseColour(word, kLookColour);
       }
-    }
+    });
   }
 
   void ReadBone(const Line& line) {
@@ -164,7 +188,7 @@ class RigReader {
       bone = m_rig.bones.emplace(bone);
       bone->name = bone->part = name;
     }
-    for (const Word& word : WordsOf(line, 2)) {
+    ReadEach(line, 2, [&](const Word& word) {
       if (word.Is(kParent)) {
         bone->parent = word.BoneAt(kParent, m_rig);
         if (bone->parent >= bone - m_rig.bones.begin()) word.Complain("must name an earlier bone");
@@ -196,13 +220,13 @@ class RigReader {
       } else {
         word.Complain("is nothing that a bone has");
       }
-    }
+    });
   }
 
   void ReadLimb(const Line& line) {
     std::optional<Limb>& slot = m_rig.bones[WordOf(line, 1).BoneNamed(m_rig, line.words[1])].limb;
     Limb& limb = slot ? *slot : slot.emplace();
-    for (const Word& word : WordsOf(line, 2)) {
+    ReadEach(line, 2, [&](const Word& word) {
       if (word.Is(kFromBone)) {
         limb.from = word.BoneAt(kFromBone, m_rig);
         limb.start = word.PointOr(kFromPoint, 1);
@@ -220,14 +244,14 @@ class RigReader {
       } else {
         word.Complain("is nothing that a limb has");
       }
-    }
+    });
   }
 
   Animation ReadAnimation(const std::vector<Line>& lines) {
     Animation animation;
     animation.name = lines[0].words[1];
     animation.place = lines[0].place;
-    for (const Word& word : WordsOf(lines[0], 2)) {
+    ReadEach(lines[0], 2, [&](const Word& word) {
       if (word.Is(kLoop)) {
         animation.loops = true;
       } else if (word.Is(kVanish)) {
@@ -237,7 +261,7 @@ class RigReader {
       } else {
         word.Complain("should be loop, vanish or z");
       }
-    }
+    });
     if (lines.size() == 1) WordOf(lines[0], 1).Complain("has no keys");
     for (size_t index = 1; index < lines.size(); ++index) {
       const Pose previous = index == 1 ? RestPose(m_rig) : animation.keys.back().pose;
@@ -280,10 +304,14 @@ class RigReader {
 
   Word WordOf(const Line& line, size_t index) { return {line.words[index], line.PlaceOf(index), m_diagnostics}; }
 
-  std::vector<Word> WordsOf(const Line& line, size_t first) {
-    std::vector<Word> words;
-    for (size_t index = first; index < line.words.size(); ++index) words.push_back(WordOf(line, index));
-    return words;
+  /// Hands each word from `first` on to `read`, and then reports the values that it left.
+  template <class Read>
+  void ReadEach(const Line& line, size_t first, Read&& read) {
+    for (size_t index = first; index < line.words.size(); ++index) {
+      const Word word = WordOf(line, index);
+      read(word);
+      word.RequireNoMore();
+    }
   }
 
   Diagnostics& m_diagnostics;

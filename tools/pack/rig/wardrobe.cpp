@@ -40,7 +40,8 @@ Wardrobe::Wardrobe(const Rig& rig, const SvgLibrary& library, Diagnostics& diagn
     : m_library(library), m_diagnostics(diagnostics), m_rigPlace{rig.sources.front()} {
   for (auto file = rig.art.rbegin(); file != rig.art.rend(); ++file) {
     if (const std::optional<XmlNode> root = XmlNode::Load(*file, diagnostics)) {
-      m_files.push_back(std::make_unique<SvgFile>(*file, ExpandCelArt(*root, LineWeightAt(rig.scale)), diagnostics));
+      m_files.push_back(std::make_unique<SvgFile>(
+          *file, ExpandCelArt(*root, *file, LineWeightAt(rig.scale), diagnostics), diagnostics));
     }
   }
 }

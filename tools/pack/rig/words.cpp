@@ -69,6 +69,7 @@ bool Word::Holds(const Engine::Declared& declared, const std::string& text) cons
 }
 
 std::string Word::Text(const Engine::Declared& declared, size_t index) const {
+  Asked(index);
   if (index >= Count()) {
     Complain("lacks " + std::string(ValueOf(declared)));
     return {};
@@ -77,6 +78,7 @@ std::string Word::Text(const Engine::Declared& declared, size_t index) const {
 }
 
 double Word::Number(const Engine::Declared& declared, size_t index) const {
+  Asked(index);
   if (index >= Count()) {
     Complain("lacks " + std::string(ValueOf(declared)));
     return 0;
@@ -120,7 +122,14 @@ Point Word::Extent(const Engine::Declared& declared) const {
   return {static_cast<double>(numbers[0]), static_cast<double>(numbers[1])};
 }
 
+void Word::RequireNoMore() const {
+  if (m_complained || m_asked >= Count()) return;
+  Complain(m_asked == 0 ? std::string("takes no value")
+                        : "takes no more than " + std::to_string(m_asked) + (m_asked == 1 ? " value" : " values"));
+}
+
 void Word::Complain(std::string_view what) const {
+  m_complained = true;
   m_diagnostics.Error(m_place, Quoted(m_text) + " " + std::string(what));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,12 @@ class Word {
 
   const Place& Where() const { return m_place; }
   void Complain(std::string_view what) const;
+  /// Reports the values beyond the last that was asked for, once the word is read: a list longer than its rules.
+  void RequireNoMore() const;
 
  private:
+  /// Notes that the values up to this one are asked for.
+  void Asked(size_t index) const { m_asked = std::max(m_asked, index + 1); }
   /// Reports what is wrong with one value under the declaration; false then.
   bool Holds(const Engine::Declared& declared, const std::string& text) const;
 
@@ -69,6 +74,8 @@ class Word {
   std::vector<std::string> m_values;
   Place m_place;
   Diagnostics& m_diagnostics;
+  mutable size_t m_asked = 0;
+  mutable bool m_complained = false;  ///< One mistake of a word is enough to report.
 };
 
 }  // namespace Pack::Cast
