@@ -184,6 +184,8 @@ TEST_F(RigRecipe, MistakesAreReportedWithTheirPlace) {
       {"anim x\n key 2 fist=1,2,3,1,1,9", R"(doll.rig:3: error: "fist=1,2,3,1,1,9" takes no more than 5 values)"},
       {"anim x\n key 2 hit=1,fist,20,20,0,0,7", R"("hit=1,fist,20,20,0,0,7" takes no more than 6 values)"},
       {"still doll.png 64x64 at=1,2,3", R"(doll.rig:2: error: "at=1,2,3" takes no more than 2 values)"},
+      {"bone at=1,2", R"(doll.rig:2: error: "at=1,2" must be a name of letters, digits and "_")"},
+      {"pose up=1 rest", R"(doll.rig:2: error: "up=1" must be a name of letters, digits and "_")"},
   };
   for (const auto& [lines, complaint] : cases) {
     BuildDoll(lines);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "pack/picture_slots.h"
@@ -62,6 +64,11 @@ const Declared kAnimZ{kRigFile, "anim", "z", Engine::Number(-100, 100, "the draw
 
 /// The line that the declaration starts, as "bone".
 bool Starts(const std::string& keyword, const Declared& declared) { return keyword == declared.element; }
+
+/// What a bone, limb, look, pose or animation is called: letters, digits and "_", never a word such as "at=1,2".
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(c) || c == '_'; });
+}
 
 /// Reads in two passes. The first gathers the skeleton, looks and poses, where a later line amends or replaces an
 /// earlier one; the second reads keys and stills, so that shared animations play with each rig's own poses.
@@ -144,6 +151,11 @@ class RigReader {
       m_rig.scale = factor.Number(kScale);
       factor.RequireNoMore();
       return 2;
+    }
+    for (const Declared* named : {&kLook, &kBone, &kLimb, &kPoseLine, &kAnim}) {
+      if (Starts(keyword, *named) && !IsPlainName(subject))
+        WordOf(line, 1).Complain("must be a name of letters, digits and \"_\", which the line " + Quoted(keyword) +
+                                 " gives first");
     }
     if (Starts(keyword, kColours)) {
       ReadEach(line, 1, [&](const Word& word) { m_colours[word.Name()] = UseColour(word, kColours); });
