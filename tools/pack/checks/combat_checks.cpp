@@ -3,21 +3,20 @@
 #include "pack/checks/content_view.h"
 #include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_game/gameplay/skills/grab_states.h"
 
 namespace Pack {
 namespace {
 
-constexpr int kThrowAttack = 200;
-
 void CheckAttacks(const ContentView& content) {
-  if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(kThrowAttack)) {
+  if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(qvCmpStateGrabAtk::kThrowAttack)) {
     content.At(*thrown, "HitActionType").Require(thrown->HitActionType != HitAction::None, "a throw must stagger");
     content.At(*thrown, "ForceSetTeam").Require(thrown->ForceSetTeam == Team::None, "a throw must have -1");
   }
 }
 
 void CheckEffectAnimations(const ContentView& content) {
-  const std::filesystem::path file = content.ContentFolder() / "effects/pot_effect.xml";
+  const std::filesystem::path file = content.ContentFolder() / EffectsSource();
   const std::optional<XmlNode> effects = XmlNode::Load(file, content.Mistakes());
   if (!effects) return;
   // Code names the file too, as it names no row.
@@ -27,8 +26,7 @@ void CheckEffectAnimations(const ContentView& content) {
   };
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const Spot code = content.At(CodePlace(name->NamedAt()));
-    if (name->GetKind() == Engine::CodeName::Effect)
-      require(code, name->Name(), "effects/pot_effect.xml has no effect ");
+    if (name->GetKind() == Engine::CodeName::Effect) require(code, name->Name(), EffectsSource() + " has no effect ");
     if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
     for (const Engine::CodeName::Of& sprite : name->Holders()) code.RequireObjectAnimation(sprite.Name(), name->Name());
   }
@@ -49,6 +47,8 @@ void CheckSpells(const ContentView& content) {
           .Require(share.Holds(value), "must be " + share.Describe().Str() + ", as bUseRelativeStatus says");
     }
   }
+
+  for (const CodeKey<int>& spell : kTestSpells) content.RequireRow<DataSpellList>(spell);
 
   const char* const kEndsWithAnimation = "must be 0: the end of the animation takes this spell off";
   if (const DataSpell* armour = content.RequireRow<DataSpellList>(kSuperArmorSpell)) {

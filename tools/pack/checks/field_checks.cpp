@@ -30,7 +30,7 @@ class Lookup {
     if (!m_effects) {
       m_effects.emplace();
       const std::optional<XmlNode> effects =
-          XmlNode::Load(content.ContentFolder() / "effects/pot_effect.xml", content.Mistakes());
+          XmlNode::Load(content.ContentFolder() / EffectsSource(), content.Mistakes());
       for (const XmlNode& effect : effects ? effects->children : std::vector<XmlNode>()) {
         if (effect.name == "effect") m_effects->emplace(effect.Get("name"));
       }

@@ -18,6 +18,7 @@
 #include "platform/engine/sprite_frame.h"
 #include "platform/host/files.h"
 #include "qv_code/qv_game/data/all_tables.h"
+#include "qv_code/qv_game/data/effect_data.h"
 #include "qv_code/qv_game/data/shaders.h"
 
 namespace {
@@ -26,7 +27,6 @@ using Propoerty::PropertyUtil;
 using Util::String;
 
 const IO::FixedFile kBluePrintFile{IO::FixedFile::File, "base:blueprints.xml"};
-const IO::FixedFile kEffectFile{IO::FixedFile::File, "effect/pot_effect.ssbp"};
 constexpr const char* kLayoutSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
 
 /// By `Stat`. A stat without a name still gets its line in a spell's description.
@@ -72,7 +72,7 @@ void qvResourceManager::OnActivate() {
   Super::OnActivate();
   LoadScript();
   LoadShader();
-  Engine::EffectLibrary::instance().addData(kEffectFile.Name());
+  Engine::EffectLibrary::instance().addData(Effects::kDataFile.Name(Effects::kDataKey));
   for (const char* folder : kLayoutSearchPaths) Host::addSearchPath(folder);
 }
 
