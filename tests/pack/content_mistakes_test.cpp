@@ -1221,6 +1221,34 @@ const Mistake kMistakes[] = {
      .replace = "name=\"effect_level_up/anime_1\"",
      .words = {"\"effect_level_up/anime_1\" is asked for by nothing; is it the \"effect_levelup1/anime_1\" that "
                "src/qv_code/qv_layer/ingame/qv_ccb_layer_play_messages.cpp:"}},
+    // Names in code, sounds that can be heard, and the keys that the players' saves hold.
+    {.name = "AUniformThatTheEngineLooksUpRenamedInTheVertexShader",
+     .file = "shaders/PositionTextureColor.vsh",
+     .find = "uniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\nvarying mediump vec2 v_texCoord;\n\nvoid "
+             "main() {\n  gl_Position = u_projection",
+     .replace = "uniform mat4 u_proj;\n\nvarying mediump vec4 v_color;\nvarying mediump vec2 v_texCoord;\n\nvoid "
+                "main() {\n  gl_Position = u_proj",
+     .placeText = "uniform mat4 u_proj;",
+     .words = {"the game looks up no uniform \"u_proj\", and it looks up \"u_projection\" (src/platform/engine/"}},
+    {.name = "ASpellOfTheDeveloperKeysThatTheSpellTableLacks",
+     .file = "tables/spell.xml",
+     .find = "<MapList key=\"13\">",
+     .replace = "<MapList key=\"913\">",
+     .placeFile = "src/qv_code/qv_game/data/table_keys.h",
+     .placeText = "CodeKey<int>{13}",
+     .words = {"tables/spell.xml has no row 13"}},
+    {.name = "AToneAboveHalfTheSampleRate",
+     .file = "sounds/effects.xml",
+     .find = "synth 0.5 sine 2349 ",
+     .replace = "synth 0.5 sine 23490 ",
+     .words = {"synth 23490 must be a frequency in Hz", "below 22050, half the sample rate of the recording"}},
+    {.name = "AStatRowThatThePlayersSavesHoldRenumbered",
+     .file = "tables/stat.xml",
+     .find = "<List key=\"15\">",
+     .replace = "<List key=\"13\">",
+     .placeText = "<qvDataStatList>",
+     .words = {"tables/stat.xml has no row 15, which a player's save holds:",
+               "tests/fuzz/corpus/save/new_player.svr (Stats.ZiziList.5.DataIndex)"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -1248,7 +1276,10 @@ class ContentMistakes : public Testing::PackFixture, public testing::WithParamIn
     // With the build's cache, in which the pictures of a changed rig are mostly drawn already.
     m_diagnostics = {};
     Pack::Build({m_dir.path("content"), m_dir.path("out"), Testing::PackCache()}, Pack::AllRecipes(), m_diagnostics);
-    if (!m_diagnostics.HasErrors()) Pack::CheckContent(m_dir.path("content"), m_dir.path("out"), m_diagnostics);
+    if (!m_diagnostics.HasErrors()) {
+      Pack::CheckContent(m_dir.path("content"), m_dir.path("out"), m_diagnostics,
+                         Testing::SourceDir() + "tests/fuzz/corpus");
+    }
     return Errors();
   }
 

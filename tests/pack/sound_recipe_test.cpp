@@ -64,6 +64,11 @@ TEST_F(Sounds, ARecipeIsReadThroughItsDeclarationsAndWhatSoxMakesIsHeld) {
     <voice>synth 0.2 sine 220 vol 0</voice></sound>
   <sound name="g"><voice>synth 0.2 sine 440 fade h 0.05 0.5 0.1</voice></sound>
   <sound name="h"><voice>synth 0.2 sine 440</voice></sound>
+  <sound name="i"><voice>synth 0.2 sine 23490 fade l 0.001 0.2 0.1</voice></sound>
+  <sound name="j"><voice>synth 0.2 triangle 440/30000</voice></sound>
+  <sound name="k"><voice>synth 0.2 pinknoise lowpass 3000 bandpass 1000 30k</voice></sound>
+  <sound name="l"><voice>synth 0.2 whitenoise fade 0 0.2 0.1 highpass 22050</voice></sound>
+  <sound name="m"><voice>synth 0.2 sine 440 tremolo 30000 50</voice></sound>
 </sounds>)");
   Source("sounds/more.xml", "<sounds>\n<sound name=\"h\"><voice>synth 0.2 sine 660</voice></sound></sounds>");
   Build();
@@ -77,6 +82,13 @@ TEST_F(Sounds, ARecipeIsReadThroughItsDeclarationsAndWhatSoxMakesIsHeld) {
   EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:9: error: sox WARN fade"));
   EXPECT_THAT(Errors(), HasSubstr("sounds/more.xml:2: error: the sound \"h\" is made at "));
   EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:10 too"));
+  // What lies at or above half the sample rate cannot be recorded.
+  EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:11: error: synth 23490 must be a frequency in Hz, or two joined by / "
+                                  "for a sweep, each above 0 and below 22050, half the sample rate"));
+  EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:12: error: synth 440/30000 must be a frequency in Hz, or two"));
+  EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:13: error: bandpass 30k must be a width"));
+  EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:14: error: highpass 22050 must be a frequency"));
+  EXPECT_THAT(Errors(), HasSubstr("sounds/all.xml:15: error: tremolo 30000 must be a frequency"));
 }
 
 /// What a tune says is read before abc2midi plays it, which would take much of this in silence.

@@ -170,7 +170,7 @@ constexpr bool kOptional = true;
 constexpr Engine::Rule kSeconds = Engine::Number(0, Engine::Rule::kNoLimit, "seconds");
 constexpr Engine::Rule kScene = Engine::Name("a scene class, such as qvSceneMain");
 constexpr Engine::Rule kField =
-    Engine::Name("a field of the record, a setting or one of the game's, such as label.NODE");
+    Engine::Form("a field of the record, a setting or one of the game's, such as label.NODE", Values::IsField);
 constexpr Engine::Rule kComparison = Engine::Word("== != < > <= >= has");
 constexpr Engine::Rule kValue = Engine::Text("a value, $NAME or a sum of them");
 constexpr Engine::Rule kX = Engine::Number(0, Engine::kDesignSize.width, "points from the left of the screen");
@@ -186,6 +186,7 @@ constexpr Engine::Rule kKey = Engine::Word(
 constexpr Engine::Rule kStyle = Engine::Word("expert casual plain still");
 constexpr Engine::Rule kKeyOfRow = Engine::WholeNumber(0, 1 << 24, "the key of a row");
 constexpr Engine::Rule kCount = Engine::WholeNumber(1, 1 << 16);
+constexpr Engine::Rule kRounds = Engine::WholeNumber(1, 1 << 16, "rounds of the loop");
 
 constexpr Command kCommands[] = {
     {"wait", {{{{"SECONDS", kSeconds}}}}, [](const Call& call) { call.run.Wait(call.Number(0)); }, kEvenAfterTheEnd},
@@ -242,6 +243,18 @@ constexpr Command kCommands[] = {
      [](const Call& call) { call.values.Remember(call.words[0], call.words[1]); }},
     {"expect", {{{{"FIELD", kField}, {"OP", kComparison}, {"VALUE", kValue, false, true}}}}, Expect, kEvenAfterTheEnd},
     {"shot", {{{{"FILE", Engine::Name("a picture to write, FILE.png or FILE.jpg")}}}}, Shot},
+
+    {"repeat",
+     {{{{"COUNT", kRounds}}},
+      {{{"COUNT", kRounds},
+        {"while", Engine::Word("while")},
+        {"FIELD", kField},
+        {"OP", kComparison},
+        {"VALUE", kValue, false, true}}}},
+     nullptr,
+     kEvenAfterTheEnd,
+     Command::Block::Opens},
+    {"end", {{}}, nullptr, kEvenAfterTheEnd, Command::Block::Closes},
 };
 
 size_t CountOf(const Form& form) {

@@ -33,17 +33,21 @@ struct Argument {
 
 /// One way of writing a command's arguments; the unused places stay without a name.
 struct Form {
-  static constexpr size_t kMostArguments = 4;
+  static constexpr size_t kMostArguments = 5;
   Argument arguments[kMostArguments] = {};
 };
 
 /// A command of the script language. It tells of a failure through `GameRun::Fail`.
 struct Command {
   static constexpr size_t kMostForms = 3;
+  /// A loop is a command that opens a block of the lines up to the command that closes it; the script plays it.
+  enum class Block { None, Opens, Closes };
+
   std::string_view name;
-  Form forms[kMostForms];  ///< Tried in order; the unused ones stay empty, after at least one.
-  void (*perform)(const Call& call);
+  Form forms[kMostForms];             ///< Tried in order; the unused ones stay empty, after at least one.
+  void (*perform)(const Call& call);  ///< Null for one that opens or closes a block.
   bool worksAfterTheEnd = false;
+  Block block = Block::None;
 
   /// What is wrong with these arguments under every form of the command, or nothing when one takes them.
   std::optional<std::string> MisuseOf(Words arguments) const;

@@ -96,11 +96,16 @@ std::optional<Drive::ScriptError> Play(const Options& options) {
 void ListRules() {
   int count = 0;
   for (const Drive::Command& command : Drive::AllCommands()) {
+    const std::string name(command.name);
     for (const Drive::Form& form : command.forms) {
+      // A command that takes nothing has one line too.
+      if (&form == command.forms && !form.arguments[0].name) {
+        std::printf("play script\t%s\t\tno arguments\n", name.c_str());
+        ++count;
+      }
       for (const Drive::Argument& argument : form.arguments) {
         if (!argument.name) break;
-        std::printf("play script\t%s\t%s\t%s\n", std::string(command.name).c_str(), argument.name,
-                    argument.rule.Describe().c_str());
+        std::printf("play script\t%s\t%s\t%s\n", name.c_str(), argument.name, argument.rule.Describe().c_str());
         ++count;
       }
     }

@@ -21,10 +21,6 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
   return words;
 }
 
-bool IsLoopHead(Words arguments) {
-  return !arguments.empty() && ToNumber(arguments[0]) && (arguments.size() == 1 || arguments[1] == "while");
-}
-
 }  // namespace
 
 std::optional<ScriptError> Script::Read(std::string_view text) {
@@ -42,18 +38,17 @@ std::optional<ScriptError> Script::Read(std::string_view text) {
                         {words->begin() + 1, words->end()},
                         FindCommand(name),
                         {}};
-    if (name == "repeat") {
-      if (!IsLoopHead(statement.arguments)) return ScriptError{line, "write repeat COUNT [while FIELD OP VALUE]"};
+    if (!statement.command) return ScriptError{line, "there is no command " + name};
+    if (const auto misuse = statement.command->MisuseOf(statement.arguments))
+      return ScriptError{line, statement.text + ": " + *misuse};
+    if (statement.command->block == Command::Block::Opens) {
       open.push_back(std::move(statement));
       continue;
     }
-    if (name == "end" && open.size() > 1) {
+    if (statement.command->block == Command::Block::Closes) {
+      if (open.size() == 1) return ScriptError{line, "this end closes no repeat"};
       statement = std::move(open.back());
       open.pop_back();
-    } else if (!statement.command) {
-      return ScriptError{line, "there is no command " + name};
-    } else if (const auto misuse = statement.command->MisuseOf(statement.arguments)) {
-      return ScriptError{line, statement.text + ": " + *misuse};
     }
     open.back().body.push_back(std::move(statement));
   }
@@ -69,7 +64,8 @@ class Script::Player {
   /// The statement that failed, or null.
   const Statement* PlayAll(const std::vector<Statement>& statements) {
     for (const Statement& statement : statements) {
-      if (const Statement* failed = statement.command ? Perform(statement) : Loop(statement)) return failed;
+      const bool isLoop = statement.command->block == Command::Block::Opens;
+      if (const Statement* failed = isLoop ? Loop(statement) : Perform(statement)) return failed;
     }
     return nullptr;
   }

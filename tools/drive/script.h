@@ -27,8 +27,8 @@ class Script {
     int line = 0;
     std::string text;
     std::vector<std::string> arguments;
-    const Command* command = nullptr;  ///< Null for a loop.
-    std::vector<Statement> body;
+    const Command* command = nullptr;
+    std::vector<Statement> body;  ///< Of a loop.
   };
   class Player;
 

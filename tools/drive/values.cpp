@@ -1,16 +1,19 @@
 #include "drive/values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "drive/game_run.h"
 #include "framework/property/field_access.h"
+#include "framework/property/property_data.h"
 #include "platform/ui/button.h"
 #include "qv_code/qv_game/data/popup_id.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
 #include "qv_code/qv_game/managers/qv_net_manager.h"
 #include "qv_code/qv_game/managers/qv_sound_manager.h"
+#include "qv_code/qv_game/player/qv_info_user.h"
 #include "qv_code/qv_game/player/qv_user_config.h"
 #include "qv_code/qv_layer/common/qv_common_popup.h"
 #include "qv_code/qv_layer/common/screen.h"
@@ -69,6 +72,34 @@ std::optional<std::string> FieldsOf(const std::string& field) {
   return fields ? std::optional(Util::String::Concatenate(*fields, ", ").Str()) : std::nullopt;
 }
 
+/// Whether a record of the class stores a field of that name, which a dotted name starts with.
+bool IsStored(const Core::Rtti& record, const std::string& name) {
+  for (const Core::Rtti* table = &record; table; table = table->GetParent()) {
+    if (table->GetPropertyData() && table->GetPropertyData()->IsProperty(name)) return true;
+  }
+  return false;
+}
+
+// The kinds of field whose name goes on after a dot, and the game's own fields but the scene.
+constexpr std::string_view kScene = "scene";
+constexpr std::string_view kLabel = "label";
+constexpr std::string_view kVisible = "visible";
+constexpr std::string_view kButton = "button";
+struct GameField {
+  std::string_view name;
+  std::string (*read)();
+};
+const GameField kGameFields[] = {
+    {"popup", PopupOnShow},
+    {"music", [] { return Sounds().GetCurrentBGM().Str(); }},
+    {"level", [] { return std::to_string(PlayerRecord().UserLevel); }},
+    {"totalStars", [] { return std::to_string(PlayerRecord().Worlds->GetTotalStars()); }},
+    {"stage", [] { return std::to_string(Levels().GetCurrentStageId()); }},
+    {"won", [] { return Flag(StageResult().IsClear); }},
+    {"stars", [] { return std::to_string(std::max(StageResult().Stars, 0)); }},
+    {"seconds", [] { return std::to_string(static_cast<int>(StageResult().ClearSec)); }},
+};
+
 std::optional<bool> Compare(const std::string& left, const std::string& op, const std::string& right) {
   const std::optional<double> a = ToNumber(left), b = ToNumber(right);
   const bool areNumbers = a && b;
@@ -104,24 +135,27 @@ Engine::Node* FindVisibleNode(Engine::Node* root, std::string_view path) {
 }
 
 std::optional<std::string> Values::Read(const std::string& field) const {
-  if (field == "scene") return m_run.HasEnded() ? kNone : m_run.GetSettledScene();
+  if (field == kScene) return m_run.HasEnded() ? kNone : m_run.GetSettledScene();
   if (m_run.HasEnded()) return std::nullopt;
-  if (field == "popup") return PopupOnShow();
-  if (field == "music") return Sounds().GetCurrentBGM().Str();
-  if (field == "level") return std::to_string(PlayerRecord().UserLevel);
-  if (field == "totalStars") return std::to_string(PlayerRecord().Worlds->GetTotalStars());
-  if (field == "stage") return std::to_string(Levels().GetCurrentStageId());
-  if (field == "won") return Flag(StageResult().IsClear);
-  if (field == "stars") return std::to_string(std::max(StageResult().Stars, 0));
-  if (field == "seconds") return std::to_string(static_cast<int>(StageResult().ClearSec));
+  const auto game = std::ranges::find(kGameFields, field, &GameField::name);
+  if (game != std::end(kGameFields)) return game->read();
 
   const auto [kind, rest] = SplitAt('.', field);
-  if (kind == "label") return LabelText(m_run.GetStage(), rest);
-  if (kind == "visible") return Flag(FindVisibleNode(m_run.GetStage(), rest));
-  if (kind == "button") return Flag(HasButton(m_run.GetStage(), rest));
+  if (kind == kLabel) return LabelText(m_run.GetStage(), rest);
+  if (kind == kVisible) return Flag(FindVisibleNode(m_run.GetStage(), rest));
+  if (kind == kButton) return Flag(HasButton(m_run.GetStage(), rest));
   if (kind == kSettings) return StoredField(UserConfig(), rest);
   if (const auto event = FighterCounts::EventNamed(kind)) return FighterCount(m_run.GetFighterCounts(), *event, rest);
   return StoredField(PlayerRecord(), field);
+}
+
+bool Values::IsField(std::string_view field) {
+  if (field == kScene || std::ranges::find(kGameFields, field, &GameField::name) != std::end(kGameFields)) return true;
+  const auto [kind, rest] = SplitAt('.', field);
+  if (kind == kLabel || kind == kVisible || kind == kButton) return !rest.empty();
+  if (kind == kSettings) return IsStored(qvUserConfig::ms_Rtti, SplitAt('.', rest).first);
+  if (FighterCounts::EventNamed(kind)) return !rest.empty() && rest.find_first_not_of("0123456789") == rest.npos;
+  return IsStored(qvInfoUser::ms_Rtti, kind);
 }
 
 std::optional<std::string> Values::Get(const std::string& field) {

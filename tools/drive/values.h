@@ -27,6 +27,10 @@ class Values {
  public:
   explicit Values(GameRun& run) : m_run(run) {}
 
+  /// Whether a name is one of the fields, before the game runs: the record's and the settings' are known by the first
+  /// step of the name, which leads into a field that they store.
+  static bool IsField(std::string_view field);
+
   std::optional<std::string> Get(const std::string& field);
   bool Set(const std::string& field, const std::string& value);
   bool Remember(const std::string& name, const std::string& field);

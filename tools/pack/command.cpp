@@ -30,10 +30,13 @@ void RunCheck(const Arguments& arguments, Diagnostics& diagnostics) {
 
   // The manifest stands for every source, and the program for the rules. What has passed once need not pass again.
   const std::filesystem::path out = arguments.Option("out");
-  const std::string state = Fingerprint().AddProgram().AddFile(out / Manifest::kFileName).Hex();
-  if (ReadFile(out / kLastPassFile) == state) return;
-  CheckContent(arguments.Option("content"), out, diagnostics);
-  if (!diagnostics.HasErrors()) WriteFile(out / kLastPassFile, state);
+  const std::filesystem::path saves = arguments.Option("saves");
+  Fingerprint state = Fingerprint().AddProgram().AddFile(out / Manifest::kFileName);
+  for (const std::filesystem::path& save : saves.empty() ? std::vector<std::filesystem::path>() : ListFiles(saves))
+    state.Add(save.string()).AddFile(save);
+  if (ReadFile(out / kLastPassFile) == state.Hex()) return;
+  CheckContent(arguments.Option("content"), out, diagnostics, saves);
+  if (!diagnostics.HasErrors()) WriteFile(out / kLastPassFile, state.Hex());
 }
 
 /// Every value that the content's readers take, with its rule.
@@ -41,7 +44,7 @@ void RunRules(const Arguments&, Diagnostics&) { std::fputs(RuleListing(AllRuleLi
 
 constexpr Command kCommands[] = {
     {"build", "--content DIR --out DIR [--cache DIR]", RunBuild},
-    {"check", "--content DIR --out DIR [--cache DIR]", RunCheck},
+    {"check", "--content DIR --out DIR [--cache DIR] [--saves DIR]", RunCheck},
     {"sheet", "--content DIR --rig NAME --out FILE.png [--look NAME] [ANIMATION...]", RunContactSheet},
     {"rules", "--content DIR", RunRules},
 };

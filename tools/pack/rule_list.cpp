@@ -6,6 +6,7 @@
 #include "framework/core/factory.h"
 #include "framework/property/property_data.h"
 #include "framework/property/record_containers.h"
+#include "pack/checks/content_view.h"
 #include "pack/checks/declared_check.h"
 #include "pack/diagnostics.h"
 #include "pack/table_kinds.h"
@@ -63,9 +64,10 @@ std::pair<std::string, std::string> CodeNameText(const Engine::CodeName& name) {
     case Engine::CodeName::Component: return {"component", "in " + holders};
     case Engine::CodeName::EarlierComponent: return {"component", "before the other one, in " + holders};
     case Engine::CodeName::State: return {"state", "a state in " + holders};
-    case Engine::CodeName::Effect: return {"effect", "an effect of effects/pot_effect.xml"};
+    case Engine::CodeName::Effect: return {"effect", "an effect of " + EffectsSource()};
     case Engine::CodeName::ObjectAnimation: return {"animation", "an animation of the rig " + holders};
     case Engine::CodeName::ShaderAttribute: return {"vertex attribute", "an attribute of every shader program"};
+    case Engine::CodeName::ShaderUniform: return {"uniform", "a uniform of every shader program"};
     case Engine::CodeName::Sound: return {"sound", "a row of tables/fx.xml"};
   }
   return {};

@@ -9,8 +9,9 @@ namespace Engine {
 
 /// A name of something in the content that the code asks for by a name of its own: a type of object in the
 /// blueprints, a component or a state that a blueprint must hold, an effect, the attribute that a shader program
-/// binds. It is declared at namespace scope beside the code that uses it and lists itself for as long as it exists, so
-/// the content check requires each one and reports one that the content lacks at this line:
+/// binds or a uniform that it looks up. It is declared at namespace scope beside the code that uses it and lists itself
+/// for as long as it exists, so the content check requires each one and reports one that the content lacks at this
+/// line:
 ///
 ///     const Engine::CodeName kDeadState{Engine::CodeName::State, StateName::kDead, {"CmpStateDamage"}};
 ///     ... StateMgr().ChangeState(kDeadState.Name());
@@ -27,6 +28,7 @@ class CodeName {
     Effect,            ///< An animation of the effect player: the effect's name, a slash and the animation's.
     ObjectAnimation,   ///< An animation of the object sprite definition that its holder names.
     ShaderAttribute,   ///< A vertex attribute that every shader program binds by this name.
+    ShaderUniform,     ///< A uniform that the engine looks up by this name in every shader program.
     Sound,             ///< A row of the table of sound effects.
   };
 

@@ -64,8 +64,8 @@ bool ShaderProgram::compile() {
 void ShaderProgram::updateUniforms() {
   const auto renderer = m_renderer.lock();
   if (!renderer || m_id == ProgramId::None) return;
-  m_projectionUniform = renderer->findUniform(m_id, kUniformProjection);
-  m_textureUniform = renderer->findUniform(m_id, kUniformTexture);
+  m_projectionUniform = renderer->findUniform(m_id, kUniformProjection.Name());
+  m_textureUniform = renderer->findUniform(m_id, kUniformTexture.Name());
 }
 
 bool ShaderProgram::isLinked() {

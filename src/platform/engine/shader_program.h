@@ -31,9 +31,11 @@ inline std::vector<std::pair<std::string, int>> boundAttributes() {
   return bound;
 }
 
-/// The uniforms that the engine provides: a mat4 from points to clip space, and the picture's sampler2D.
-constexpr const char* kUniformProjection = "u_projection";
-constexpr const char* kUniformTexture = "u_texture";
+/// The uniforms that the engine provides: a mat4 from points to clip space, and the picture's sampler2D. A program
+/// that lacks one draws nothing, or nothing of the picture, so each shader program that the game ships must use both.
+inline const CodeName kUniformProjection{CodeName::ShaderUniform, "u_projection"};
+inline const CodeName kUniformTexture{CodeName::ShaderUniform, "u_texture"};
+inline const CodeName* const kUniforms[] = {&kUniformProjection, &kUniformTexture};
 
 /// A GLSL ES 1.00 program from two packaged files. Failures are logged with the files' names.
 class ShaderProgram : public Ref {

@@ -2,6 +2,7 @@
 
 #include "framework/game/game_object_manager.h"
 #include "framework/game/game_server.h"
+#include "qv_code/qv_game/data/table_keys.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 #include "qv_code/qv_game/managers/qv_input_manager.h"
 #include "qv_code/qv_game/managers/qv_level_manager.h"
@@ -13,7 +14,6 @@ using Engine::KeyCode;
 
 namespace {
 
-constexpr int kFirstTestSpell = 10;
 constexpr float kInspectionRate = 0.1f;
 constexpr float kForEver = 0;
 
@@ -24,8 +24,8 @@ constexpr int PlaceAfterDigit1(KeyCode key) { return static_cast<int>(key) - sta
 void StageSceneLayer::onKeyPressed(KeyCode key, Engine::Event*) {
   if (const std::optional<InputId> input = InputOfKey(key)) {
     Inputs().ProcessInput(*input, ENUM_INPUT_TOUCH_TYPE::Began);
-  } else if (key >= KeyCode::Digit1 && key <= KeyCode::Digit8) {
-    CastOnHero(kFirstTestSpell + PlaceAfterDigit1(key));
+  } else if (key >= KeyCode::Digit1 && PlaceAfterDigit1(key) < std::ssize(kTestSpells)) {
+    CastOnHero(kTestSpells[PlaceAfterDigit1(key)]);
   } else if (key == KeyCode::F1) {
     GameClock().SetDeltaRate(kInspectionRate, kForEver);
   } else if (key == KeyCode::F2) {

@@ -3,13 +3,7 @@
 #include "action/runtime/managers/level_manager.h"
 #include "action/runtime/world/action_world.h"
 #include "action/runtime/world/draw_order.h"
-
-namespace {
-
-/// The key under which the resource manager has loaded the effects.
-constexpr const char* kEffectData = "pot_effect";
-
-}  // namespace
+#include "qv_code/qv_game/data/effect_data.h"
 
 PUMO_REGISTER(qvCmpSSEffect);
 
@@ -39,7 +33,7 @@ void qvCmpSSEffect::OnStartRequest(const ActionGame::NotifyStartCmp& message) {
   if (name.IsEmpty()) return RemoveSelf();
 
   m_player = Engine::EffectPlayer::create();
-  m_player->setData(kEffectData);
+  m_player->setData(Effects::kDataKey);
   m_player->play(name);
   m_player->setLoop(m_loopCount);
   PlaceOn(Self().GetOwner() ? *Self().GetOwner() : Self());

@@ -13,9 +13,11 @@ constexpr void (*kChecks[])(const ContentView&) = {
 
 }  // namespace
 
-void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics) {
+void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics,
+                  const std::filesystem::path& saves) {
   const ContentView view(content, out, diagnostics);
   for (const auto check : kChecks) check(view);
+  if (!saves.empty()) CheckSaves(view, saves);
 }
 
 }  // namespace Pack

@@ -7,8 +7,10 @@ namespace Pack {
 class ContentView;
 class Diagnostics;
 
-/// Holds the content, already built into `out`, against every rule that the game relies on but does not test itself.
-void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics);
+/// Holds the content, already built into `out`, against every rule that the game relies on but does not test itself,
+/// and against the players' saves in `saves`, when there is such a folder.
+void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics,
+                  const std::filesystem::path& saves = {});
 
 // The checks. To add one, declare it here and list it in checks.cpp.
 void CheckCombat(const ContentView& content);
@@ -29,5 +31,7 @@ void CheckFixedFiles(const ContentView& content);
 void CheckGameReaders(const ContentView& content);
 void CheckShaders(const ContentView& content);
 void CheckFields(const ContentView& content);
+/// `saves` holds binary saves in save/ and cloud copies in cloud/.
+void CheckSaves(const ContentView& content, const std::filesystem::path& saves);
 
 }  // namespace Pack

@@ -7,14 +7,13 @@
 #include "pack/checks/nearest_name.h"
 #include "platform/engine/code_name.h"
 #include "qv_code/qv_game/data/table_keys.h"
+#include "qv_code/qv_game/gameplay/skills/grab_states.h"
 
 namespace Pack {
 namespace {
 
-constexpr int kThrowAttack = 200;
-
 void CheckAttacks(const ContentView& content) {
-  if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(kThrowAttack)) {
+  if (const tAttackInfo* thrown = content.RequireRow<tAttackInfoList>(qvCmpStateGrabAtk::kThrowAttack)) {
     content.At(*thrown, "HitActionType").Require(thrown->HitActionType != HitAction::None, "a throw must stagger");
     content.At(*thrown, "ForceSetTeam").Require(thrown->ForceSetTeam == Team::None, "a throw must have -1");
   }
@@ -33,7 +32,7 @@ void CheckEffectAnimations(const ContentView& content) {
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const Spot code = content.At(CodePlace(name->NamedAt()));
     if (name->GetKind() == Engine::CodeName::Effect &&
-        !require(code, name->Name(), "effects/pot_effect.xml has no effect "))
+        !require(code, name->Name(), EffectsSource() + " has no effect "))
       lacking.push_back(name);
     if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
     for (const Engine::CodeName::Of& sprite : name->Holders()) code.RequireObjectAnimation(sprite.Name(), name->Name());
@@ -47,7 +46,7 @@ void CheckEffectAnimations(const ContentView& content) {
   // One that code plays and the file lacks is most likely one of the file's that nothing plays, renamed. The game's
   // reader gives the names; the source only the lines where they are written, or the file for one that a template
   // makes.
-  const std::filesystem::path file = content.ContentFolder() / "effects/pot_effect.xml";
+  const std::filesystem::path file = content.ContentFolder() / EffectsSource();
   std::map<std::string, int, std::less<>> lines;
   if (const std::optional<XmlNode> source = XmlNode::Load(file, content.Mistakes())) {
     for (const XmlNode& effect : source->children) {
@@ -75,6 +74,8 @@ void CheckSpells(const ContentView& content) {
           .Require(share.Holds(value), "must be " + share.Describe().Str() + ", as bUseRelativeStatus says");
     }
   }
+
+  for (const CodeKey<int>& spell : kTestSpells) content.RequireRow<DataSpellList>(spell);
 
   const char* const kEndsWithAnimation = "must be 0: the end of the animation takes this spell off";
   if (const DataSpell* armour = content.RequireRow<DataSpellList>(kSuperArmorSpell)) {

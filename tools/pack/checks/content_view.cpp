@@ -16,7 +16,6 @@
 #include "platform/host/language.h"
 #include "platform/host/log.h"
 #include "platform/layout/document.h"
-#include "qv_code/qv_game/managers/qv_resource_manager.h"
 #include "qv_code/qv_game/managers/skill_rows.h"
 
 namespace Pack {
@@ -129,7 +128,7 @@ const std::set<std::string, std::less<>>* ContentView::Effects() const {
     Host::setAssetRoot(std::filesystem::absolute(m_out).native());
     const Host::LogSink usualSink = Host::setLogSink([](Host::LogPriority, std::string_view, std::string_view) {});
     Engine::EffectLibrary& library = Engine::EffectLibrary::instance();
-    const std::string key = library.addData(qvResourceManager::kEffectFile.Name());
+    const std::string key = library.addData(Effects::kDataFile.Name(Effects::kDataKey));
     if (key.empty()) {
       m_effects.emplace();
     } else {

@@ -20,6 +20,7 @@
 #include "platform/engine/code_line.h"
 #include "qv_code/qv_game/data/all_tables.h"
 #include "qv_code/qv_game/data/code_key.h"
+#include "qv_code/qv_game/data/effect_data.h"
 #include "qv_code/qv_game/data/field_kinds.h"
 
 namespace Pack {
@@ -28,6 +29,9 @@ class Spot;
 
 /// Where a picture is also looked for. The first is the layouts' folder.
 inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
+
+/// The source of the effect player's file that the game loads, below the content folder.
+inline std::string EffectsSource() { return std::string("effects/") + Effects::kDataKey + ".xml"; }
 
 /// The file that the game reads for a layout that a table names.
 std::string PackagedLayoutPath(Util::String name);

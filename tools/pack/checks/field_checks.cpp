@@ -172,7 +172,7 @@ const std::pair<const Property::NameKind*, Resolver> kResolvers[] = {
     {&FieldKind::kSkillIconOrNone,
      [](Lookup&, const Spot& spot, const Core::RefCount&, const Util::String& icon) {
        spot.RequirePicture(qvDataSkill::GetIconPath(icon).View());
-       spot.RequirePicture(qvDataSkill::GetSelectedIconPath(icon).View());
+       spot.RequirePicture(qvDataSkill::GetIconPath(icon, qvDataSkill::IconLook::On).View());
      }},
     {&FieldKind::kStateName, [](Lookup&, const Spot& spot, const Core::RefCount&,
                                 const Util::String& name) { spot.Require(!name.IsEmpty(), "must not be empty"); }},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <sstream>
 
 #include "pack/checks/checks.h"
@@ -51,56 +52,77 @@ void Report(const ContentView& content, const fs::path& file, const std::string&
   if (!reported) content.Mistakes().Error({file}, prefix + "does not compile: " + words);
 }
 
-/// The attributes that a shader declares, each with its line.
-std::vector<std::pair<std::string, int>> DeclaredAttributes(const std::string& shader) {
+/// The attributes or the uniforms that a shader declares, each with its line.
+std::vector<std::pair<std::string, int>> Declarations(const std::string& shader, std::string_view keyword) {
   std::vector<std::pair<std::string, int>> declared;
   std::istringstream lines(shader);
   int number = 1;
   for (std::string line; std::getline(lines, line); ++number) {
-    // "attribute [precision] type name;"
+    // "attribute [precision] type name;", and the same of "uniform"
     std::istringstream words(line.substr(0, line.find(';')));
     std::string word, name;
-    if (!(words >> word) || word != "attribute") continue;
+    if (!(words >> word) || word != keyword) continue;
     while (words >> word) name = word;
     declared.emplace_back(name, number);
   }
   return declared;
 }
 
-bool IsBound(std::string_view name) {
-  return std::any_of(std::begin(Engine::kVertexAttributes), std::end(Engine::kVertexAttributes),
-                     [&](const auto& bound) { return name == bound.first->Name(); });
+/// The names that the game gives every program of one kind of input: the vertex attributes that it binds, or the
+/// uniforms that it looks up.
+struct ProgramInputs {
+  const char* keyword;  ///< As a shader declares one.
+  const char* what;     ///< What one is.
+  const char* gives;    ///< What the game does with the names.
+  std::span<const Engine::CodeName* const> names;
+  int (Engine::Renderer::*find)(Engine::ProgramId program, const char* name);
+  bool isOnlyOfTheVertexShader;
+};
+
+std::vector<const Engine::CodeName*> AttributeNames() {
+  std::vector<const Engine::CodeName*> names;
+  for (const auto& [name, location] : Engine::kVertexAttributes) names.push_back(name);
+  return names;
 }
 
-/// Each attribute that the game binds by name is one that the linked program has. A program may leave one unused, as
-/// one that draws no picture leaves the texture's coordinates, while its vertex shader declares it. Where the vertex
-/// shader declares an attribute by another name, that is the mistake; otherwise the shader lacks it, and the code that
-/// names it is reported.
-void CheckBoundAttributes(const ContentView& content, Engine::Renderer& renderer, Engine::ProgramId program,
-                          const fs::path& vertexFile, const std::string& vertex) {
-  const std::vector<std::pair<std::string, int>> declared = DeclaredAttributes(vertex);
+/// Each name of the code is one that the linked program has. A program may leave one unused, as one that draws no
+/// picture leaves the texture's coordinates, while a shader declares it. Where a shader declares one by another name,
+/// that is the mistake; otherwise the shaders lack it, and the code that names it is reported.
+void CheckInputs(const ContentView& content, Engine::Renderer& renderer, Engine::ProgramId program,
+                 const ProgramInputs& inputs, const std::vector<std::pair<fs::path, std::string>>& shaders) {
+  std::vector<std::pair<fs::path, std::pair<std::string, int>>> declared;
+  for (const auto& [file, text] : shaders) {
+    for (const auto& declaration : Declarations(text, inputs.keyword)) declared.emplace_back(file, declaration);
+    if (inputs.isOnlyOfTheVertexShader) break;
+  }
+  const auto isNamedByTheCode = [&](std::string_view name) {
+    return std::any_of(inputs.names.begin(), inputs.names.end(),
+                       [&](const Engine::CodeName* given) { return name == given->Name(); });
+  };
   std::vector<const Engine::CodeName*> lacking;
   std::string lackingText;
-  for (const auto& bound : Engine::kVertexAttributes) {
-    const Engine::CodeName* attribute = bound.first;
-    const auto isIt = [&](const auto& written) { return written.first == attribute->Name(); };
-    if (renderer.findAttribute(program, attribute->Name()) >= 0 || std::any_of(declared.begin(), declared.end(), isIt))
+  for (const Engine::CodeName* name : inputs.names) {
+    const auto isIt = [&](const auto& written) { return written.second.first == name->Name(); };
+    if ((renderer.*inputs.find)(program, name->Name()) >= 0 || std::any_of(declared.begin(), declared.end(), isIt))
       continue;
-    lacking.push_back(attribute);
-    lackingText += " " + Quoted(attribute->Name()) + " (" + CodePlace(attribute->NamedAt()).ToString() + ")";
+    lacking.push_back(name);
+    lackingText += " " + Quoted(name->Name()) + " (" + CodePlace(name->NamedAt()).ToString() + ")";
   }
   if (lacking.empty()) return;
   bool isNamed = false;
-  for (const auto& [name, line] : declared) {
-    if (IsBound(name)) continue;
-    content.At({vertexFile, line})
-        .Require(false, "the game binds no attribute " + Quoted(name) + ", and it binds" + lackingText);
+  for (const auto& [file, declaration] : declared) {
+    if (isNamedByTheCode(declaration.first)) continue;
+    content.At({file, declaration.second})
+        .Require(false, std::string("the game ") + inputs.gives + " no " + inputs.keyword + " " +
+                            Quoted(declaration.first) + ", and it " + inputs.gives + lackingText);
     isNamed = true;
   }
-  for (const Engine::CodeName* attribute : lacking) {
-    content.At(CodePlace(attribute->NamedAt()))
-        .Require(isNamed, "every program binds the vertex attribute " + Quoted(attribute->Name()) + ", which " +
-                              vertexFile.filename().string() + " lacks");
+  std::string files = shaders.front().first.filename().string();
+  if (!inputs.isOnlyOfTheVertexShader) files += " with " + shaders.back().first.filename().string();
+  for (const Engine::CodeName* name : lacking) {
+    content.At(CodePlace(name->NamedAt()))
+        .Require(isNamed, std::string("every program ") + inputs.gives + " the " + inputs.what + " " +
+                              Quoted(name->Name()) + ", which " + files + " lacks");
   }
 }
 
@@ -113,7 +135,13 @@ void CheckProgram(const ContentView& content, Engine::Renderer& renderer, const 
   Engine::ProgramProblem problem;
   const Engine::ProgramId program = renderer.createProgram({*vertex, *fragment, Engine::boundAttributes()}, problem);
   if (program != Engine::ProgramId::None) {
-    CheckBoundAttributes(content, renderer, program, vertexFile, *vertex);
+    static const std::vector<const Engine::CodeName*> kAttributes = AttributeNames();
+    const std::vector<std::pair<fs::path, std::string>> shaders = {{vertexFile, *vertex}, {fragmentFile, *fragment}};
+    CheckInputs(content, renderer, program,
+                {"attribute", "vertex attribute", "binds", kAttributes, &Engine::Renderer::findAttribute, true},
+                shaders);
+    CheckInputs(content, renderer, program,
+                {"uniform", "uniform", "looks up", Engine::kUniforms, &Engine::Renderer::findUniform, false}, shaders);
     return renderer.destroyProgram(program);
   }
   if (problem.stage == Stage::Link) {

@@ -1,5 +1,8 @@
 #include "pack/sound/sound_recipe.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include "framework/util/string.h"
@@ -158,6 +161,119 @@ const Engine::Declared kVoiceElement{
 const Engine::Declared kVoiceLength{
     kRecipe, "voice", "synth SECONDS",
     Engine::Number(kShortestVoiceSeconds, kEffect.longestSeconds, "how long the voice lasts")};
+
+// The numbers of the sox effects that a voice uses. A frequency at or above half the sample rate cannot be recorded:
+// sox folds it back into a lower one, or leaves the voice silent.
+constexpr double kHighestFrequency = Waveform::kSampleRate / 2.0;
+static_assert(kHighestFrequency == 22050, "the rules below name it");
+
+std::optional<double> ReadNumber(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+bool IsCarried(double hertz) { return hertz > 0 && hertz < kHighestFrequency; }
+
+bool IsFrequency(std::string_view text) {
+  const std::optional<double> hertz = ReadNumber(text);
+  return hertz && IsCarried(*hertz);
+}
+
+/// "440", or "1500/160" for a sweep from the first to the second.
+bool IsTone(std::string_view text) {
+  const size_t slash = text.find('/');
+  return IsFrequency(text.substr(0, slash)) && (slash == text.npos || IsFrequency(text.substr(slash + 1)));
+}
+
+/// A band's width: "1.5q" by its quality, "2o" in octaves, or in hertz, "300", "300h" or "0.3k".
+bool IsWidth(std::string_view text) {
+  const char unit = text.empty() ? ' ' : text.back();
+  const bool hasUnit = unit == 'q' || unit == 'o' || unit == 'h' || unit == 'k';
+  const std::optional<double> number = ReadNumber(hasUnit ? text.substr(0, text.size() - 1) : text);
+  if (!number || *number <= 0) return false;
+  constexpr double kHertzInAKilohertz = 1000;
+  return unit == 'q' || unit == 'o' || IsCarried(*number * (unit == 'k' ? kHertzInAKilohertz : 1));
+}
+
+constexpr const char* kFrequency = "a frequency in Hz, above 0 and below 22050, half the sample rate of the recording";
+constexpr Engine::Rule kFrequencyRule = Engine::Form(kFrequency, IsFrequency);
+constexpr Engine::Rule kSecondsRule = Engine::Number(0, kEffect.longestSeconds, "seconds");
+const Engine::Declared kSynthType{kRecipe, "voice", "synth TYPE",
+                                  Engine::Word("sine square triangle sawtooth trapezium exp whitenoise pinknoise "
+                                               "brownnoise")};
+const Engine::Declared kSynthTone{
+    kRecipe, "voice", "synth FREQUENCY",
+    Engine::Form("a frequency in Hz, or two joined by / for a sweep, each above 0 and below 22050, half the sample "
+                 "rate of the recording",
+                 IsTone)};
+const Engine::Declared kLowpassFrequency{kRecipe, "voice", "lowpass FREQUENCY", kFrequencyRule};
+const Engine::Declared kHighpassFrequency{kRecipe, "voice", "highpass FREQUENCY", kFrequencyRule};
+const Engine::Declared kBandpassFrequency{kRecipe, "voice", "bandpass FREQUENCY", kFrequencyRule};
+constexpr Engine::Rule kWidthRule = Engine::Form(
+    "a width: a number with q for the quality or o for octaves, or in Hz (h, or k for kHz) below 22050", IsWidth);
+const Engine::Declared kLowpassWidth{kRecipe, "voice", "lowpass WIDTH", kWidthRule};
+const Engine::Declared kHighpassWidth{kRecipe, "voice", "highpass WIDTH", kWidthRule};
+const Engine::Declared kBandpassWidth{kRecipe, "voice", "bandpass WIDTH", kWidthRule};
+const Engine::Declared kTremoloSpeed{kRecipe, "voice", "tremolo SPEED", kFrequencyRule};
+const Engine::Declared kTremoloDepth{kRecipe, "voice", "tremolo DEPTH", Engine::Number(0, 100, "percent")};
+const Engine::Declared kFadeType{kRecipe, "voice", "fade TYPE", Engine::Word("q h t l p")};
+const Engine::Declared kFadeIn{kRecipe, "voice", "fade IN", kSecondsRule};
+const Engine::Declared kFadeStop{kRecipe, "voice", "fade STOP", kSecondsRule};
+const Engine::Declared kFadeOut{kRecipe, "voice", "fade OUT", kSecondsRule};
+const Engine::Declared kVolume{kRecipe, "voice", "vol GAIN",
+                               Engine::Number(0, Engine::Rule::kNoLimit, "times the amplitude")};
+const Engine::Declared kOverdriveGain{kRecipe, "voice", "overdrive GAIN", Engine::Number(0, 100, "decibels")};
+const Engine::Declared kOverdriveColour{kRecipe, "voice", "overdrive COLOUR", Engine::Number(0, 100)};
+const Engine::Declared kRepeatCount{kRecipe, "voice", "repeat COUNT", Engine::WholeNumber(0, 100, "times more")};
+
+/// A sox effect whose numbers the build holds, with its arguments in order. Those from `required` on may be left
+/// out, and one that is there is known by its look: a word, or a number.
+struct SoxEffect {
+  std::string_view name;
+  std::vector<const Engine::Declared*> arguments;
+  size_t required;
+};
+const SoxEffect kSoxEffects[] = {
+    {"synth", {&kVoiceLength, &kSynthType, &kSynthTone}, 2},
+    {"lowpass", {&kLowpassFrequency, &kLowpassWidth}, 1},
+    {"highpass", {&kHighpassFrequency, &kHighpassWidth}, 1},
+    {"bandpass", {&kBandpassFrequency, &kBandpassWidth}, 2},
+    {"tremolo", {&kTremoloSpeed, &kTremoloDepth}, 1},
+    {"fade", {&kFadeType, &kFadeIn, &kFadeStop, &kFadeOut}, 0},
+    {"vol", {&kVolume}, 1},
+    {"overdrive", {&kOverdriveGain, &kOverdriveColour}, 0},
+    {"repeat", {&kRepeatCount}, 0},
+};
+
+const SoxEffect* FindSoxEffect(std::string_view name) {
+  const SoxEffect* found = std::ranges::find(kSoxEffects, name, &SoxEffect::name);
+  return found == std::end(kSoxEffects) ? nullptr : found;
+}
+
+bool LooksLike(const Engine::Declared& argument, std::string_view word) {
+  const bool isNumber = word.find_first_of("0123456789.-") == 0;
+  return argument.rule.kind == Engine::Rule::Kind::Word ? !isNumber : isNumber;
+}
+
+/// The first of a voice's numbers that breaks its rule, as "synth 23490 must be ...". The words of an effect that
+/// the build does not know are left to sox, which refuses what it does not know.
+std::optional<std::string> ProblemWithNumbers(const std::vector<std::string_view>& words) {
+  for (size_t at = 0; at < words.size();) {
+    const SoxEffect* effect = FindSoxEffect(words[at++]);
+    if (!effect) continue;
+    for (size_t index = 0; index < effect->arguments.size() && at < words.size(); ++index) {
+      const Engine::Declared& argument = *effect->arguments[index];
+      const std::string_view word = words[at];
+      if (FindSoxEffect(word) || (index >= effect->required && !LooksLike(argument, word))) continue;
+      if (const std::optional<std::string> problem = argument.ProblemWith(word))
+        return std::string(effect->name) + " " + std::string(word) + " " + *problem;
+      ++at;
+    }
+  }
+  return std::nullopt;
+}
 const Engine::Declared kVoiceStart{
     kRecipe, "voice", "at",
     Engine::Number(0, kEffect.longestSeconds, "seconds from the start of the sound, which an effect lasts at most")};
@@ -206,10 +322,8 @@ void PlanEffect(Plan& plan, const DeclaredXml& file, const XmlNode& sound, Sound
     const std::optional<double> start = voice.Find("at") ? file.Number(voice, kVoiceStart) : 0.0;
     const std::optional<std::string> effects = file.Text(voice, kVoiceElement);
     if (!start || !effects) return;
-    const std::string length(Words(*effects)[1]);
-    if (const std::optional<std::string> problem = kVoiceLength.ProblemWith(length)) {
-      return plan.diagnostics.Error(file.At(voice), "synth " + length + " " + *problem);
-    }
+    if (const std::optional<std::string> problem = ProblemWithNumbers(Words(*effects)))
+      return plan.diagnostics.Error(file.At(voice), *problem);
     voices.push_back({file.At(voice), *start, *effects});
     inputs.Add(voice.Get("at")).Add(voices.back().effects);
   }

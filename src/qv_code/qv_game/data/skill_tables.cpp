@@ -57,12 +57,8 @@ Util::String qvDataSkill::GetProperty(std::string_view name) const {
   return value;
 }
 
-Util::String qvDataSkill::GetIconPath(const Util::String& icon) {
-  return Util::String::StaticFormat("icon_skill/%s.png", icon.AsCharPtr());
-}
-
-Util::String qvDataSkill::GetSelectedIconPath(const Util::String& icon) {
-  return Util::String::StaticFormat("icon_skill/%s_on.png", icon.AsCharPtr());
+Util::String qvDataSkill::GetIconPath(const Util::String& icon, IconLook look) {
+  return Util::String::StaticFormat("icon_skill/%s%s.png", icon.AsCharPtr(), look == IconLook::On ? "_on" : "");
 }
 
 PUMO_REGISTER_PERSISTENT(qvDataSkillList);

@@ -62,11 +62,12 @@ class qvDataSkill : public Core::RefCount {
   qvDataSkillLevel* FindLevel(int level) const;
   /// The value that the property rows leave in a property of the state; empty when none names it.
   Util::String GetProperty(std::string_view name) const;
+  /// The icon as it stands, or as it looks pressed and selected.
+  enum class IconLook { Plain, On };
+  /// The picture of the icon whose base name a row's `SkillIcon` gives, wherever the game shows a skill's icon.
+  static Util::String GetIconPath(const Util::String& icon, IconLook look = IconLook::Plain);
   Util::String GetIconPath() const { return GetIconPath(SkillIcon); }
-  Util::String GetSelectedIconPath() const { return GetSelectedIconPath(SkillIcon); }
-  /// The pictures of an icon, by its base name, as a skill's row or its state names it.
-  static Util::String GetIconPath(const Util::String& icon);
-  static Util::String GetSelectedIconPath(const Util::String& icon);
+  Util::String GetSelectedIconPath() const { return GetIconPath(SkillIcon, IconLook::On); }
 
   LocalizedText SkillName;
   LocalizedText SkillDesc;

@@ -31,6 +31,10 @@ inline constexpr int kPuzzlePieceCount = 12;
 inline constexpr CodeKey<int> kIntroCutScene{0};
 inline constexpr int kFinaleCutScene = 12;  ///< Leads to the final stage.
 
+/// The spells that a developer casts on the hero in a stage with the keys 1 to 8, in the order of the keys.
+inline constexpr CodeKey<int> kTestSpells[] = {CodeKey<int>{10}, CodeKey<int>{11}, CodeKey<int>{12}, CodeKey<int>{13},
+                                               CodeKey<int>{14}, CodeKey<int>{15}, CodeKey<int>{16}, CodeKey<int>{17}};
+
 // The skills that the skill screen knows, keys of the skill table and of the skill-slot table alike.
 inline constexpr CodeKey<int> kFirstHeroSkill{11};
 inline constexpr int kLastHeroSkill = 20;

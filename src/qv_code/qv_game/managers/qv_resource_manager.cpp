@@ -18,6 +18,7 @@
 #include "platform/engine/sprite_frame.h"
 #include "platform/host/files.h"
 #include "qv_code/qv_game/data/all_tables.h"
+#include "qv_code/qv_game/data/effect_data.h"
 #include "qv_code/qv_game/data/shaders.h"
 
 namespace {
@@ -71,7 +72,7 @@ void qvResourceManager::OnActivate() {
   Super::OnActivate();
   LoadScript();
   LoadShader();
-  Engine::EffectLibrary::instance().addData(kEffectFile.Name());
+  Engine::EffectLibrary::instance().addData(Effects::kDataFile.Name(Effects::kDataKey));
   for (const char* folder : kLayoutSearchPaths) Host::addSearchPath(folder);
 }
 

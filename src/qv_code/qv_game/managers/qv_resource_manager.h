@@ -6,7 +6,6 @@
 
 #include "action/data/data_status.h"
 #include "action/runtime/managers/resource_manager.h"
-#include "framework/io/fixed_file.h"
 #include "platform/engine/ref.h"
 
 namespace Engine {
@@ -23,9 +22,6 @@ class qvResourceManager : public ResourceManager {
   PUMO_SINGLETON(qvResourceManager);
 
  public:
-  /// The effects that the game plays by name, read once.
-  static inline const IO::FixedFile kEffectFile{IO::FixedFile::File, "effect/pot_effect.ssbp"};
-
   qvResourceManager();
   ~qvResourceManager() override;
 

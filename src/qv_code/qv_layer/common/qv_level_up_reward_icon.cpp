@@ -47,7 +47,7 @@ void qvLevelUpRewardIcon::SetReward(AssetType kind, int value) {
       break;
     case AssetType::Skill:
       if (const qvDataSkill* skill = DesignTable<qvDataSkillList>().Find(value))
-        m_skillPicture->setPicture("icon_skill/" + skill->SkillIcon + ".png");
+        m_skillPicture->setPicture(skill->GetIconPath());
       PlayAnim(kSkillTimeline);
       break;
     case AssetType::Puzzle:

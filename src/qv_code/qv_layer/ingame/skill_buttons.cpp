@@ -5,14 +5,17 @@
 #include "platform/engine/progress_timer.h"
 #include "platform/layout/bindings.h"
 #include "platform/ui/control_button.h"
+#include "qv_code/qv_game/data/skill_tables.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
 
 namespace {
 
 constexpr float kCooldownScale = 1.3f;
 
-Engine::Sprite* CreateIcon(const CmpStateSkill& skill, const char* suffix) {
-  return Engine::Sprite::create("icon_skill/" + skill.SkillIconName + suffix);
+using IconLook = qvDataSkill::IconLook;
+
+Engine::Sprite* CreateIcon(const CmpStateSkill& skill, IconLook look) {
+  return Engine::Sprite::create(qvDataSkill::GetIconPath(skill.SkillIconName, look));
 }
 
 }  // namespace
@@ -81,13 +84,13 @@ void SkillButtons::Slot::Show(const CmpStateSkill& skill) {
   using Look = Engine::Button::Look;
   hasSkill = true;
   if (button) {
-    button->setImage(Look::Normal, CreateIcon(skill, ".png"));
-    button->setImage(Look::Pressed, CreateIcon(skill, "_on.png"));
-    button->setImage(Look::Selected, CreateIcon(skill, "_on.png"));
+    button->setImage(Look::Normal, CreateIcon(skill, IconLook::Plain));
+    button->setImage(Look::Pressed, CreateIcon(skill, IconLook::On));
+    button->setImage(Look::Selected, CreateIcon(skill, IconLook::On));
   }
   if (!cooldownHolder) return;
   if (cooldown) cooldown->removeFromParent();
-  cooldown = Engine::ProgressTimer::create(CreateIcon(skill, ".png"));
+  cooldown = Engine::ProgressTimer::create(CreateIcon(skill, IconLook::Plain));
   cooldown->setScale(kCooldownScale);
   cooldownHolder->addChild(cooldown);
 }

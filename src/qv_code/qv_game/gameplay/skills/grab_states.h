@@ -1,6 +1,7 @@
 #pragma once
 
 #include "action/messages/sprite_messages.h"
+#include "qv_code/qv_game/data/code_key.h"
 #include "qv_code/qv_game/gameplay/skills/scripted_skill.h"
 
 /// A grab is two states that run side by side, one on each actor. Either actor can be torn out of its state at any
@@ -19,7 +20,7 @@ class qvCmpStateGrabAtk : public ScriptedSkill {
 
   static constexpr const char* kTargetArg = "target_id";
   /// The throw's key in the attack table.
-  static constexpr int kThrowAttack = 200;
+  static constexpr CodeKey<int> kThrowAttack{200};
 
   qvCmpStateGrabAtk();
 
