@@ -3,6 +3,7 @@
 #include "action/data/blueprint_type.h"
 #include "pack/checks/checks.h"
 #include "pack/checks/content_view.h"
+#include "pack/checks/declared_check.h"
 #include "pack/checks/inspected_layout.h"
 #include "pack/checks/stage_map.h"
 #include "platform/engine/tmx_reader.h"
@@ -16,6 +17,11 @@
 
 namespace Pack {
 namespace {
+
+const DeclaredCheck kHeroReaches{
+    "where a map's mistake is",
+    "in a kill-all or defence stage the hero can walk to every character and spawn point; one beyond an obstacle is "
+    "reported at its own line, and the count once at the hero's"};
 
 using namespace MapObjectName;
 using namespace MapObjectKey;

@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "pack/checks/declared_check.h"
+
 namespace Pack {
 namespace {
+
+const DeclaredCheck kNearestName{
+    "a name that content lacks",
+    "an animation or effect that code plays and the content lacks is reported at the code's line, and the nearest name "
+    "of that file that nothing asks for at its own line"};
 
 /// How many letters one must add, drop or change to make one text of the other.
 size_t EditDistance(std::string_view one, std::string_view other) {
