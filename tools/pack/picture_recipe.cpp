@@ -37,9 +37,37 @@ struct Painter {
   /// `entry` is the <svg> or <variant> that names the picture.
   void Paint(const XmlNode& entry, const XmlNode& picture, std::string_view recolouring, const fs::path& output) const {
     RequireSlotSize(entry, picture, output.generic_string());
-    const std::optional<std::string> svg = library.Flatten(file, picture, recolouring, bench.diagnostics);
-    std::optional<std::string> png = svg ? RenderPng(*svg, file.PlaceOf(picture), bench) : std::nullopt;
+    std::vector<DrawnElement> drawn;
+    const std::optional<std::string> svg = library.Flatten(file, picture, recolouring, bench.diagnostics, &drawn);
+    const auto require = [&](const Image& image) { return RequireShown(*svg, image, drawn, file.PlaceOf(entry)); };
+    std::optional<std::string> png = svg ? RenderPng(*svg, file.PlaceOf(picture), bench, require) : std::nullopt;
     if (png) bench.Output(output.generic_string(), std::move(*png));
+  }
+
+  /// The picture must show something, and each drawing in it must fall on it, at least in part: one that lies wholly
+  /// beside the canvas is a mistake of its placing, such as a transform of a sheet's coordinates, even when the rest
+  /// shows. What lies inside a drawing that is beside the canvas is not reported again.
+  bool RequireShown(const std::string& svg, const Image& image, const std::vector<DrawnElement>& drawn,
+                    const Place& picture) const {
+    bool holds = true;
+    const SvgInk ink(svg);
+    // Only what lies across the edge of the canvas may hold a drawing that lies beside it.
+    const size_t measured = drawn.empty() || ink.Of("") != SvgInk::Ink::Across ? 0 : drawn.size();
+    for (size_t index = 0; index < measured;) {
+      const SvgInk::Ink lies = ink.Of("shown-" + std::to_string(index));
+      if (lies == SvgInk::Ink::Beside) {
+        bench.diagnostics.Error(drawn[index].place,
+                                "this is drawn wholly beside the picture's canvas of " + std::to_string(image.Width()) +
+                                    "x" + std::to_string(image.Height()) + " px");
+        holds = false;
+      }
+      index = lies == SvgInk::Ink::Across ? index + 1 : drawn[index].end;
+    }
+    if (!image.ShowsAnything()) {
+      bench.diagnostics.Error(picture, "the picture shows nothing: every pixel of it is transparent");
+      holds = false;
+    }
+    return holds;
   }
 
   void RequireSlotSize(const XmlNode& entry, const XmlNode& picture, std::string_view output) const {

@@ -108,10 +108,12 @@ void SvgFile::Index(const XmlNode& node, Diagnostics& diagnostics) {
 /// set of variables under which it is used, and each copy gets an id of its own.
 class SvgLibrary::Flattener {
  public:
-  Flattener(const SvgLibrary& library, const SvgFile& file, Diagnostics& diagnostics)
-      : m_library(library), m_file(file), m_diagnostics(diagnostics) {}
+  Flattener(const SvgLibrary& library, const SvgFile& file, Diagnostics& diagnostics,
+            std::vector<DrawnElement>* drawn)
+      : m_library(library), m_file(file), m_diagnostics(diagnostics), m_drawn(drawn) {}
 
   std::string Run(const XmlNode& picture, std::string_view recolouring) {
+    m_picture = &picture;
     const Scope palette{&m_library.m_palette, nullptr};
     Context context{&m_file, &picture, &palette};
     if (&picture != &m_file.Root()) EnterStyle(m_file.Root().Get("style"), context);
@@ -134,6 +136,8 @@ class SvgLibrary::Flattener {
     const SvgFile* file;
     const XmlNode* node;
     const Scope* scope;
+    /// Whether the node is a drawing that stands where it is drawn, rather than in a definition, a clip or a paint.
+    bool isDrawnHere = false;
 
     Place Where() const { return file->PlaceOf(*node); }
   };
@@ -234,12 +238,19 @@ class SvgLibrary::Flattener {
   void WriteElement(Context context, std::string_view id, std::string& out) {
     const XmlNode& node = *context.node;
     const std::string style = EnterStyle(node.Get("style"), context);
+    const size_t shown = m_drawn ? m_drawn->size() : 0;
+    const bool isListed = m_drawn && context.isDrawnHere && id.empty();
     out.append("<").append(node.name);
     if (!id.empty()) out.append(" id=\"").append(id).append("\"");
+    if (isListed) {
+      out.append(" id=\"shown-").append(std::to_string(shown)).append("\"");
+      m_drawn->push_back({context.Where()});
+    }
     WriteAttributes(node, style, context, out, /*placed=*/id.empty() || node.name != "svg");
     out.append(">");
     WriteChildren(node, context, out);
     out.append("</").append(node.name).append(">");
+    if (isListed) (*m_drawn)[shown].end = m_drawn->size();
   }
 
   /// A sheet's pictures have an x and a y only to lie side by side in an editor, so they are not `placed`.
@@ -280,6 +291,12 @@ class SvgLibrary::Flattener {
     }
   }
 
+  static bool HoldsDrawings(std::string_view element) { return element == "svg" || element == "g"; }
+  static bool IsShape(std::string_view element) {
+    return element == "use" || element == "path" || element == "rect" || element == "circle" ||
+           element == "ellipse" || element == "image";
+  }
+
   static bool IsDrawn(const std::string& attribute) {
     return attribute != "id" && attribute != "xmlns" && (attribute.find(':') == kNotFound || attribute == "xml:space");
   }
@@ -290,7 +307,9 @@ class SvgLibrary::Flattener {
         out += EscapeXml(child.text);
       } else if (child.name != "defs" && child.name != "symbol" && child.name != "style" &&
                  child.name.find(':') == kNotFound) {
-        WriteElement({context.file, &child, context.scope}, {}, out);
+        const bool isDrawnHere = (context.isDrawnHere || context.node == m_picture) && HoldsDrawings(node.name) &&
+                                 (HoldsDrawings(child.name) || IsShape(child.name));
+        WriteElement({context.file, &child, context.scope, isDrawnHere}, {}, out);
       }
     }
   }
@@ -298,6 +317,8 @@ class SvgLibrary::Flattener {
   const SvgLibrary& m_library;
   const SvgFile& m_file;
   Diagnostics& m_diagnostics;
+  std::vector<DrawnElement>* m_drawn;
+  const XmlNode* m_picture = nullptr;
 
   std::deque<SvgVariables> m_variables;
   std::deque<Scope> m_scopes;
@@ -318,7 +339,8 @@ std::shared_ptr<const SvgLibrary> SvgLibrary::Load(const fs::path& content, Diag
 }
 
 std::optional<std::string> SvgLibrary::Flatten(const SvgFile& file, const XmlNode& picture,
-                                               std::string_view recolouring, Diagnostics& diagnostics) const {
+                                               std::string_view recolouring, Diagnostics& diagnostics,
+                                               std::vector<DrawnElement>* drawn) const {
   Diagnostics mistakes;
   // What follows a comment or a rule that is left open is lost, and each thing lost would be reported again.
   bool isReadable = RequireReadablePalette(mistakes) && file.RequireReadableStyles(mistakes);
@@ -327,7 +349,7 @@ std::optional<std::string> SvgLibrary::Flatten(const SvgFile& file, const XmlNod
     diagnostics.Append(mistakes);
     return std::nullopt;
   }
-  std::string document = Flattener(*this, file, mistakes).Run(picture, recolouring);
+  std::string document = Flattener(*this, file, mistakes, drawn).Run(picture, recolouring);
   diagnostics.Append(mistakes);
   if (mistakes.HasErrors()) return std::nullopt;
   return document;

@@ -22,6 +22,14 @@ using SvgVariables = std::map<std::string, std::string, std::less<>>;
 /// The class names that the selectors of some CSS rules name.
 using SvgClasses = std::set<std::string, std::less<>>;
 
+/// An element that a flattened picture draws where it stands, by the id that it has there: "shown-N", N being its
+/// index among them. They come in the order of the document, each before those that it holds.
+struct DrawnElement {
+  Place place;
+  /// The index after its last descendant.
+  size_t end = 0;
+};
+
 /// A parsed file with drawings in it, whose elements can be found by id.
 class SvgFile {
  public:
@@ -74,8 +82,9 @@ class SvgLibrary {
   /// library, are copied in. `recolouring` is a style text ("--fur: var(--red); ...") that wins over the variables
   /// set by the file's root and by the picture itself. Gives nothing when a variable or an id is unknown, or a class
   /// that no rule of the element's file or of the palette selects: it would draw in the default black.
+  /// With `drawn`, the drawings that the picture holds get ids, which it lists.
   std::optional<std::string> Flatten(const SvgFile& file, const XmlNode& picture, std::string_view recolouring,
-                                     Diagnostics& diagnostics) const;
+                                     Diagnostics& diagnostics, std::vector<DrawnElement>* drawn = nullptr) const;
 
  private:
   class Flattener;
