@@ -99,8 +99,9 @@ SvgInk::Ink SvgInk::Of(const std::string& id) const {
   const RsvgRectangle viewport{0, 0, m_width, m_height};
   RsvgRectangle ink{};
   const std::string layer = id.empty() ? "" : "#" + id;
-  if (!m_handle || !rsvg_handle_get_geometry_for_layer(m_handle, id.empty() ? nullptr : layer.c_str(), &viewport, &ink,
-                                                       nullptr, nullptr) ||
+  if (!m_handle ||
+      !rsvg_handle_get_geometry_for_layer(m_handle, id.empty() ? nullptr : layer.c_str(), &viewport, &ink, nullptr,
+                                          nullptr) ||
       ink.width <= 0 || ink.height <= 0) {
     return Ink::None;
   }

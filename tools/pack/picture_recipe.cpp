@@ -20,6 +20,14 @@ namespace fs = std::filesystem;
 constexpr const char* kPicture = "picture";
 constexpr const char* kSheetExtension = ".sheet.svg";
 
+// What the build holds a picture to once it is drawn.
+constexpr const char* kDrawn = "picture as drawn";
+const Engine::Declared kShowing{kDrawn, "svg", "",
+                                Engine::Text("a picture, which must show something: a pixel that is not transparent")};
+const Engine::Declared kOnCanvas{
+    kDrawn, "g, svg, use, path, rect, circle, ellipse, image", "",
+    Engine::Text("a drawing where it stands, some of whose ink must fall on its picture's canvas")};
+
 /// The name of the file of a picture or a variant on a sheet, from its data-file or else its id; empty for another
 /// element, or for one without a name.
 std::string SheetEntryName(const XmlNode& entry) {
@@ -52,19 +60,22 @@ struct Painter {
     bool holds = true;
     const SvgInk ink(svg);
     // Only what lies across the edge of the canvas may hold a drawing that lies beside it.
-    const size_t measured = drawn.empty() || ink.Of("") != SvgInk::Ink::Across ? 0 : drawn.size();
+    const SvgInk::Ink whole = drawn.empty() ? SvgInk::Ink::None : ink.Of("");
+    const size_t measured = whole == SvgInk::Ink::Across || whole == SvgInk::Ink::Beside ? drawn.size() : 0;
     for (size_t index = 0; index < measured;) {
       const SvgInk::Ink lies = ink.Of("shown-" + std::to_string(index));
       if (lies == SvgInk::Ink::Beside) {
         bench.diagnostics.Error(drawn[index].place,
                                 "this is drawn wholly beside the picture's canvas of " + std::to_string(image.Width()) +
-                                    "x" + std::to_string(image.Height()) + " px");
+                                    "x" + std::to_string(image.Height()) + " px, and it is " + kOnCanvas.rule.meaning);
         holds = false;
       }
       index = lies == SvgInk::Ink::Across ? index + 1 : drawn[index].end;
     }
     if (!image.ShowsAnything()) {
-      bench.diagnostics.Error(picture, "the picture shows nothing: every pixel of it is transparent");
+      bench.diagnostics.Error(picture,
+                              std::string("the picture shows nothing: every pixel of it is transparent, and it is ") +
+                                  kShowing.rule.meaning);
       holds = false;
     }
     return holds;

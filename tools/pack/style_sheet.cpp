@@ -16,6 +16,20 @@ constexpr size_t kNotFound = std::string_view::npos;
 /// How much of a text a message quotes.
 constexpr size_t kQuoted = 40;
 
+// A style sheet is art/palette.css, or the text of a picture's <style>. Its properties have no declarations of their
+// own: each is held as the attribute of its name.
+constexpr const char* kStyleSheet = "style sheet";
+const Engine::Declared kRule{kStyleSheet, "rule", "",
+                             Engine::Text("selectors, each of elements and .classes with blanks or > between them, "
+                                          "separated by commas, then { declarations; }")};
+const Engine::Declared kProperty{
+    kStyleSheet, "rule", "property",
+    Engine::Text("held as the picture's attribute of its name, of the element that every selector ends in, or else "
+                 "of any element; a value with var() once the variable has its value")};
+const Engine::Declared kVariable{
+    kStyleSheet, ":root", "--name",
+    Engine::Text("a variable, set in art/palette.css alone; its value is held where var() puts it")};
+
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
   return first == kNotFound ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
@@ -143,8 +157,7 @@ class Reader {
       }
       const std::string_view name = selector.substr(letter + (isClass ? 1 : 0), end - letter - (isClass ? 1 : 0));
       if (end == letter || (isClass && name.empty())) {
-        return refuse("selects by " + Quoted(selector.substr(letter, 1)) +
-                      ": the pictures' rules select by element and by class alone");
+        return refuse("selects by " + Quoted(selector.substr(letter, 1)) + ": a rule is " + kRule.rule.meaning);
       }
       if (isClass) {
         m_sheet.classes.emplace_back(name);
@@ -177,9 +190,8 @@ class Reader {
         Error(start, "a ; is missing between " + Quoted(Cut(Trim(text))) + ", which are two declarations");
       } else if (rule.IsRoot() != property.starts_with("--")) {
         Error(start, rule.IsRoot() ? Quoted(std::string(property)) + ": a :root block holds only \"--name: value;\""
-                                   : "the variable " + std::string(property) +
-                                         " is set in a rule; it is set in :root of art/palette.css, or by a "
-                                         "style=\"--name: value\"");
+                                   : "the variable " + std::string(property) + " is set in a rule, and it is " +
+                                         kVariable.rule.meaning + ", or by a style=\"--name: value\"");
       } else {
         CssDeclaration declaration{std::string(property), std::string(value), LineAt(start)};
         if (!rule.IsRoot()) {

@@ -108,8 +108,7 @@ void SvgFile::Index(const XmlNode& node, Diagnostics& diagnostics) {
 /// set of variables under which it is used, and each copy gets an id of its own.
 class SvgLibrary::Flattener {
  public:
-  Flattener(const SvgLibrary& library, const SvgFile& file, Diagnostics& diagnostics,
-            std::vector<DrawnElement>* drawn)
+  Flattener(const SvgLibrary& library, const SvgFile& file, Diagnostics& diagnostics, std::vector<DrawnElement>* drawn)
       : m_library(library), m_file(file), m_diagnostics(diagnostics), m_drawn(drawn) {}
 
   std::string Run(const XmlNode& picture, std::string_view recolouring) {
@@ -185,9 +184,12 @@ class SvgLibrary::Flattener {
     return WriteStyleSheet(rules, [&](const CssDeclaration& declaration) {
       if (declaration.value.find("var(") == kNotFound) return ResolveUrls(declaration.value, context);
       const Place place{file, declaration.line};
+      const size_t known = m_diagnostics.Lines().size();
       const std::string resolved = ResolveVariables(declaration.value, context.scope, place);
-      if (const std::optional<std::string> complaint = declaration.Complaint(resolved))
-        m_diagnostics.Error(place, *complaint);
+      // An unknown variable is the mistake, not the empty value that it leaves.
+      const std::optional<std::string> complaint =
+          m_diagnostics.Lines().size() == known ? declaration.Complaint(resolved) : std::nullopt;
+      if (complaint) m_diagnostics.Error(place, *complaint);
       return ResolveUrls(resolved, context);
     });
   }
@@ -293,8 +295,8 @@ class SvgLibrary::Flattener {
 
   static bool HoldsDrawings(std::string_view element) { return element == "svg" || element == "g"; }
   static bool IsShape(std::string_view element) {
-    return element == "use" || element == "path" || element == "rect" || element == "circle" ||
-           element == "ellipse" || element == "image";
+    return element == "use" || element == "path" || element == "rect" || element == "circle" || element == "ellipse" ||
+           element == "image";
   }
 
   static bool IsDrawn(const std::string& attribute) {

@@ -279,7 +279,9 @@ const Declared kDefinitions{kPicture, "defs", "", Engine::Text("drawings that ar
 const Declared kSymbol{kPicture, "symbol", "", Engine::Text("a drawing that is only used")};
 const Declared kSymbolViewBox{kPicture, "symbol", "viewBox",
                               Form("4 numbers: the left, the top, and a width and a height above 0", IsViewBox)};
-const Declared kStyle{kPicture, "style", "", Engine::Text("CSS rules, which select by class or element")};
+const Declared kStyle{kPicture, "style", "",
+                      Engine::Text("CSS rules, held as the style sheet's, whose properties are held as the "
+                                   "attributes of their names")};
 const Declared kVariant{kPicture, "variant", "", Engine::Text("a picture of a sheet drawn again in other colours")};
 
 // Drawing.
