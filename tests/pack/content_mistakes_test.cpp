@@ -1249,6 +1249,56 @@ const Mistake kMistakes[] = {
      .placeText = "<qvDataStatList>",
      .words = {"tables/stat.xml has no row 15, which a player's save holds:",
                "tests/fuzz/corpus/save/new_player.svr (Stats.ZiziList.5.DataIndex)"}},
+    // Style sheets, held as the attributes are, and pictures that show.
+    {.name = "APropertyOfThePaletteThatNoPictureDraws",
+     .file = "art/palette.css",
+     .find = ".inked, .toon { stroke: var(--ink); stroke-width: 4;",
+     .replace = ".inked, .toon { stroke: var(--ink); strok-width: 4;",
+     .words = {"the property strok-width is nothing that a picture draws"}},
+    {.name = "ALineJoinOfThePaletteThatIsNoneOfItsWords",
+     .file = "art/palette.css",
+     .find = ".scenery { stroke: var(--ink-soft); stroke-width: 3; stroke-linejoin: round;",
+     .replace = ".scenery { stroke: var(--ink-soft); stroke-width: 3; stroke-linejoin: rond;",
+     .words = {"stroke-linejoin: rond must be one of: miter round bevel"}},
+    {.name = "AnOpacityOfThePaletteBeyondWhole",
+     .file = "art/palette.css",
+     .find = ".gloss { fill: var(--white); fill-opacity: 0.6;",
+     .replace = ".gloss { fill: var(--white); fill-opacity: 7;",
+     .words = {"fill-opacity: 7 must be a number from 0 to 1"}},
+    {.name = "ANegativeStrokeWidthInAPicturesStyle",
+     .file = "pictures/skills.sheet.svg",
+     .find = "<use href=\"#icon-meat\" transform=\"scale(0.78)\"/>",
+     .replace = "<style>\n      .meat {\n        stroke-width:-3 }\n    </style>"
+                "<use href=\"#icon-meat\" transform=\"scale(0.78)\" class=\"meat\"/>",
+     .placeText = "stroke-width:-3",
+     .words = {"stroke-width: -3 must be a number at least 0"}},
+    {.name = "ARuleOfThePaletteLeftOpen",
+     .file = "art/palette.css",
+     .find = ".shade { fill: currentColor }",
+     .replace = ".shade { fill: currentColor",
+     .words = {"the rule \".shade\" is not closed with }"}},
+    {.name = "ASemicolonMissingInThePalette",
+     .file = "art/palette.css",
+     .find = ".inked, .toon { stroke: var(--ink); stroke-width: 4;",
+     .replace = ".inked, .toon { stroke: var(--ink) stroke-width: 4;",
+     .words = {"a ; is missing between \"stroke: var(--ink) stroke-width: 4\""}},
+    {.name = "ASelectorOfThePaletteById",
+     .file = "art/palette.css",
+     .find = ".outlined { filter: url(#outline) }",
+     .replace = "#outlined { filter: url(#outline) }",
+     .words = {"the selector \"#outlined\" selects by \"#\""}},
+    {.name = "TheHealIconsMeatMovedOffItsCanvas",
+     .file = "pictures/skills.sheet.svg",
+     .find = "<use href=\"#icon-meat\" transform=\"scale(0.78)\"/>",
+     .replace = "<use href=\"#icon-meat\" transform=\"translate(0 342) scale(0.78)\"/>",
+     .words = {"this is drawn wholly beside the picture's canvas of 88x88 px"}},
+    {.name = "APictureThatShowsNothing",
+     .file = "pictures/skills.sheet.svg",
+     .find = "<use href=\"#disc\" class=\"green\"/>\n    <use href=\"#disc-rim\" color=\"var(--silver)\"/>\n"
+             "    <use href=\"#icon-meat\" transform=\"scale(0.78)\"/>",
+     .replace = "",
+     .placeText = "data-file=\"icon_play/heal\"",
+     .words = {"the picture shows nothing: every pixel of it is transparent"}},
 };
 
 int LineOf(const std::string& text, const std::string& piece) {
@@ -1298,6 +1348,23 @@ class ContentMistakes : public Testing::PackFixture, public testing::WithParamIn
 };
 
 TEST_F(ContentMistakes, TheContentAsItIsHasNone) { EXPECT_EQ(Check(), ""); }
+
+// What follows a comment that is left open is lost, and is not reported thing by thing.
+TEST_F(ContentMistakes, ACommentOfThePaletteLeftOpenIsOneError) {
+  const std::string palette = m_dir.path("content/art/palette.css");
+  std::string text = Pack::ReadFile(palette).value_or("");
+  const std::string comment = "/* Bright colours: fighters, pick-ups and the interface. */";
+  ASSERT_NE(text.find(comment), std::string::npos);
+  text.replace(text.find(comment), comment.size(), comment.substr(0, comment.size() - 3));
+  fs::remove(palette);
+  m_dir.write("content/art/palette.css", text);
+
+  const std::string errors = Check();
+  EXPECT_TRUE(Reports(errors, "art/palette.css:" + std::to_string(LineOf(text, comment.substr(0, 20))),
+                      {"this comment is not closed with */"}))
+      << errors;
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+}
 
 TEST_F(ContentMistakes, AFileThatCodeNamesIsRequiredAtTheLineThatNamesIt) {
   // Of the first family, only the last is missing; of the second, all four.

@@ -77,10 +77,47 @@ std::uint32_t Image::Pixel(int x, int y) const {
   return cairo_image_surface_get_format(Surface()) == CAIRO_FORMAT_RGB24 ? pixel | kOpaque : pixel;
 }
 
-std::optional<std::string> RenderPng(std::string_view svg, const Place& blame, Workbench& bench) {
-  return bench.cache.Fetch(Fingerprint().Add("png " LIBRSVG_VERSION).Add(svg), [&]() -> std::optional<std::string> {
+bool Image::ShowsAnything() const {
+  for (int y = 0; y < Height(); ++y) {
+    for (int x = 0; x < Width(); ++x) {
+      if ((Pixel(x, y) & kOpaque) != 0) return true;
+    }
+  }
+  return false;
+}
+
+SvgInk::SvgInk(std::string_view svg)
+    : m_handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr)) {
+  if (m_handle && !rsvg_handle_get_intrinsic_size_in_pixels(m_handle, &m_width, &m_height)) m_width = m_height = 0;
+}
+
+SvgInk::~SvgInk() {
+  if (m_handle) g_object_unref(m_handle);
+}
+
+SvgInk::Ink SvgInk::Of(const std::string& id) const {
+  const RsvgRectangle viewport{0, 0, m_width, m_height};
+  RsvgRectangle ink{};
+  const std::string layer = id.empty() ? "" : "#" + id;
+  if (!m_handle ||
+      !rsvg_handle_get_geometry_for_layer(m_handle, id.empty() ? nullptr : layer.c_str(), &viewport, &ink, nullptr,
+                                          nullptr) ||
+      ink.width <= 0 || ink.height <= 0) {
+    return Ink::None;
+  }
+  const double right = ink.x + ink.width;
+  const double bottom = ink.y + ink.height;
+  if (ink.x >= m_width || ink.y >= m_height || right <= 0 || bottom <= 0) return Ink::Beside;
+  return ink.x >= 0 && ink.y >= 0 && right <= m_width && bottom <= m_height ? Ink::Within : Ink::Across;
+}
+
+std::optional<std::string> RenderPng(std::string_view svg, const Place& blame, Workbench& bench,
+                                     const std::function<bool(const Image&)>& require) {
+  // Under a key of its own, since a picture that the requirements refuse is not kept.
+  const Fingerprint key = Fingerprint().Add("required png " LIBRSVG_VERSION).Add(svg);
+  return bench.cache.Fetch(key, [&]() -> std::optional<std::string> {
     const std::optional<Image> image = Image::FromSvg(svg, blame, bench.diagnostics);
-    if (!image) return std::nullopt;
+    if (!image || !require(*image)) return std::nullopt;
     return image->ToPng();
   });
 }

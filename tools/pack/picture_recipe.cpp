@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "pack/checks/declared_check.h"
 #include "pack/declared_xml.h"
 #include "pack/files.h"
 #include "pack/image.h"
@@ -19,6 +20,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPicture = "picture";
 constexpr const char* kSheetExtension = ".sheet.svg";
+
+// What the build holds a picture to once it is drawn.
+const DeclaredCheck kShowing{"pictures that show",
+                             "every packed picture that an SVG source draws has a pixel that is not transparent"};
+const DeclaredCheck kOnCanvas{"drawings on their canvas",
+                              "every drawing of a picture has some of its ink on the picture's canvas; one wholly "
+                              "beside it is reported at its element"};
 
 /// The name of the file of a picture or a variant on a sheet, from its data-file or else its id; empty for another
 /// element, or for one without a name.
@@ -37,9 +45,38 @@ struct Painter {
   /// `entry` is the <svg> or <variant> that names the picture.
   void Paint(const XmlNode& entry, const XmlNode& picture, std::string_view recolouring, const fs::path& output) const {
     RequireSlotSize(entry, picture, output.generic_string());
-    const std::optional<std::string> svg = library.Flatten(file, picture, recolouring, bench.diagnostics);
-    std::optional<std::string> png = svg ? RenderPng(*svg, file.PlaceOf(picture), bench) : std::nullopt;
+    std::vector<DrawnElement> drawn;
+    const std::optional<std::string> svg = library.Flatten(file, picture, recolouring, bench.diagnostics, &drawn);
+    const auto require = [&](const Image& image) { return RequireShown(*svg, image, drawn, file.PlaceOf(entry)); };
+    std::optional<std::string> png = svg ? RenderPng(*svg, file.PlaceOf(picture), bench, require) : std::nullopt;
     if (png) bench.Output(output.generic_string(), std::move(*png));
+  }
+
+  /// The picture must show something, and each drawing in it must fall on it, at least in part: one that lies wholly
+  /// beside the canvas is a mistake of its placing, such as a transform of a sheet's coordinates, even when the rest
+  /// shows. What lies inside a drawing that is beside the canvas is not reported again.
+  bool RequireShown(const std::string& svg, const Image& image, const std::vector<DrawnElement>& drawn,
+                    const Place& picture) const {
+    bool holds = true;
+    const SvgInk ink(svg);
+    // Only what lies across the edge of the canvas may hold a drawing that lies beside it.
+    const SvgInk::Ink whole = drawn.empty() ? SvgInk::Ink::None : ink.Of("");
+    const size_t measured = whole == SvgInk::Ink::Across || whole == SvgInk::Ink::Beside ? drawn.size() : 0;
+    for (size_t index = 0; index < measured;) {
+      const SvgInk::Ink lies = ink.Of("shown-" + std::to_string(index));
+      if (lies == SvgInk::Ink::Beside) {
+        bench.diagnostics.Error(drawn[index].place, "this is drawn wholly beside the picture's canvas of " +
+                                                        std::to_string(image.Width()) + "x" +
+                                                        std::to_string(image.Height()) + " px");
+        holds = false;
+      }
+      index = lies == SvgInk::Ink::Across ? index + 1 : drawn[index].end;
+    }
+    if (!image.ShowsAnything()) {
+      bench.diagnostics.Error(picture, "the picture shows nothing: every pixel of it is transparent");
+      holds = false;
+    }
+    return holds;
   }
 
   void RequireSlotSize(const XmlNode& entry, const XmlNode& picture, std::string_view output) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <set>
 
 #include "pack/files.h"
@@ -18,31 +19,6 @@ constexpr int kDeepestVariableChain = 16;
 std::string_view Trim(std::string_view text, std::string_view blanks = " \t\r\n") {
   const size_t first = text.find_first_not_of(blanks);
   return first == kNotFound ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-/// Overwrites /* comments */ with blanks, so that the rest keeps its lines.
-std::string BlankComments(std::string css) {
-  for (size_t start = css.find("/*"); start != kNotFound; start = css.find("/*", start)) {
-    const size_t close = css.find("*/", start + 2);
-    const size_t end = close == kNotFound ? css.size() : close + 2;
-    std::replace_if(
-        css.begin() + start, css.begin() + end, [](char letter) { return letter != '\n'; }, ' ');
-  }
-  return css;
-}
-
-/// Adds the classes that the selectors of the rules name: ".toon path, .inked" names toon and inked. Only the text
-/// outside braces is a selector, so a number such as ".6" in a declaration is none.
-void AddSelectedClasses(std::string_view css, SvgClasses& classes) {
-  constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
-  int depth = 0;
-  for (size_t at = 0; at < css.size(); ++at) {
-    depth += (css[at] == '{') - (css[at] == '}');
-    if (depth != 0 || css[at] != '.') continue;
-    const size_t end = std::min(css.find_first_not_of(kNameLetters, at + 1), css.size());
-    if (end > at + 1) classes.emplace(css.substr(at + 1, end - at - 1));
-    at = end - 1;
-  }
 }
 
 /// Moves the "--name: value" declarations of a style text into `variables` and returns the other declarations.
@@ -96,6 +72,11 @@ SvgFile::SvgFile(fs::path file, XmlNode root, Diagnostics& diagnostics)
   Index(m_root, diagnostics);
 }
 
+bool SvgFile::RequireReadableStyles(Diagnostics& diagnostics) const {
+  diagnostics.Append(m_unreadableStyles);
+  return !m_unreadableStyles.HasErrors();
+}
+
 const XmlNode* SvgFile::Find(std::string_view id) const {
   const auto found = m_elementsById.find(id);
   return found == m_elementsById.end() ? nullptr : found->second;
@@ -108,8 +89,17 @@ void SvgFile::Index(const XmlNode& node, Diagnostics& diagnostics) {
     diagnostics.Error(PlaceOf(node), "the id " + Quoted(*id) + " is taken on line " + std::to_string(Find(*id)->line));
   }
   if (node.name == "style") {
-    m_styles.push_back(&node);
-    for (const XmlNode& text : node.children) AddSelectedClasses(BlankComments(text.text), m_classes);
+    for (const XmlNode& text : node.children) {
+      // The line of a text is that of its first letter, after the blanks that it starts with.
+      const std::string_view blanks = std::string_view(text.text).substr(0, text.text.find_first_not_of(" \t\r\n"));
+      const int firstLine = text.line - static_cast<int>(std::ranges::count(blanks, '\n'));
+      Diagnostics mistakes;
+      StyleSheet sheet = ReadStyleSheet(text.text, m_file, firstLine, /*rootSetsVariables=*/false, mistakes);
+      diagnostics.Append(mistakes);
+      if (!sheet.readable) m_unreadableStyles.Append(mistakes);
+      m_classes.insert(sheet.classes.begin(), sheet.classes.end());
+      std::ranges::move(sheet.rules, std::back_inserter(m_rules));
+    }
   }
   for (const XmlNode& child : node.children) Index(child, diagnostics);
 }
@@ -118,17 +108,18 @@ void SvgFile::Index(const XmlNode& node, Diagnostics& diagnostics) {
 /// set of variables under which it is used, and each copy gets an id of its own.
 class SvgLibrary::Flattener {
  public:
-  Flattener(const SvgLibrary& library, const SvgFile& file, Diagnostics& diagnostics)
-      : m_library(library), m_file(file), m_diagnostics(diagnostics) {}
+  Flattener(const SvgLibrary& library, const SvgFile& file, Diagnostics& diagnostics, std::vector<DrawnElement>* drawn)
+      : m_library(library), m_file(file), m_diagnostics(diagnostics), m_drawn(drawn) {}
 
   std::string Run(const XmlNode& picture, std::string_view recolouring) {
+    m_picture = &picture;
     const Scope palette{&m_library.m_palette, nullptr};
     Context context{&m_file, &picture, &palette};
     if (&picture != &m_file.Root()) EnterStyle(m_file.Root().Get("style"), context);
     const std::string style = EnterStyle(picture.Get("style"), context, recolouring);
     m_pictureScope = context.scope;
 
-    m_rules = ResolveRules(m_library.m_sharedRules, context, {m_library.m_paletteFile});
+    m_rules = WriteRules(m_library.m_sharedRules, m_library.m_paletteFile, context);
     AddRulesOf(m_file);
 
     std::string body;
@@ -144,6 +135,8 @@ class SvgLibrary::Flattener {
     const SvgFile* file;
     const XmlNode* node;
     const Scope* scope;
+    /// Whether the node is a drawing that stands where it is drawn, rather than in a definition, a clip or a paint.
+    bool isDrawnHere = false;
 
     Place Where() const { return file->PlaceOf(*node); }
   };
@@ -186,8 +179,19 @@ class SvgLibrary::Flattener {
     return ResolveUrls(ResolveVariables(value, context.scope, context.Where()), context);
   }
 
-  std::string ResolveRules(const std::string& rules, const Context& context, const Place& place) {
-    return ResolveUrls(ResolveVariables(rules, context.scope, place), context);
+  /// The rules as the rasteriser reads them. A value with a variable is held to its rule once it has its value.
+  std::string WriteRules(const std::vector<CssRule>& rules, const std::filesystem::path& file, const Context& context) {
+    return WriteStyleSheet(rules, [&](const CssDeclaration& declaration) {
+      if (declaration.value.find("var(") == kNotFound) return ResolveUrls(declaration.value, context);
+      const Place place{file, declaration.line};
+      const size_t known = m_diagnostics.Lines().size();
+      const std::string resolved = ResolveVariables(declaration.value, context.scope, place);
+      // An unknown variable is the mistake, not the empty value that it leaves.
+      const std::optional<std::string> complaint =
+          m_diagnostics.Lines().size() == known ? declaration.Complaint(resolved) : std::nullopt;
+      if (complaint) m_diagnostics.Error(place, *complaint);
+      return ResolveUrls(resolved, context);
+    });
   }
 
   std::string ResolveUrls(std::string_view text, const Context& context) {
@@ -197,13 +201,7 @@ class SvgLibrary::Flattener {
 
   void AddRulesOf(const SvgFile& file) {
     if (!m_styledFiles.insert(&file).second) return;
-    for (const XmlNode* style : file.Styles()) {
-      for (const XmlNode& text : style->children) {
-        const std::string rules =
-            ResolveRules(BlankComments(text.text), {&file, style, m_pictureScope}, file.PlaceOf(*style));
-        m_rules += rules;
-      }
-    }
+    m_rules += WriteRules(file.StyleRules(), file.PlaceOf(file.Root()).file, {&file, &file.Root(), m_pictureScope});
   }
 
   /// The file that defines an id: the one that refers to it, else the picture's, else one of the library.
@@ -242,12 +240,19 @@ class SvgLibrary::Flattener {
   void WriteElement(Context context, std::string_view id, std::string& out) {
     const XmlNode& node = *context.node;
     const std::string style = EnterStyle(node.Get("style"), context);
+    const size_t shown = m_drawn ? m_drawn->size() : 0;
+    const bool isListed = m_drawn && context.isDrawnHere && id.empty();
     out.append("<").append(node.name);
     if (!id.empty()) out.append(" id=\"").append(id).append("\"");
+    if (isListed) {
+      out.append(" id=\"shown-").append(std::to_string(shown)).append("\"");
+      m_drawn->push_back({context.Where()});
+    }
     WriteAttributes(node, style, context, out, /*placed=*/id.empty() || node.name != "svg");
     out.append(">");
     WriteChildren(node, context, out);
     out.append("</").append(node.name).append(">");
+    if (isListed) (*m_drawn)[shown].end = m_drawn->size();
   }
 
   /// A sheet's pictures have an x and a y only to lie side by side in an editor, so they are not `placed`.
@@ -288,6 +293,12 @@ class SvgLibrary::Flattener {
     }
   }
 
+  static bool HoldsDrawings(std::string_view element) { return element == "svg" || element == "g"; }
+  static bool IsShape(std::string_view element) {
+    return element == "use" || element == "path" || element == "rect" || element == "circle" || element == "ellipse" ||
+           element == "image";
+  }
+
   static bool IsDrawn(const std::string& attribute) {
     return attribute != "id" && attribute != "xmlns" && (attribute.find(':') == kNotFound || attribute == "xml:space");
   }
@@ -298,7 +309,9 @@ class SvgLibrary::Flattener {
         out += EscapeXml(child.text);
       } else if (child.name != "defs" && child.name != "symbol" && child.name != "style" &&
                  child.name.find(':') == kNotFound) {
-        WriteElement({context.file, &child, context.scope}, {}, out);
+        const bool isDrawnHere = (context.isDrawnHere || context.node == m_picture) && HoldsDrawings(node.name) &&
+                                 (HoldsDrawings(child.name) || IsShape(child.name));
+        WriteElement({context.file, &child, context.scope, isDrawnHere}, {}, out);
       }
     }
   }
@@ -306,6 +319,8 @@ class SvgLibrary::Flattener {
   const SvgLibrary& m_library;
   const SvgFile& m_file;
   Diagnostics& m_diagnostics;
+  std::vector<DrawnElement>* m_drawn;
+  const XmlNode* m_picture = nullptr;
 
   std::deque<SvgVariables> m_variables;
   std::deque<Scope> m_scopes;
@@ -326,30 +341,43 @@ std::shared_ptr<const SvgLibrary> SvgLibrary::Load(const fs::path& content, Diag
 }
 
 std::optional<std::string> SvgLibrary::Flatten(const SvgFile& file, const XmlNode& picture,
-                                               std::string_view recolouring, Diagnostics& diagnostics) const {
+                                               std::string_view recolouring, Diagnostics& diagnostics,
+                                               std::vector<DrawnElement>* drawn) const {
   Diagnostics mistakes;
-  std::string document = Flattener(*this, file, mistakes).Run(picture, recolouring);
+  // What follows a comment or a rule that is left open is lost, and each thing lost would be reported again.
+  bool isReadable = RequireReadablePalette(mistakes) && file.RequireReadableStyles(mistakes);
+  for (const auto& [id, art] : m_fileOfId) isReadable = isReadable && art->RequireReadableStyles(mistakes);
+  if (!isReadable) {
+    diagnostics.Append(mistakes);
+    return std::nullopt;
+  }
+  std::string document = Flattener(*this, file, mistakes, drawn).Run(picture, recolouring);
   diagnostics.Append(mistakes);
   if (mistakes.HasErrors()) return std::nullopt;
   return document;
 }
 
+bool SvgLibrary::RequireReadablePalette(Diagnostics& diagnostics) const {
+  diagnostics.Append(m_unreadablePalette);
+  return !m_unreadablePalette.HasErrors();
+}
+
 void SvgLibrary::LoadPalette(const fs::path& file, Diagnostics& diagnostics) {
-  std::string css = BlankComments(ReadFile(file).value_or(""));
+  const std::string css = ReadFile(file).value_or("");
   m_paletteFile = file;
   m_inputs.Add(css);
-  for (size_t start = css.find(":root"); start != kNotFound; start = css.find(":root", start)) {
-    const size_t open = css.find('{', start);
-    const size_t close = css.find('}', open);
-    if (close == kNotFound || !TakeVariables(css.substr(open + 1, close - open - 1), m_palette).empty()) {
-      diagnostics.Error({file}, "a :root block must be closed and hold only \"--name: value;\" lines");
-      return;
+  Diagnostics mistakes;
+  StyleSheet sheet = ReadStyleSheet(css, file, 1, /*rootSetsVariables=*/true, mistakes);
+  diagnostics.Append(mistakes);
+  if (!sheet.readable) m_unreadablePalette.Append(mistakes);
+  for (CssRule& rule : sheet.rules) {
+    if (!rule.IsRoot()) {
+      m_sharedRules.push_back(std::move(rule));
+      continue;
     }
-    css.erase(start, close - start + 1);
+    for (const CssDeclaration& variable : rule.declarations) m_palette[variable.property] = variable.value;
   }
-  // Trimmed, so that a new colour changes no document and hence redraws nothing.
-  m_sharedRules = Trim(css);
-  AddSelectedClasses(m_sharedRules, m_sharedClasses);
+  m_sharedClasses.insert(sheet.classes.begin(), sheet.classes.end());
 }
 
 void SvgLibrary::LoadDefinitions(const fs::path& path, Diagnostics& diagnostics) {

@@ -279,7 +279,9 @@ const Declared kDefinitions{kPicture, "defs", "", Engine::Text("drawings that ar
 const Declared kSymbol{kPicture, "symbol", "", Engine::Text("a drawing that is only used")};
 const Declared kSymbolViewBox{kPicture, "symbol", "viewBox",
                               Form("4 numbers: the left, the top, and a width and a height above 0", IsViewBox)};
-const Declared kStyle{kPicture, "style", "", Engine::Text("CSS rules, which select by class or element")};
+const Declared kStyle{kPicture, "style", "",
+                      Engine::Text("CSS rules, held as the style sheet's, whose properties are held as the "
+                                   "attributes of their names")};
 const Declared kVariant{kPicture, "variant", "", Engine::Text("a picture of a sheet drawn again in other colours")};
 
 // Drawing.
@@ -401,10 +403,8 @@ std::optional<std::string> StyleProblem(std::string_view element, std::string_vi
     const std::string_view property = trim(declaration.substr(0, colon));
     const std::string_view value = trim(declaration.substr(colon + 1));
     if (property.starts_with("--") || value.find("var(") != value.npos) continue;
-    const Declared* declared = SvgDeclaration(element, property);
-    if (!declared || !IsDrawnAsValue(property) || property == "style") {
-      return "the style's " + std::string(property) + " is nothing that a picture draws";
-    }
+    const Declared* declared = SvgPropertyDeclaration(element, property);
+    if (!declared) return "the style's " + std::string(property) + " is nothing that a picture draws";
     if (const auto problem = declared->ProblemWith(value))
       return "the style's " + std::string(property) + " " + *problem;
   }
@@ -437,6 +437,19 @@ std::optional<std::string> SvgValueProblem(std::string_view element, std::string
   }
   return declared->ProblemWith(value);
 }
+
+const Engine::Declared* SvgPropertyDeclaration(std::string_view element, std::string_view property) {
+  if (!IsDrawnAsValue(property) || property == "style") return nullptr;
+  if (!element.empty()) return SvgDeclaration(element, property);
+  // A rule that selects by class may reach an element of any kind.
+  if (const Declared* declared = SvgDeclaration(kAnyElement, property)) return declared;
+  for (const Declared* declared : Declared::All()) {
+    if (declared->fileKind == std::string_view(kPicture) && declared->attribute == property) return declared;
+  }
+  return nullptr;
+}
+
+bool IsSvgElement(std::string_view element) { return element != kAnyElement && Declared::Find(kPicture, element); }
 
 void CheckSvgElement(const XmlNode& node, const std::filesystem::path& file, Diagnostics& diagnostics) {
   if (!Declared::Find(kPicture, node.name)) {

@@ -26,6 +26,8 @@ Box InkedBox(const std::string& svg) {
 }  // namespace
 
 bool RequireColours(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics) {
+  // A palette that cannot be read to its end lacks colours that it sets.
+  if (!library.RequireReadablePalette(diagnostics)) return false;
   bool allKnown = true;
   for (const ColourUse& use : rig.colourUses) {
     const auto names = [&](const Look& look) { return look.colours.contains(use.colour); };
