@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/declared.h"
+#include "platform/layout/attributes.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,8 @@ std::string EffectLibrary::addData(std::string_view path) {
   Markup::Errors errors;
   std::optional<Markup::Element> root = Markup::expandFile(file, "effects", errors);
   if (!root) return {};
+  // The root takes only the imports, which the expansion has read; any other attribute is reported as unknown.
+  Markup::Attributes{*root, errors};
   std::map<std::string_view, int> linesByName;
   for (const Markup::Element& effect : root->children) {
     const Markup::Attribute* name = effect.find(kEffectName.attribute);

@@ -39,13 +39,33 @@ std::vector<std::string_view> SplitList(std::string_view text) {
   return pieces;
 }
 
-bool IsWord(std::string_view word, std::string_view words) {
+std::vector<std::string_view> WordsOf(std::string_view words) {
+  std::vector<std::string_view> each;
   for (size_t at = 0; at < words.size();) {
     const size_t end = std::min(words.find(' ', at), words.size());
-    if (words.substr(at, end - at) == word) return true;
+    if (end > at) each.push_back(words.substr(at, end - at));
     at = end + 1;
   }
-  return false;
+  return each;
+}
+
+bool IsWord(std::string_view word, std::string_view words) { return std::ranges::count(WordsOf(words), word) > 0; }
+
+/// "a colour "#rgb", "#rrggbb" or "#rrggbbaa"".
+std::string ColourText(std::string_view forms) {
+  const std::vector<std::string_view> each = WordsOf(forms);
+  std::string text = "a colour";
+  for (size_t i = 0; i < each.size(); ++i) {
+    text += i == 0 ? " \"" : i + 1 == each.size() ? "\" or \"" : "\", \"";
+    text += each[i];
+  }
+  return text + (each.empty() ? "" : "\"");
+}
+
+/// A `#` and as many hexadecimal digits as one of the forms has letters.
+bool IsColour(std::string_view text, std::string_view forms) {
+  if (!text.starts_with('#') || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) return false;
+  return std::ranges::any_of(WordsOf(forms), [&](std::string_view form) { return form.size() == text.size(); });
 }
 
 }  // namespace
@@ -67,7 +87,7 @@ std::string Rule::Describe() const {
       return (count ? std::to_string(count) : std::string("a list of")) + " numbers" +
              (range.empty() ? "" : ", each " + range) + of;
     case Kind::Flag: return "0 or 1";
-    case Kind::Colour: return "a colour \"#rrggbb\" or \"#aarrggbb\"";
+    case Kind::Colour: return ColourText(words) + of;
     case Kind::Word: return std::string("one of: ") + words;
     case Kind::Text: return fits ? std::string(meaning) : std::string("a text: ") + meaning;
     case Kind::Name: return std::string("the name of ") + meaning;
@@ -98,13 +118,9 @@ std::optional<std::string> Rule::ProblemWith(std::string_view text) const {
     case Kind::Flag:
       if (text == "0" || text == "1" || text == "true" || text == "false") return std::nullopt;
       return "must be " + Describe();
-    case Kind::Colour: {
-      constexpr size_t kWithoutAlpha = 7, kWithAlpha = 9;
-      const bool isHex = text.size() > 1 && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
-      if (text.starts_with('#') && isHex && (text.size() == kWithoutAlpha || text.size() == kWithAlpha))
-        return std::nullopt;
+    case Kind::Colour:
+      if (IsColour(text, words)) return std::nullopt;
       return "must be " + Describe();
-    }
     case Kind::Word:
       if (IsWord(text, words)) return std::nullopt;
       return "must be " + Describe();

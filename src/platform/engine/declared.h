@@ -23,7 +23,8 @@ struct Rule {
   int count = 0;             ///< How many numbers a list holds; 0 for any number of them.
   bool whole = false;        ///< Numbers without a fraction.
   const char* meaning = "";  ///< What a number or text stands for, what a name names, or why nothing is checked.
-  const char* words = "";    ///< The words that a `Word` may be, separated by blanks.
+  /// The words that a `Word` may be, or the forms that a `Colour` may be written in, separated by blanks.
+  const char* words = "";
   /// For a text of some form, such as path data: whether a text has it. `meaning` then describes the form.
   bool (*fits)(std::string_view text) = nullptr;
 
@@ -48,8 +49,11 @@ constexpr Rule Numbers(int count, double lowest = -Rule::kNoLimit, double highes
 }
 /// "0" or "1", "true" or "false".
 constexpr Rule Flag() { return {.kind = Rule::Kind::Flag}; }
-/// "#rrggbb" or "#aarrggbb".
-constexpr Rule Colour() { return {.kind = Rule::Kind::Colour}; }
+/// A colour in hexadecimal digits, in one of the forms that its reader takes, such as "#rrggbb #aarrggbb": each a `#`
+/// and a letter for each digit, `a` standing for the alpha.
+constexpr Rule Colour(const char* forms, const char* meaning = "") {
+  return {.kind = Rule::Kind::Colour, .meaning = meaning, .words = forms};
+}
 /// One of the words, separated by blanks: "left right centre".
 constexpr Rule Word(const char* words) { return {.kind = Rule::Kind::Word, .words = words}; }
 /// Any text, such as a caption; `meaning` says what it is.

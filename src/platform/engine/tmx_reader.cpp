@@ -47,7 +47,7 @@ const Declared kOffsetX{kMap, "layer", "offsetx", Number(-kAny, kAny, "pixels to
 const Declared kOffsetY{kMap, "layer", "offsety", Number(-kAny, kAny, "pixels down")};
 const Declared kVisible{kMap, "layer", "visible", Flag()};
 const Declared kOpacity{kMap, "layer", "opacity", Number(0, 1)};
-const Declared kTint{kMap, "layer", "tintcolor", Colour()};
+const Declared kTint{kMap, "layer", "tintcolor", Colour("#rrggbb #aarrggbb")};
 const Declared kParallaxX{kMap, "layer", "parallaxx",
                           Number(0, kAny, "how fast the layer scrolls sideways with its map: 1 keeps up")};
 const Declared kData{kMap, "data", "", Text("a layer's cells, row by row from the top")};

@@ -23,7 +23,7 @@ std::optional<Vec2> parsePair(std::string_view text, const Scope& scope, Size wh
 
 std::optional<Color4> parseColor(std::string_view text, const Scope& scope) {
   text = resolveName(text, scope);
-  if (!text.starts_with('#')) return std::nullopt;
+  if (kLayoutColour.ProblemWith(text)) return std::nullopt;
   std::string digits(text.substr(1));
   if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
   if (digits.size() == 6) digits += "ff";
@@ -35,7 +35,8 @@ std::optional<Color4> parseColor(std::string_view text, const Scope& scope) {
 
 std::optional<std::string> problemWithNumbers(const Declared& declared, std::span<const float> numbers) {
   const Rule& rule = declared.rule;
-  if (rule.kind != Rule::Kind::Number && rule.kind != Rule::Kind::Numbers) return std::nullopt;
+  if (rule.kind != Rule::Kind::Number && rule.kind != Rule::Kind::Numbers && rule.kind != Rule::Kind::Flag)
+    return std::nullopt;
   std::string text;
   for (const float number : numbers) {
     char piece[32];
@@ -43,7 +44,7 @@ std::optional<std::string> problemWithNumbers(const Declared& declared, std::spa
     text += (text.empty() ? "" : ",") + std::string(piece, end);
   }
   // A pair whose two sides are one number is written as that number, and holds each to the rule.
-  if (rule.kind == Rule::Kind::Number && numbers.size() != 1) {
+  if (rule.kind != Rule::Kind::Numbers && numbers.size() != 1) {
     for (const float number : numbers) {
       if (auto problem = problemWithNumbers(declared, std::span(&number, 1))) return problem;
     }
@@ -62,18 +63,22 @@ Attributes::~Attributes() {
   }
 }
 
-const Attribute* Attributes::take(const Declared& declared) { return take(declared.attribute, declared); }
-
-const Attribute* Attributes::take(std::string_view name, const Declared& declared) {
-  const Attribute* attribute = m_element.find(name);
-  std::erase(m_unread, attribute);
-  if (attribute && declared.rule.kind == Rule::Kind::Word) {
-    if (const std::optional<std::string> problem =
-            declared.ProblemWith(resolveName(attribute->value, attribute->scope))) {
-      report(*attribute, attribute->name + "=\"" + attribute->value + "\" " + *problem);
-      return nullptr;
-    }
+const Attribute* Attributes::take(const Declared& declared) {
+  const Attribute* attribute = takeParts(declared);
+  const Rule::Kind kind = declared.rule.kind;
+  const bool isOfNumbers = kind == Rule::Kind::Number || kind == Rule::Kind::Numbers || kind == Rule::Kind::Flag;
+  if (!attribute || isOfNumbers) return attribute;
+  if (const std::optional<std::string> problem =
+          declared.ProblemWith(resolveName(attribute->value, attribute->scope))) {
+    report(*attribute, attribute->name + "=\"" + attribute->value + "\" " + *problem);
+    return nullptr;
   }
+  return attribute;
+}
+
+const Attribute* Attributes::takeParts(const Declared& declared) {
+  const Attribute* attribute = m_element.find(declared.attribute);
+  std::erase(m_unread, attribute);
   return attribute;
 }
 
@@ -113,10 +118,11 @@ std::optional<int> Attributes::integer(const Declared& declared) {
 }
 
 std::optional<bool> Attributes::flag(const Declared& declared) {
-  return read(declared, "true or false", [](std::string_view text, const Scope& scope) {
-    const std::optional<float> value = evaluate(text, scope);
-    return value && (*value == 0 || *value == 1) ? std::optional(*value != 0) : std::nullopt;
-  });
+  const Attribute* attribute = take(declared);
+  if (!attribute) return std::nullopt;
+  const std::optional<float> value = evaluate(attribute->value, attribute->scope);
+  if (!value) reject(*attribute, "true or false");
+  return value && holdsRule(*attribute, declared, std::span(&*value, 1)) ? std::optional(*value != 0) : std::nullopt;
 }
 
 std::optional<Vec2> Attributes::pair(const Declared& declared, Size whole) {

@@ -21,6 +21,8 @@ namespace Engine::Markup {
 /// The kind of file whose attributes are declared here. Effects are made of the same nodes, and take them through the
 /// same declarations.
 inline constexpr const char* kLayoutFile = "layout";
+/// A colour as parseColor reads it, the alpha last, where it becomes the opacity.
+inline constexpr Rule kLayoutColour = Colour("#rgb #rrggbb #rrggbbaa");
 
 /// The words that an attribute may hold, and what each means.
 template <class T>
@@ -36,6 +38,7 @@ std::optional<T> choose(std::string_view word, const Choice<T> (&choices)[N]) {
 
 /// `whole` is what percentages are shares of.
 std::optional<Vec2> parsePair(std::string_view text, const Scope& scope, Size whole = {1, 1});
+/// A colour of kLayoutColour, or a constant's name for one.
 std::optional<Color4> parseColor(std::string_view text, const Scope& scope);
 /// What is wrong with numbers worked out of a value under the rule of its declaration; nothing when they hold.
 std::optional<std::string> problemWithNumbers(const Declared& declared, std::span<const float> numbers);
@@ -50,19 +53,20 @@ class Attributes {
   Attributes(const Attributes&) = delete;
   ~Attributes();
 
-  /// The attribute that the declaration names, marked as read; its text is held to a rule that applies to text.
+  /// The attribute that the declaration names, marked as read. A rule of the text as written (a word, a colour, a
+  /// form) holds it here, after a constant's name is resolved: one that it breaks is reported, and gives nothing. A
+  /// rule of numbers or of a flag holds the value that its reader works out, which takes expressions.
   const Attribute* take(const Declared& declared);
-  /// For a family of attributes with one declaration, such as "custom-NAME".
-  const Attribute* take(std::string_view name, const Declared& declared);
+  /// For a value made of parts, such as a track's keys, which its reader holds to the rule one by one.
+  const Attribute* takeParts(const Declared& declared);
   /// Without marking it as read.
   const Attribute* peek(const Declared& declared) const { return m_element.find(declared.attribute); }
   /// At the line to mend, as Errors::report does.
   void report(const Attribute& attribute, const std::string& problem) { m_errors.report(attribute, problem); }
   /// Marks all as read, for an element that has failed for another reason.
   void skipRest() { m_unread.clear(); }
-  const std::vector<const Attribute*>& unread() const { return m_unread; }
   void reject(const Attribute& attribute, std::string_view expected);
-  /// Reports numbers that break the declaration's rule; false then.
+  /// Reports numbers that break the declaration's rule, or its flag's; false then.
   bool holdsRule(const Attribute& attribute, const Declared& declared, std::span<const float> numbers);
 
   /// Reads with a function from (text, scope) to an optional value, whose rule the function applies.

@@ -158,7 +158,8 @@ class LayoutTarget {
   /// For the reader, once the file is bound.
   void makeInert() { m_inert = true; }
 
-  // The reader's hooks. They do nothing for a target other than this object.
+  // The reader's hooks. They do nothing for a target other than this object. No class of the game reads a custom
+  // property, so the reader refuses one in a file, and never calls the hook.
   virtual bool onAssignCCBMemberVariable(Ref* target, const char* name, Node* node);
   virtual bool onAssignCCBCustomProperty(Ref* /*target*/, const char* /*name*/, const Value& /*value*/) { return true; }
   virtual SelectorHandler onResolveCCBCCMenuItemSelector(Ref* target, const char* name) { return find(target, name); }

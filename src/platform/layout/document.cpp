@@ -27,21 +27,59 @@ const Declared kRepeatFrom{"layout", "repeat", "from", WholeNumber(0, kMaxRepeat
 const Declared kRepeatColumns{"layout", "repeat", "columns", WholeNumber(0, kMaxRepeats, "turns in a row")};
 const Declared kRepeatIndex{"layout", "repeat", "index", Name("the index's name, i by default")};
 const Declared kRepeatItem{"layout", "repeat", "as", Name("the item's name, item by default")};
-const Declared kRepeatIf{"layout", "repeat", "if", Text("leaves it out when empty, false or 0")};
 
-Element convert(const tinyxml2::XMLElement& xml, std::string_view file) {
+// What a file says once for all that it makes, which is spelt out before any node is read too.
+const Declared kImport{"layout", "layout shared effects", "import",
+                       Name("shared files below layouts/shared/, separated by blanks, whose definitions it takes")};
+const Declared kDefine{"layout", "define", "", Text("constants, each an attribute")};
+const Declared kConstant{"layout", "define", "NAME",
+                         Unchecked("its value is held to the rule of each attribute that it is written in")};
+const Declared kStyleElement{"layout", "style", "", Text("attributes for the nodes that name it in style=")};
+const Declared kStyleName{"layout", "style", "name", Name("the style, for style=")};
+const Declared kStyled{"layout", "style", "ATTRIBUTE",
+                       Unchecked("each node that takes the style holds it to the rule of its own attribute")};
+const Declared kTemplateElement{"layout", "template", "", Text("the one node that each use of its name makes")};
+const Declared kTemplateName{"layout", "template", "name", Name("the element that uses it")};
+const Declared kParameter{"layout", "template", "PARAMETER",
+                          Unchecked("a default, held to the rule of each attribute that {PARAMETER} fills in")};
+const Declared kStyle{"layout", "any node, style", "style",
+                      Name("styles, separated by blanks, whose attributes it takes; later ones win")};
+const Declared kIf{"layout", "any element but define, style and template", "if",
+                   Form("an expression, bare or in {braces}: the element is left out when it comes to nothing, false "
+                        "or 0",
+                        isWellFormedWithFields)};
+
+/// The definitions are the elements with a name; `define` has none.
+const Declared* const kDefinitions[] = {&kDefine, &kStyleElement, &kTemplateElement};
+const std::pair<const Declared*, const Declared*> kNamedDefinitions[] = {{&kStyleElement, &kStyleName},
+                                                                         {&kTemplateElement, &kTemplateName}};
+
+/// Problems that a file has as it is written, which are reported each time it is read.
+struct Written {
+  Place place;
+  std::string problem;
+};
+
+/// No element of these files holds text, so text between elements would be lost.
+Element convert(const tinyxml2::XMLElement& xml, std::string_view file, std::vector<Written>& problems) {
   Element element{xml.Name(), {file, xml.GetLineNum()}, {}, {}};
   for (auto* attribute = xml.FirstAttribute(); attribute; attribute = attribute->Next()) {
     element.attributes.push_back({attribute->Name(), attribute->Value(), {file, attribute->GetLineNum()}, nullptr});
   }
-  for (auto* child = xml.FirstChildElement(); child; child = child->NextSiblingElement()) {
-    element.children.push_back(convert(*child, file));
+  for (auto* child = xml.FirstChild(); child; child = child->NextSibling()) {
+    if (const tinyxml2::XMLElement* inner = child->ToElement()) {
+      element.children.push_back(convert(*inner, file, problems));
+    } else if (const tinyxml2::XMLText* text = child->ToText(); text && !trim(text->Value()).empty()) {
+      const std::string shown = std::string(trim(text->Value()).substr(0, 40));
+      problems.push_back(
+          {{file, text->GetLineNum()}, "<" + element.name + "> holds no text: \"" + shown + "\" would be lost"});
+    }
   }
   return element;
 }
 
 bool isDefinition(const Element& element) {
-  return element.name == "define" || element.name == "style" || element.name == "template";
+  return std::ranges::any_of(kDefinitions, [&](const Declared* kind) { return element.name == kind->element; });
 }
 
 /// Notes on what a template made where the file uses it. An outer template's use comes later and wins.
@@ -66,7 +104,7 @@ class Expander {
     if (Host::fileExists(sharedPath(kTheme))) import(kTheme, root.place);
     learn(root);
     Element result{root.name, root.place, {}, {}};
-    applyAttributes(root, m_constants, result, {"import"});
+    applyAttributes(root, m_constants, result, {kImport.attribute});
     for (const Element& child : root.children) {
       if (!isDefinition(child)) expand(child, m_constants, result.children);
     }
@@ -84,6 +122,9 @@ class Expander {
     const std::shared_ptr<const Element> file = parseFile(sharedPath(name), "shared", m_errors);
     if (!file) return m_errors.report(importer, "cannot import \"" + std::string(name) + '"');
     m_sharedFiles.push_back(file);
+    for (const Attribute& attribute : file->attributes) {
+      if (attribute.name != kImport.attribute) m_errors.report(attribute.place, "<shared> has no " + attribute.name);
+    }
     learn(*file);
     for (const Element& child : file->children) {
       if (!isDefinition(child)) m_errors.report(child.place, "a shared file cannot hold <" + child.name + ">");
@@ -91,17 +132,34 @@ class Expander {
   }
 
   void learn(const Element& file) {
-    for (std::string_view name : split(file.text("import"), ' ')) import(name, file.place);
+    if (const Attribute* imports = file.find(kImport.attribute)) {
+      for (std::string_view name : split(imports->value, ' ')) import(name, imports->place);
+    }
     for (const Element& child : file.children) {
-      if (!isDefinition(child)) continue;
-      if (child.name == "define") {
-        for (const Attribute& constant : child.attributes) {
-          m_constants = withVariable(m_constants, constant.name, valueOf(&constant, m_constants));
-        }
-      } else if (child.text("name").empty()) {
-        m_errors.report(child.place, "<" + child.name + "> needs a name");
+      if (isDefinition(child)) learnDefinition(child);
+    }
+  }
+
+  /// A definition is read where it stands, and nothing in it chooses whether it counts.
+  void learnDefinition(const Element& definition) {
+    if (const Attribute* condition = definition.find(kIf.attribute)) {
+      m_errors.report(condition->place, "<" + definition.name + "> always counts, and takes no if");
+    }
+    if (definition.name != kTemplateElement.element && !definition.children.empty()) {
+      m_errors.report(definition.children.front().place, "<" + definition.name + "> holds no elements");
+    }
+    if (definition.name == kDefine.element) {
+      for (const Attribute& constant : definition.attributes) {
+        m_constants = withVariable(m_constants, constant.name, valueOf(&constant, m_constants));
+      }
+      return;
+    }
+    for (const auto& [kind, name] : kNamedDefinitions) {
+      if (definition.name != kind->element) continue;
+      if (definition.text(name->attribute).empty()) {
+        m_errors.report(definition.place, "<" + definition.name + "> needs a name");
       } else {
-        (child.name == "style" ? m_styles : m_templates)[child.text("name")] = &child;
+        (kind == &kStyleElement ? m_styles : m_templates)[definition.text(name->attribute)] = &definition;
       }
     }
   }
@@ -114,8 +172,12 @@ class Expander {
   }
 
   bool isWanted(const Element& element, const Scope& scope) {
-    const Attribute* condition = element.find("if");
+    const Attribute* condition = element.find(kIf.attribute);
     if (!condition) return true;
+    if (const std::optional<std::string> problem = kIf.Complaint(condition->value)) {
+      m_errors.report(condition->place, *problem);
+      return false;
+    }
     const std::string text = valueOf(condition, scope);
     if (const std::optional<float> value = evaluate(text, scope)) return *value != 0;
     if (condition->value.find_first_of("=<>") != std::string::npos) {
@@ -135,16 +197,17 @@ class Expander {
   }
 
   void applyAttributes(const Element& source, const Scope& scope, Element& target, const Names& skipped = {}) {
-    const std::string styles = valueOf(source.find("style"), scope);
-    for (std::string_view name : split(styles, ' ')) {
+    const Attribute* styles = source.find(kStyle.attribute);
+    const std::string names = valueOf(styles, scope);
+    for (std::string_view name : split(names, ' ')) {
       if (const auto style = m_styles.find(name); style != m_styles.end()) {
-        descend(source, [&] { applyAttributes(*style->second, scope, target, {"name"}); });
+        descend(source, [&] { applyAttributes(*style->second, scope, target, {kStyleName.attribute}); });
       } else {
-        m_errors.report(source.place, "there is no style \"" + std::string(name) + '"');
+        m_errors.report(styles->place, "there is no style \"" + std::string(name) + '"');
       }
     }
     for (const Attribute& attribute : source.attributes) {
-      if (attribute.name == "style" || attribute.name == "if") continue;
+      if (attribute.name == kStyle.attribute || attribute.name == kIf.attribute) continue;
       if (std::find(skipped.begin(), skipped.end(), attribute.name) != skipped.end()) continue;
       const bool filledIn = attribute.value.find('{') != std::string::npos;
       setAttribute(target, {attribute.name, valueOf(&attribute, scope), attribute.place, scope, {}, filledIn});
@@ -172,7 +235,7 @@ class Expander {
     Scope inner = scope;
     Names parameters;
     for (const Attribute& parameter : definition.attributes) {
-      if (parameter.name == "name") continue;
+      if (parameter.name == kTemplateName.attribute) continue;
       const Attribute* given = use.find(parameter.name);
       inner = withVariable(inner, parameter.name, given ? valueOf(given, scope) : valueOf(&parameter, inner));
       parameters.push_back(parameter.name);
@@ -203,7 +266,7 @@ class Expander {
 
   void expandRepeat(const Element& repeat, const Scope& scope, std::vector<Element>& output) {
     for (const Attribute& attribute : repeat.attributes) {
-      if (!Declared::Find("layout", "repeat", attribute.name))
+      if (!Declared::Find("layout", "repeat", attribute.name) && attribute.name != kIf.attribute)
         m_errors.report(attribute.place, "<repeat> has no " + attribute.name);
     }
     if (!repeat.find(kRepeatCount.attribute) == !repeat.find(kRepeatEach.attribute)) {
@@ -278,6 +341,7 @@ std::shared_ptr<const Element> parseFile(const std::string& path, std::string_vi
   struct Parsed {
     std::string text;
     std::shared_ptr<const Element> root;
+    std::vector<Written> problems;
   };
   static std::map<std::string, Parsed> cache;
   auto& [file, parsed] = *cache.try_emplace(path).first;
@@ -289,8 +353,11 @@ std::shared_ptr<const Element> parseFile(const std::string& path, std::string_vi
       errors.report({file, xml.ErrorLineNum()}, text.empty() ? "no such file" : "malformed XML");
       return nullptr;
     }
-    parsed = {std::move(text), std::make_shared<const Element>(convert(*xml.RootElement(), file))};
+    std::vector<Written> problems;
+    auto root = std::make_shared<const Element>(convert(*xml.RootElement(), file, problems));
+    parsed = {std::move(text), std::move(root), std::move(problems)};
   }
+  for (const auto& [place, problem] : parsed.problems) errors.report(place, problem);
   if (parsed.root->name == rootName) return parsed.root;
   errors.report(parsed.root->place, "the root must be <" + std::string(rootName) + ">");
   return nullptr;

@@ -21,17 +21,25 @@ const Variable* findVariable(std::string_view name, const Variable* scope) {
   return scope;
 }
 
-/// Recursive descent. A mistake anywhere makes the value NaN, which then spreads to the result.
+/// Recursive descent. A mistake anywhere makes the value NaN, which then spreads to the result. A mistake of the
+/// writing, rather than of a value such as an unknown name or a division by 0, also makes it malformed.
 class Parser {
  public:
   Parser(std::string_view text, const Variable* scope, float whole) : m_rest(text), m_scope(scope), m_whole(whole) {}
 
   float parse() {
     const float value = comparison();
-    return trim(m_rest).empty() ? value : kInvalid;
+    return trim(m_rest).empty() ? value : malformed();
   }
 
+  bool isMalformed() const { return m_malformed; }
+
  private:
+  float malformed() {
+    m_malformed = true;
+    return kInvalid;
+  }
+
   bool take(std::string_view token) {
     m_rest = trim(m_rest);
     if (!m_rest.starts_with(token)) return false;
@@ -80,7 +88,7 @@ class Parser {
   }
 
   float factor() {
-    if (m_depth == kMaxNesting) return kInvalid;
+    if (m_depth == kMaxNesting) return malformed();
     ++m_depth;
     const float value = take("-") ? -factor() : operand();
     --m_depth;
@@ -90,7 +98,7 @@ class Parser {
   float operand() {
     if (take("(")) {
       const float value = comparison();
-      return take(")") ? value : kInvalid;
+      return take(")") ? value : malformed();
     }
     if (m_rest.empty() || !std::isalpha(static_cast<unsigned char>(m_rest.front()))) return number();
     const std::string_view name = identifier();
@@ -103,6 +111,7 @@ class Parser {
   float number() {
     float value = kInvalid;
     const char* end = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), value).ptr;
+    if (end == m_rest.data()) return malformed();
     m_rest.remove_prefix(end - m_rest.data());
     return value;
   }
@@ -122,20 +131,22 @@ class Parser {
       if (name == "abs") return std::abs(a);
       if (name == "sin") return std::sin(a * kRadiansPerDegree);
       if (name == "cos") return std::cos(a * kRadiansPerDegree);
-      return kInvalid;
+      return malformed();
     }
-    const float b = take(",") ? comparison() : kInvalid;
-    if (!take(")") || std::isnan(a + b)) return kInvalid;
+    if (!take(",")) return malformed();
+    const float b = comparison();
+    if (!take(")")) return malformed();
+    if (name != "mod" && name != "min" && name != "max") return malformed();
+    if (std::isnan(a + b)) return kInvalid;
     if (name == "mod") return std::fmod(a, b);
-    if (name == "min") return std::min(a, b);
-    if (name == "max") return std::max(a, b);
-    return kInvalid;
+    return name == "min" ? std::min(a, b) : std::max(a, b);
   }
 
   std::string_view m_rest;
   const Variable* m_scope;
   float m_whole;
   int m_depth = 0;
+  bool m_malformed = false;
 };
 
 std::optional<std::string> fillIn(std::string_view field, const Scope& scope) {
@@ -165,6 +176,27 @@ std::string_view resolveName(std::string_view text, const Scope& scope) {
 std::optional<float> evaluate(std::string_view text, const Scope& scope, float whole) {
   const float value = Parser(text, scope.get(), whole).parse();
   return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+bool isWellFormed(std::string_view expression) {
+  Parser parser(expression, nullptr, 1);
+  parser.parse();
+  return !parser.isMalformed();
+}
+
+bool isWellFormedWithFields(std::string_view text) {
+  std::string bare;
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{')) {
+    const size_t close = text.find('}', open);
+    if (close == text.npos) return false;
+    const std::string_view field = text.substr(open + 1, close - open - 1);
+    const size_t colon = field.find(':');
+    if (!isWellFormed(field.substr(0, colon)) || (colon != field.npos && !isWellFormed(field.substr(colon + 1))))
+      return false;
+    bare.append(text.substr(0, open)).append(" field ");
+    text.remove_prefix(close + 1);
+  }
+  return isWellFormed(bare.append(text));
 }
 
 std::optional<std::string> substitute(std::string_view text, const Scope& scope) {

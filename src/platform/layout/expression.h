@@ -23,6 +23,11 @@ std::string_view resolveName(std::string_view text, const Scope& scope);
 
 /// Nothing when the text is no expression or its value isn't finite. `whole` is what 100% stands for.
 std::optional<float> evaluate(std::string_view text, const Scope& scope, float whole = 1);
+/// Whether the text is written as an expression, whatever its names stand for.
+bool isWellFormed(std::string_view expression);
+/// Whether a text with "{...}" in it is written as an expression, each field holding one (and its padding), and the
+/// whole one once they are filled in with anything.
+bool isWellFormedWithFields(std::string_view text);
 /// Fills in every "{name}", "{expression}" and "{expression:02}". Nothing when one of them has no value.
 std::optional<std::string> substitute(std::string_view text, const Scope& scope);
 

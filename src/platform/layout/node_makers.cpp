@@ -52,7 +52,7 @@ const Declared kSize{kLayoutFile, "any node", "size", Numbers(2, 0, kLargestSize
 /// A touch lands inside a button's box, so one of no width or height takes none.
 const Declared kButtonSize{kLayoutFile, "button control", "size",
                            Numbers(2, 1, kLargestSize, "points, or shares of the parent; a touch lands inside it")};
-const Declared kColor{kLayoutFile, "fill sprite panel button control particles", "color", Colour()};
+const Declared kColor{kLayoutFile, "fill sprite panel button control particles", "color", kLayoutColour};
 
 // Pictures and their boxes.
 const Declared kImage{kLayoutFile, "sprite panel particles", "image", Name("a picture of the packaged folder")};
@@ -65,10 +65,10 @@ const Declared kInset{kLayoutFile, "panel button control", "inset",
 // Texts.
 const Declared kText{kLayoutFile, "label button control", "text", Text("what it shows, or @file.word")};
 const Declared kFont{kLayoutFile, "label button control", "font", Number(1, kLargestFont, "points")};
-const Declared kTextColor{kLayoutFile, "label", "color", Colour()};
-const Declared kCaptionColor{kLayoutFile, "button control", "text-color", Colour()};
+const Declared kTextColor{kLayoutFile, "label", "color", kLayoutColour};
+const Declared kCaptionColor{kLayoutFile, "button control", "text-color", kLayoutColour};
 const Declared kOutline{kLayoutFile, "label button control", "outline", Number(0, 32, "points")};
-const Declared kOutlineColor{kLayoutFile, "label button control", "outline-color", Colour()};
+const Declared kOutlineColor{kLayoutFile, "label button control", "outline-color", kLayoutColour};
 const Declared kKerning{kLayoutFile, "label button control", "kerning", Number(-32, 32, "points between letters")};
 const Declared kAlign{kLayoutFile, "label", "align", Word("left center right")};
 const Declared kVerticalAlign{kLayoutFile, "label", "valign", Word("top center bottom")};
@@ -107,7 +107,7 @@ const Declared kSpin{kLayoutFile, "particles", "spin",
                      Number(-100 * kLargestSize, 100 * kLargestSize, "clockwise degrees a second ~ their spread")};
 const Declared kStartScale{kLayoutFile, "particles", "start-scale", Number(0, kLargestScale, "~ its spread")};
 const Declared kEndScale{kLayoutFile, "particles", "end-scale", Number(0, kLargestScale, "~ its spread")};
-const Declared kEndColor{kLayoutFile, "particles", "end-color", Colour()};
+const Declared kEndColor{kLayoutFile, "particles", "end-color", kLayoutColour};
 const Declared kEmit{kLayoutFile, "particles", "emit", Flag()};
 
 std::optional<Vec2> readAnchor(Attributes& attributes) {

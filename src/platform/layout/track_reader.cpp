@@ -22,7 +22,9 @@ const Declared kTrackY{kLayoutFile, "track loop", "y", Number(-kFarthest, kFarth
 const Declared kTrackScale{kLayoutFile, "track loop", "scale", Numbers(2, -16, 16, "one factor, or one for each side")};
 const Declared kTrackRotation{kLayoutFile, "track loop", "rotation", Number(-36000, 36000, "clockwise degrees")};
 const Declared kTrackOpacity{kLayoutFile, "track loop", "opacity", Number(0, 1, "0 is unseen")};
-const Declared kTrackColor{kLayoutFile, "track loop", "color", Colour()};
+// A key's colour tints the node and leaves its opacity, which has a track of its own, so it has no alpha.
+const Declared kTrackColor{kLayoutFile, "track loop", "color",
+                           Colour("#rgb #rrggbb", "a tint; the opacity is a track of its own")};
 const Declared kTrackSize{kLayoutFile, "track loop", "size", Numbers(2, 0, kFarthest, "points")};
 const Declared kTrackVisible{kLayoutFile, "track loop", "visible", Flag()};
 const Declared kTrackEnabled{kLayoutFile, "track loop", "enabled", Flag()};
@@ -60,13 +62,15 @@ bool hasProperty(Node* node, Property property) {
   return true;
 }
 
-bool parseValue(Track::Key& key, std::string_view text, const Scope& scope, Property property, Size parentSize) {
+bool parseValue(Track::Key& key, std::string_view text, const Scope& scope, const Declared& declared, Property property,
+                Size parentSize) {
   if (property == Property::Image) {
     key.picture = TextureCache::instance().load(text);
     return key.picture != nullptr;
   }
   if (property == Property::Color) {
-    const std::optional<Color4> color = parseColor(text, scope);
+    const std::optional<Color4> color =
+        declared.ProblemWith(resolveName(text, scope)) ? std::nullopt : parseColor(text, scope);
     if (color) key.numbers = {float(color->r), float(color->g), float(color->b)};
     return color.has_value();
   }
@@ -82,7 +86,8 @@ bool parseValue(Track::Key& key, std::string_view text, const Scope& scope, Prop
 }
 
 /// "time: value easing", of which only the value is needed.
-std::optional<Track::Key> parseKey(std::string_view text, const Scope& scope, Property property, Size parentSize) {
+std::optional<Track::Key> parseKey(std::string_view text, const Scope& scope, const Animated& animated,
+                                   Size parentSize) {
   Track::Key key;
   if (const size_t colon = text.find(':'); colon != text.npos) {
     key.time = evaluate(text.substr(0, colon), scope).value_or(-1);
@@ -94,13 +99,14 @@ std::optional<Track::Key> parseKey(std::string_view text, const Scope& scope, Pr
       text = trim(text.substr(0, blank));
     }
   }
-  return key.time >= 0 && parseValue(key, text, scope, property, parentSize) ? std::optional(key) : std::nullopt;
+  const bool parsed = parseValue(key, text, scope, *animated.declared, animated.property, parentSize);
+  return key.time >= 0 && parsed ? std::optional(key) : std::nullopt;
 }
 
-std::optional<Track> parseTrack(std::string_view text, const Scope& scope, Property property, Size parentSize) {
-  Track track{property, {}};
+std::optional<Track> parseTrack(std::string_view text, const Scope& scope, const Animated& animated, Size parentSize) {
+  Track track{animated.property, {}};
   for (std::string_view piece : split(text, ';')) {
-    const std::optional<Track::Key> key = parseKey(piece, scope, property, parentSize);
+    const std::optional<Track::Key> key = parseKey(piece, scope, animated, parentSize);
     if (!key || (!track.keys.empty() && key->time < track.length())) return std::nullopt;
     track.keys.push_back(*key);
   }
@@ -112,16 +118,19 @@ std::optional<Track> parseTrack(std::string_view text, const Scope& scope, Prope
 std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target) {
   const float delay = attributes.number(kDelay).value_or(0);
   std::vector<Track> tracks;
-  // Named members rather than a structured binding: clang 14 lets no lambda capture a binding.
   for (const Animated& animated : kProperties) {
+    // Named members rather than a structured binding: clang 14 lets no lambda capture a binding.
     const Declared* declared = animated.declared;
     const Property property = animated.property;
-    std::optional<Track> track = attributes.read(*declared, "a list of \"time: value easing\" in order of time",
-                                                 [&](std::string_view text, const Scope& scope) {
-                                                   return parseTrack(text, scope, property, target.parentSize);
-                                                 });
-    if (!track) continue;
-    const Attribute& written = *attributes.peek(*declared);
+    const Attribute* taken = attributes.takeParts(*declared);
+    if (!taken) continue;
+    const Attribute& written = *taken;
+    std::optional<Track> track = parseTrack(written.value, written.scope, animated, target.parentSize);
+    if (!track) {
+      attributes.reject(written,
+                        "a list of \"time: value easing\" in order of time, each value " + declared->rule.Describe());
+      continue;
+    }
     if (!hasProperty(target.node, property)) {
       attributes.reject(written, "a property of this node");
       continue;

@@ -13,7 +13,6 @@ namespace Engine::Markup {
 namespace {
 
 constexpr std::string_view kOwnerPrefix = "owner.";
-constexpr std::string_view kCustomPrefix = "custom-";
 constexpr const char* kRootId = "root";
 constexpr int kMaxIncludeDepth = 8;
 /// What a length that is written as its last key may lose to rounding, in seconds.
@@ -30,8 +29,6 @@ const Declared kId{kLayoutFile, "any node", "id", Name("a node, for the tracks o
 const Declared kMember{kLayoutFile, "any node", "member",
                        Name("a member of the layout's root, or of the owner as owner.NAME; once in a file")};
 const Declared kClass{kLayoutFile, "layout layer node sprite", "class", Name("a registered loader")};
-const Declared kCustom{kLayoutFile, "any node with a class", "custom-NAME",
-                       Unchecked("the class reads it in its own way, in onAssignCCBCustomProperty")};
 const Declared kOn{kLayoutFile, "button control", "on",
                    Name("a selector of the root, or of the owner as owner.NAME; a button that it shows enabled before "
                         "any timeline has run takes a tap at its centre, with no node in front to take the touch")};
@@ -154,7 +151,6 @@ Node* TreeBuilder::buildNode(const Element& element, Attributes& attributes, Siz
     m_madeNodes.push_back({node, element.usedAs.empty() ? element.name : element.usedAs, usedAt(element)});
   readNames({node, parentSize}, attributes);
   readSelector(*node, attributes);
-  readCustomProperties(*node, attributes);
   buildChildren(element, {node, parentSize});
   return node;
 }
@@ -276,17 +272,6 @@ void TreeBuilder::noteWordLabel(const Element& element, Node& node) {
     if (!label) label = dynamic_cast<Label*>(child);
   }
   if (label) m_wordLabels.push_back({label, *word, text->writtenAt()});
-}
-
-void TreeBuilder::readCustomProperties(Node& node, Attributes& attributes) {
-  auto* target = dynamic_cast<LayoutTarget*>(&node);
-  if (!target) return;
-  for (const Attribute* attribute : std::vector(attributes.unread())) {
-    if (!attribute->name.starts_with(kCustomPrefix)) continue;
-    const Attribute* custom = attributes.take(attribute->name, kCustom);
-    const Value value = custom->value;
-    target->onAssignCCBCustomProperty(&node, attribute->name.c_str() + kCustomPrefix.size(), value);
-  }
 }
 
 void TreeBuilder::addTracks(std::string_view timelines, Attributes& attributes, const PlacedNode& target) {

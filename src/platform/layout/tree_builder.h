@@ -80,7 +80,6 @@ class TreeBuilder {
   static Bindings::WrittenAt writtenAt(const Attribute& attribute);
   void readNames(const PlacedNode& placed, Attributes& attributes);
   void readSelector(Node& node, Attributes& attributes);
-  void readCustomProperties(Node& node, Attributes& attributes);
   void noteWordLabel(const Element& element, Node& node);
 
   Timeline& timelineNamed(std::string_view name) { return m_timelines[std::string(name)]; }

@@ -14,6 +14,7 @@ Host::Language g_language = Host::Language::English;
 constexpr const char* kFileKind = "words";
 constexpr std::string_view kKey = "key";
 
+const Declared kWords{kFileKind, "words", "", Text("the catalogue's <word> elements, and no attribute")};
 const Declared kWord{kFileKind, "word", "", Unchecked("an element, with its key and its ten languages")};
 const Declared kWordKey{
     kFileKind, "word", "key",
@@ -61,6 +62,9 @@ void checkWord(const Markup::Element& word, std::set<std::string_view>& keys, Ma
     }
   }
   if (!word.find(kKey)) errors.report(word.place, "a <word> needs a key");
+  for (const Markup::Element& inner : word.children) {
+    errors.report(inner.place, "a <word> holds no <" + inner.name + ">: its languages are its attributes");
+  }
 }
 
 }  // namespace
@@ -75,7 +79,12 @@ Host::Language language() { return g_language; }
 namespace Markup {
 
 std::shared_ptr<const Element> readWords(const std::string& path, Errors& errors) {
-  std::shared_ptr<const Element> catalogue = parseFile(path, "words", errors);
+  std::shared_ptr<const Element> catalogue = parseFile(path, kWords.element, errors);
+  for (size_t i = 0; catalogue && i < catalogue->attributes.size(); ++i) {
+    const Attribute& attribute = catalogue->attributes[i];
+    if (!Declared::Find(kFileKind, kWords.element, attribute.name))
+      errors.report(attribute.place, "<words> has no attribute " + attribute.name);
+  }
   std::set<std::string_view> keys;
   for (size_t i = 0; catalogue && i < catalogue->children.size(); ++i) checkWord(catalogue->children[i], keys, errors);
   return catalogue;

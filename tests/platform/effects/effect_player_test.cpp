@@ -73,11 +73,23 @@ TEST_F(Effects, ValuesAreHeldToTheirDeclarationsAtTheirLines) {
         "sprays.ssbp:5: life=\"450 ~ 80\" must be a number from 0.02 to 20",
         "sprays.ssbp:5: speed=\"20 ~ 30\" must be a number from 0 to",
         "sprays.ssbp:6: start-scale=\"-3\" must be a number from 0 to 16",
-        "sprays.ssbp:6: burst=\"2.5\" is not a whole number", "sprays.ssbp:6: color=\"#ff00zz\" is not a colour",
-        "sprays.ssbp:6: emit=\"2\" is not true or false"}) {
+        "sprays.ssbp:6: burst=\"2.5\" is not a whole number", "sprays.ssbp:6: color=\"#ff00zz\" must be a colour",
+        "sprays.ssbp:6: emit=\"2\" must be 0 or 1"}) {
     EXPECT_TRUE(log.contains(report)) << report << "\n" << log.text();
   }
   EXPECT_FALSE(log.contains("spin")) << log.text();
+}
+
+TEST_F(Effects, TheRootTakesImportsAndNothingElse) {
+  assets.write("ccb_data_opt/shared/sparks.ccbi", "<shared><define big='3'/></shared>");
+  assets.write("effect/rooted.ssbp", R"(<effects import="sparks">
+      <effect name="grow/anim"><sprite image="red.png" scale="big"/></effect></effects>)");
+  EXPECT_EQ(EffectLibrary::instance().addData("effect/rooted.ssbp"), "rooted") << log.text();
+
+  assets.write("effect/rooted.ssbp", "<effects import=\"sparks\"\n  speed=\"2\">\n<effect name=\"a/anim\"/></effects>");
+  EXPECT_EQ(EffectLibrary::instance().addData("effect/rooted.ssbp"), "");
+  EXPECT_TRUE(log.contains("rooted.ssbp:2: <effects> has no attribute speed")) << log.text();
+  EXPECT_FALSE(log.contains("import")) << log.text();
 }
 
 }  // namespace

@@ -28,8 +28,14 @@ TEST(Rule, HoldsWhatItSaysAndNamesWhatItDoesNot) {
       {Engine::Numbers(0), "", true},
       {Engine::Flag(), "1", true},
       {Engine::Flag(), "yes", false},
-      {Engine::Colour(), "#ff00aa", true},
-      {Engine::Colour(), "#ff00a", false},
+      {Engine::Colour("#rrggbb #aarrggbb"), "#ff00aa", true},
+      {Engine::Colour("#rrggbb #aarrggbb"), "#80ff00aa", true},
+      {Engine::Colour("#rrggbb #aarrggbb"), "#ff00a", false},
+      {Engine::Colour("#rrggbb #aarrggbb"), "#f0a", false},
+      {Engine::Colour("#rgb #rrggbb"), "#f0a", true},
+      {Engine::Colour("#rgb #rrggbb"), "#ff00aa80", false},
+      {Engine::Colour("#rgb #rrggbb"), "#ff00ag", false},
+      {Engine::Colour("#rgb #rrggbb"), "ff00aa", false},
       {Engine::Word("left right"), "right", true},
       {Engine::Word("left right"), "righ", false},
       {Engine::Name("a row of char.xml"), "anything", true},
@@ -40,6 +46,7 @@ TEST(Rule, HoldsWhatItSaysAndNamesWhatItDoesNot) {
     EXPECT_EQ(!c.rule.ProblemWith(c.text), c.holds) << c.rule.Describe() << " and \"" << c.text << "\"";
   }
   EXPECT_EQ(Engine::Numbers(2, 0, 1136).Describe(), "2 numbers, each from 0 to 1136");
+  EXPECT_EQ(Engine::Colour("#rgb #rrggbb #rrggbbaa").Describe(), "a colour \"#rgb\", \"#rrggbb\" or \"#rrggbbaa\"");
   EXPECT_EQ(*Engine::Number(0, Engine::Rule::kNoLimit, "seconds").ProblemWith("-1"),
             "must be a number at least 0 (seconds)");
   EXPECT_EQ(*Engine::Form("pairs of letters", kIsEven).ProblemWith("abc"), "must be pairs of letters");

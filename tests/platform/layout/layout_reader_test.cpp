@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <optional>
 
 #include "layout_fixture.h"
 #include "platform/engine/label.h"
+#include "platform/layout/attributes.h"
 #include "platform/layout/bindings.h"
 #include "platform/layout/loader_library.h"
 #include "platform/layout/words.h"
@@ -121,6 +123,21 @@ TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
        "test.ccbi:2: \"a\" lasts 0.5 s, but its keys run to 1 s"},
       {"<timeline name='a' length='0.5'><call time='0.8' on='onKey'/></timeline>", "its keys run to 0.8 s"},
       {"<node a=>", "test.ccbi:2: malformed XML"},
+      {"<sprite>\nstray text</sprite>", "test.ccbi:3: <sprite> holds no text: \"stray text\" would be lost"},
+      {"<layer class='StrangerLoader' custom-bogus='x'/>", "test.ccbi:2: <layer> has no attribute custom-bogus"},
+      {"<node if='i =='/>", "test.ccbi:2: if=\"i ==\" must be an expression"},
+      {"<node if='{min(i)}'/>", "test.ccbi:2: if=\"{min(i)}\" must be an expression"},
+      {"<node if='left side'/>", "test.ccbi:2: if=\"left side\" must be an expression"},
+      {"<node\nstyle='none'/>", "test.ccbi:3: there is no style \"none\""},
+      {"<style name='s'><node/></style>", "test.ccbi:2: <style> holds no elements"},
+      {"<define if='1' gap='2'/>", "test.ccbi:2: <define> always counts, and takes no if"},
+      {"<fill color='#12345'/>",
+       "test.ccbi:2: color=\"#12345\" must be a colour \"#rgb\", \"#rrggbb\" or \"#rrggbbaa\""},
+      {"<define ink='#12'/><fill color='ink'/>", "test.ccbi:2: color=\"ink\" must be a colour"},
+      {"<track color='0: #ff000080'/>",
+       "test.ccbi:2: color=\"0: #ff000080\" is not a list of \"time: value easing\" in "
+       "order of time, each value a colour \"#rgb\" or \"#rrggbb\""},
+      {"<node visible='2'/>", "test.ccbi:2: visible=\"2\" must be 0 or 1"},
   };
   for (const auto& [body, error] : cases) {
     log.clear();
@@ -129,6 +146,41 @@ TEST_F(Layout, MistakesNameTheFileAndLineAndGiveNothing) {
   }
   EXPECT_FALSE(LayoutReader().read("absent"));
   EXPECT_TRUE(log.contains("absent.ccbi: no such file"));
+}
+
+TEST_F(Layout, AColourIsReadInTheFormsThatItsRuleGives) {
+  // The alpha comes last, and becomes the opacity.
+  const std::pair<const char*, std::optional<Color4>> cases[] = {
+      {"#1a2", Color4(0x11, 0xaa, 0x22, 0xff)},
+      {"#10a020", Color4(0x10, 0xa0, 0x20, 0xff)},
+      {"#10a02040", Color4(0x10, 0xa0, 0x20, 0x40)},
+      {"#10a0", std::nullopt},
+      {"#10a0204", std::nullopt},
+      {"10a020", std::nullopt},
+      {"#10a02g", std::nullopt},
+  };
+  for (const auto& [text, colour] : cases) {
+    EXPECT_EQ(Markup::parseColor(text, {}), colour) << text;
+    EXPECT_EQ(!Markup::kLayoutColour.ProblemWith(text), colour.has_value()) << text;
+  }
+}
+
+TEST_F(Layout, ImportsBringTheirDefinitionsAndAreHeldAtTheirLines) {
+  write("shared/extra", "<shared>\n<define gap='4'/></shared>");
+  ASSERT_TRUE(load("<layout import='extra'><node id='spaced' at='gap, gap'/></layout>")) << log.text();
+  EXPECT_EQ(named("spaced")->getPosition(), Vec2(4, 4));
+
+  write("shared/odd", "<shared\n  colour='red'>\n<define gap='4'/>\n<node/></shared>");
+  const std::pair<const char*, std::vector<const char*>> cases[] = {
+      {"<layout\nimport='extra none'/>", {"test.ccbi:2: cannot import \"none\""}},
+      {"<layout import='odd'/>",
+       {"odd.ccbi:2: <shared> has no colour", "odd.ccbi:4: a shared file cannot hold <node>"}},
+  };
+  for (const auto& [file, errors] : cases) {
+    log.clear();
+    EXPECT_FALSE(load(file)) << file;
+    for (const char* error : errors) EXPECT_THAT(log.text(), HasSubstr(error));
+  }
 }
 
 TEST_F(Layout, WordsComeInTheChosenLanguage) {
@@ -151,6 +203,8 @@ TEST_F(Layout, AWordCatalogueRefusesWhatWouldPassUnseen) {
       {"<word key='buy' " + languages.substr(0, languages.find("fr=")) + "ar='a'\nfr=''/>",
        "shop.ccbi:3: the word \"buy\" lacks fr"},
       {"<phrase key='buy' " + languages + "/>", "shop.ccbi:2: a word catalogue holds only <word>"},
+      {"<word key='buy' " + languages + ">\n<en/></word>", "shop.ccbi:3: a <word> holds no <en>"},
+      {"<word key='buy' " + languages + ">\nBuy</word>", "shop.ccbi:3: <word> holds no text: \"Buy\" would be lost"},
   };
   for (const auto& [words, error] : cases) {
     log.clear();
@@ -158,6 +212,10 @@ TEST_F(Layout, AWordCatalogueRefusesWhatWouldPassUnseen) {
     EXPECT_FALSE(load("<layout><label text='@shop.buy' box='200,40'/></layout>")) << words;
     EXPECT_THAT(log.text(), HasSubstr(error));
   }
+  log.clear();
+  write("words/shop", "<words\nlang='en'><word key='buy' " + languages + "/></words>");
+  EXPECT_FALSE(load("<layout><label text='@shop.buy' box='200,40'/></layout>"));
+  EXPECT_THAT(log.text(), HasSubstr("shop.ccbi:2: <words> has no attribute lang"));
 }
 
 TEST_F(Layout, ASubLayoutBindsItsOwnMembersAndSharesTheOwner) {
