@@ -16,6 +16,7 @@ constexpr void (*kChecks[])(const ContentView&) = {
 void CheckContent(const std::filesystem::path& content, const std::filesystem::path& out, Diagnostics& diagnostics) {
   const ContentView view(content, out, diagnostics);
   for (const auto check : kChecks) check(view);
+  CheckFormats(view);
 }
 
 }  // namespace Pack

@@ -29,5 +29,6 @@ void CheckFixedFiles(const ContentView& content);
 void CheckGameReaders(const ContentView& content);
 void CheckShaders(const ContentView& content);
 void CheckFields(const ContentView& content);
+void CheckFormats(const ContentView& content);
 
 }  // namespace Pack
