@@ -151,6 +151,8 @@ TEST_F(Layout, AWordCatalogueRefusesWhatWouldPassUnseen) {
       {"<word key='buy' " + languages.substr(0, languages.find("fr=")) + "ar='a'\nfr=''/>",
        "shop.ccbi:3: the word \"buy\" lacks fr"},
       {"<phrase key='buy' " + languages + "/>", "shop.ccbi:2: a word catalogue holds only <word>"},
+      {"<word key='buy' " + languages.substr(languages.find("ja=")) + " en='a'\nko='購入'/>",
+       "shop.ccbi:3: the word \"buy\": ko=\"購入\" must be a text in Korean: Hangul"},
   };
   for (const auto& [words, error] : cases) {
     log.clear();
