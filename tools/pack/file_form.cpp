@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pack/diagnostics.h"
+#include "platform/engine/declared.h"
 #include "platform/host/script.h"
 
 namespace Pack {
@@ -59,6 +60,16 @@ std::optional<XmlMistake> XmlMistakeIn(std::string_view bytes, const std::filesy
   return mistake;
 }
 
+bool IsUtf8(std::string_view bytes) { return !Host::firstNonUtf8Byte(bytes); }
+bool IsWellFormedXml(std::string_view bytes) { return IsUtf8(bytes) && !XmlMistakeIn(bytes, "source.xml"); }
+
+// What holds every source, whatever reads it.
+const Engine::Declared kXmlSource{"content", "a file .xml .tmx .tsx .svg", "",
+                                  Engine::Form("well-formed XML 1.0 in UTF-8, as a conforming parser reads it: no "
+                                               "entity that XML lacks, no -- inside a comment, no stray byte",
+                                               IsWellFormedXml)};
+const Engine::Declared kTextSource{"content", "any other file", "", Engine::Form("a text in UTF-8", IsUtf8)};
+
 }  // namespace
 
 bool IsXmlSource(const std::filesystem::path& file) {
@@ -74,7 +85,8 @@ void CheckForm(const std::filesystem::path& file, std::string_view bytes, Diagno
                       std::string("the byte ") + byte + " is not UTF-8, in which every text of the content is written");
     return;
   }
-  if (!IsXmlSource(file)) return;
+  const Engine::Declared& form = IsXmlSource(file) ? kXmlSource : kTextSource;
+  if (&form != &kXmlSource) return;
   if (const std::optional<XmlMistake> mistake = XmlMistakeIn(bytes, file)) {
     diagnostics.Error({file, mistake->line}, "not well-formed XML: " + mistake->message);
   }

@@ -35,7 +35,7 @@ Util::String PropertyTypeBase::DescribeRule() const {
   if (m_components.IsBounded()) add(m_components.Describe());
   if (m_fileKind) add(m_fileKind->Describe());
   if (m_nameKind) add(m_nameKind->Describe());
-  if (m_isInLanguages) add(Util::String("each in its language's script: ") + Host::kScriptsOfLanguages);
+  if (m_isInLanguages) add(Util::String("value_N in the script of the language N: ") + Host::kScriptsOfLanguages);
   if (m_freeTextReason)
     add(Util::String(m_isInLanguages ? "anything else, since " : "anything, since ") + m_freeTextReason);
   return rule;
