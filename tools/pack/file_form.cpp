@@ -51,7 +51,7 @@ std::optional<XmlMistake> XmlMistakeIn(std::string_view bytes, const std::filesy
   parser->_private = &mistake;
   parser->sax->serror = NoteError;
   // Nothing is fetched from anywhere, and the file is read as UTF-8, whatever its declaration says.
-  constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE;
+  constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
   const xmlDocPtr document =
       xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), file.c_str(), "UTF-8", kOptions);
   xmlFreeDoc(document);
@@ -63,10 +63,10 @@ std::optional<XmlMistake> XmlMistakeIn(std::string_view bytes, const std::filesy
 bool IsUtf8(std::string_view bytes) { return !Host::firstNonUtf8Byte(bytes); }
 bool IsWellFormedXml(std::string_view bytes) { return IsUtf8(bytes) && !XmlMistakeIn(bytes, "source.xml"); }
 
-// What holds every source, whatever reads it.
+// What holds every source, whatever reads it, for the list of rules; CheckForm says where a source breaks it.
 const Engine::Declared kXmlSource{"content", "a file .xml .tmx .tsx .svg", "",
                                   Engine::Form("well-formed XML 1.0 in UTF-8, as a conforming parser reads it: no "
-                                               "entity that XML lacks, no -- inside a comment, no stray byte",
+                                               "entity that XML lacks, no -- inside a comment",
                                                IsWellFormedXml)};
 const Engine::Declared kTextSource{"content", "any other file", "", Engine::Form("a text in UTF-8", IsUtf8)};
 
@@ -85,8 +85,7 @@ void CheckForm(const std::filesystem::path& file, std::string_view bytes, Diagno
                       std::string("the byte ") + byte + " is not UTF-8, in which every text of the content is written");
     return;
   }
-  const Engine::Declared& form = IsXmlSource(file) ? kXmlSource : kTextSource;
-  if (&form != &kXmlSource) return;
+  if (!IsXmlSource(file)) return;
   if (const std::optional<XmlMistake> mistake = XmlMistakeIn(bytes, file)) {
     diagnostics.Error({file, mistake->line}, "not well-formed XML: " + mistake->message);
   }
