@@ -13,6 +13,8 @@ set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_LIBRARIES ${CMAKE_DL
 
 # Only the content compiler draws vector pictures.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
+# And only it holds the content's XML to XML itself, with a conforming parser.
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET libxml-2.0)
 
 pkg_check_modules(Benchmark REQUIRED IMPORTED_TARGET benchmark)
 

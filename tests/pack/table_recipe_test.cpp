@@ -140,6 +140,9 @@ TEST_F(Tables, EachKindOfMistakeIsNamedWithFileAndLine) {
       {row("<SKU value=oops/>"), "XML"},
       {row("<Title value='Mega' value_1='메가' value_10='Mega'/>"),
        "<Title>: the attribute \"value_10\" is never read"},
+      {row("<Title value_0='Mega' value_1='メガ'/>"), "<Title>: value_1=\"メガ\" must be a text in Korean: Hangul"},
+      // A plain value is the name in each language that has none of its own.
+      {row("<Title value='메가' value_0='Mega'/>"), "<Title>: value=\"메가\" must be a text in Japanese"},
       {"<ProductList key='1'><qvDataProduct/></ProductList>", "the key 1 is repeated"},
       {"<ProductList key='one'><qvDataProduct/></ProductList>", "should be a whole number"},
       {"<ProductList><qvDataProduct/></ProductList>", "key"},

@@ -84,7 +84,8 @@ void AddFieldLines(const std::string& fileKind, std::span<const Core::Rtti* cons
     for (const auto& [name, field] : type->GetPropertyData()->GetProperties()) {
       if (dynamic_cast<const Property::RecordField*>(field)) continue;
       const std::string rule = field->DescribeRule().Str();
-      const char* reason = field->GetFreeTextReason();
+      // A text in every language is held to the scripts, and so takes anything no more.
+      const char* reason = field->IsInLanguages() ? nullptr : field->GetFreeTextReason();
       lines.push_back(
           {fileKind, element, name.Str(), TypeText(*field) + (rule.empty() ? "" : ": " + rule), reason ? reason : ""});
     }

@@ -9,6 +9,7 @@
 #include "framework/io/log.h"
 #include "framework/io/xml_reader.h"
 #include "framework/property/property_type_base.h"
+#include "platform/host/script.h"
 
 namespace Property {
 namespace {
@@ -39,6 +40,12 @@ const char* Expectation(Kind kind) {
     case Kind::Float4: return "up to four numbers";
     default: return "a text of at most 65535 bytes";
   }
+}
+
+/// The first 40 bytes of a text, for a message, cut where a character begins.
+Util::String ShortText(const Util::String& text) {
+  const std::string_view bytes(text.AsCharPtr(), text.Length());
+  return Util::String(Host::cutAtCharacter(bytes, 40));
 }
 
 }  // namespace
@@ -77,7 +84,7 @@ bool HoldsNumbers(const Range& range, const Util::String& text) {
 
 }  // namespace
 
-std::optional<Util::String> ProblemWith(const PropertyTypeBase& field, const Util::String& text) {
+std::optional<Util::String> ProblemWith(const PropertyTypeBase& field, const Util::String& text, int element) {
   const Kind kind = field.GetType();
   if (!IsWellFormed(kind, text)) return Util::String("should be ") + Expectation(kind);
   const Property::Range& range = field.GetRange();
@@ -89,14 +96,25 @@ std::optional<Util::String> ProblemWith(const PropertyTypeBase& field, const Uti
     return "must be " + field.GetComponents().Describe();
   const Property::FileKind* file = field.GetFileKind();
   if (file && !file->Holds(text)) return "must name " + file->Describe();
+  if (field.IsInLanguages() && element >= 0 && element < Host::kLanguageCount) {
+    const auto language = static_cast<Host::Language>(element);
+    if (!Host::isInScriptOf(language, text)) return Util::String("must be ") + Host::scriptRuleOf(language);
+  }
   return std::nullopt;
 }
 
-Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, const PropertyTypeBase& field) {
-  Util::String text = reader.GetString(attribute);
-  if (const std::optional<Util::String> problem = ProblemWith(field, text)) {
-    reader.RejectAttribute(attribute, "%s=\"%.40s\" %s", attribute, text.AsCharPtr(), problem->AsCharPtr());
+bool CheckText(IO::XmlReader& reader, const char* attribute, const Util::String& text, const PropertyTypeBase& field,
+               int element) {
+  const std::optional<Util::String> problem = ProblemWith(field, text, element);
+  if (problem) {
+    reader.RejectAttribute(attribute, "%s=\"%s\" %s", attribute, ShortText(text).AsCharPtr(), problem->AsCharPtr());
   }
+  return !problem;
+}
+
+Util::String ReadCheckedText(IO::XmlReader& reader, const char* attribute, const PropertyTypeBase& field, int element) {
+  Util::String text = reader.GetString(attribute);
+  CheckText(reader, attribute, text, field, element);
   return text;
 }
 

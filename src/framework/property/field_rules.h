@@ -100,8 +100,14 @@ struct NameKind {
   Util::String Describe() const;
 };
 
-/// For a text that no rule fits, such as a caption or a designer's note: why anything goes.
+/// For a text that no rule fits, such as a designer's note: why anything goes.
 struct FreeText {
+  const char* reason;
+};
+
+/// A text in every language, such as a caption: a list with an element for each `Host::Language`, in its order. Each
+/// element is held to the script of its language (`Host::isInScriptOf`), and takes anything else, for the reason.
+struct InLanguages {
   const char* reason;
 };
 

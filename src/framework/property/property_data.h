@@ -94,6 +94,12 @@ class PropertyData final : public Core::PropertyBase {
     Add(name, member);
     Latest().SetFreeText(text);
   }
+  /// Adds a text in every language, a list of one for each, which is held to the script of each language.
+  template <class Owner>
+  void Add(const char* name, Util::Array<Util::String> Owner::*member, InLanguages text) {
+    Add(name, member);
+    Latest().SetInLanguages(text);
+  }
   /// Adds a list whose XML form may also give one plain `value` for each of its first `count` elements: a text that
   /// is the same in every language, say. A `value_N` beside it still gives element N its own.
   template <class Owner, class T>
@@ -101,6 +107,14 @@ class PropertyData final : public Core::PropertyBase {
     auto* field = new PropertyTypeArray<T>(name, OffsetOf(member));
     field->AllowPlainValue(count);
     field->SetFreeText(text);
+    AddProperty(field);
+  }
+  /// The same for a text in every language, where the plain value stands in each language that has no `value_N`.
+  template <class Owner>
+  void AddWithPlainValue(const char* name, Util::Array<Util::String> Owner::*member, int count, InLanguages text) {
+    auto* field = new PropertyTypeArray<Util::String>(name, OffsetOf(member));
+    field->AllowPlainValue(count);
+    field->SetInLanguages(text);
     AddProperty(field);
   }
 

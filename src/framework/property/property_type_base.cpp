@@ -3,6 +3,7 @@
 #include "framework/io/memory_stream.h"
 #include "framework/io/xml_reader.h"
 #include "framework/io/xml_writer.h"
+#include "platform/host/script.h"
 
 Util::String PropertyTypeBase::GetValueWithString(const Core::RefCount* object) const {
   const auto stream = IO::MemoryStream::Create();
@@ -34,6 +35,8 @@ Util::String PropertyTypeBase::DescribeRule() const {
   if (m_components.IsBounded()) add(m_components.Describe());
   if (m_fileKind) add(m_fileKind->Describe());
   if (m_nameKind) add(m_nameKind->Describe());
-  if (m_freeTextReason) add(Util::String("anything, since ") + m_freeTextReason);
+  if (m_isInLanguages) add(Util::String("value_N in the script of the language N: ") + Host::kScriptsOfLanguages);
+  if (m_freeTextReason)
+    add(Util::String(m_isInLanguages ? "anything else, since " : "anything, since ") + m_freeTextReason);
   return rule;
 }

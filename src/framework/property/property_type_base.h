@@ -66,6 +66,12 @@ class PropertyTypeBase {
   /// Null unless the field is declared to take any text.
   const char* GetFreeTextReason() const { return m_freeTextReason; }
   void SetFreeText(const Property::FreeText& text) { m_freeTextReason = text.reason; }
+  /// Whether element N of the list is a text in the language N, held to its script.
+  bool IsInLanguages() const { return m_isInLanguages; }
+  void SetInLanguages(const Property::InLanguages& text) {
+    m_freeTextReason = text.reason;
+    m_isInLanguages = true;
+  }
   /// Whether the field was declared with any of these rules.
   bool HasRule() const;
   /// "at least 0", "a spell: a key of DataSpellList", ...; empty for a field without a rule.
@@ -112,6 +118,7 @@ class PropertyTypeBase {
   const Property::FileKind* m_fileKind = nullptr;
   const Property::NameKind* m_nameKind = nullptr;
   const char* m_freeTextReason = nullptr;
+  bool m_isInLanguages = false;
 };
 
 namespace Property {

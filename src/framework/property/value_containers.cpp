@@ -43,10 +43,17 @@ void ValueList::ReadXML(Core::RefCount* object, IO::XmlReader& reader) const {
   if (!reader.SetToFirstChild(GetName())) return;
   const bool hasPlain = m_plainCount > 0 && reader.HasAttr(kPlainAttribute);
   const Util::String plain = hasPlain ? ReadCheckedText(reader, kPlainAttribute, *this) : Util::String();
+  // The plain value is held to each element that it stands for, and reported once.
+  bool plainHolds = true;
   // Without a plain value the list ends at its first gap, and what lies beyond is reported as never read.
   for (int i = 0; hasPlain ? i < m_plainCount : reader.HasAttr(AttributeName(i).AsCharPtr()); ++i) {
     const Util::String name = AttributeName(i);
-    InsertText(object, i, reader.HasAttr(name.AsCharPtr()) ? ReadCheckedText(reader, name.AsCharPtr(), *this) : plain);
+    if (reader.HasAttr(name.AsCharPtr())) {
+      InsertText(object, i, ReadCheckedText(reader, name.AsCharPtr(), *this, i));
+    } else {
+      plainHolds = plainHolds && CheckText(reader, kPlainAttribute, plain, *this, i);
+      InsertText(object, i, plain);
+    }
   }
   reader.SetToParent();
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/host/script.h"
+
 namespace Engine {
 namespace {
 
@@ -144,7 +146,7 @@ Declared::~Declared() { std::erase(Registry(), this); }
 std::optional<std::string> Declared::Complaint(std::string_view text) const {
   const std::optional<std::string> problem = ProblemWith(text);
   if (!problem) return std::nullopt;
-  return std::string(attribute) + "=\"" + std::string(text.substr(0, 40)) + "\" " + *problem;
+  return std::string(attribute) + "=\"" + std::string(Host::cutAtCharacter(text, 40)) + "\" " + *problem;
 }
 
 const std::vector<const Declared*>& Declared::All() { return Registry(); }

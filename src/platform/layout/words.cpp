@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/engine/declared.h"
+#include "platform/host/script.h"
 #include "platform/layout/document.h"
 
 namespace Engine {
@@ -19,13 +20,21 @@ const Declared kWord{kFileKind, "word", "", Unchecked("an element, with its key 
 const Declared kWordKey{
     kFileKind, "word", "key",
     Name("the word, as @file.key names it: a letter, then letters, digits and _; once in the file")};
+/// A word in a language is written in its script.
+template <Host::Language language>
+bool isInScript(std::string_view text) {
+  return Host::isInScriptOf(language, text);
+}
+template <Host::Language language>
+Declared wordIn(const char* code, CodeLine declaredAt = {}) {
+  return {kFileKind, "word", code, Form(Host::scriptRuleOf(language), &isInScript<language>), declaredAt};
+}
 // The ten that Host::languageCode names.
+using enum Host::Language;
 const Declared kLanguages[Host::kLanguageCount] = {
-    {kFileKind, "word", "en", Text("the word in English")},  {kFileKind, "word", "ko", Text("the word in Korean")},
-    {kFileKind, "word", "ja", Text("the word in Japanese")}, {kFileKind, "word", "zh", Text("the word in Chinese")},
-    {kFileKind, "word", "es", Text("the word in Spanish")},  {kFileKind, "word", "pt", Text("the word in Portuguese")},
-    {kFileKind, "word", "ru", Text("the word in Russian")},  {kFileKind, "word", "de", Text("the word in German")},
-    {kFileKind, "word", "fr", Text("the word in French")},   {kFileKind, "word", "ar", Text("the word in Arabic")}};
+    wordIn<English>("en"), wordIn<Korean>("ko"),     wordIn<Japanese>("ja"), wordIn<Chinese>("zh"),
+    wordIn<Spanish>("es"), wordIn<Portuguese>("pt"), wordIn<Russian>("ru"),  wordIn<German>("de"),
+    wordIn<French>("fr"),  wordIn<Arabic>("ar")};
 
 std::string languageCodes() {
   std::string codes;
@@ -59,6 +68,8 @@ void checkWord(const Markup::Element& word, std::set<std::string_view>& keys, Ma
     } else if (attribute.value.empty()) {
       errors.report(attribute.place,
                     "the word \"" + std::string(word.text(kKey)) + "\" lacks " + attribute.name + ": it is empty");
+    } else if (const std::optional<std::string> complaint = declared->Complaint(attribute.value)) {
+      errors.report(attribute.place, "the word \"" + std::string(word.text(kKey)) + "\": " + *complaint);
     }
   }
   if (!word.find(kKey)) errors.report(word.place, "a <word> needs a key");

@@ -205,6 +205,8 @@ TEST_F(Layout, AWordCatalogueRefusesWhatWouldPassUnseen) {
       {"<phrase key='buy' " + languages + "/>", "shop.ccbi:2: a word catalogue holds only <word>"},
       {"<word key='buy' " + languages + ">\n<en/></word>", "shop.ccbi:3: a <word> holds no <en>"},
       {"<word key='buy' " + languages + ">\nBuy</word>", "shop.ccbi:3: <word> holds no text: \"Buy\" would be lost"},
+      {"<word key='buy' " + languages.substr(languages.find("ja=")) + " en='a'\nko='購入'/>",
+       "shop.ccbi:3: the word \"buy\": ko=\"購入\" must be a text in Korean: Hangul"},
   };
   for (const auto& [words, error] : cases) {
     log.clear();

@@ -6,9 +6,10 @@ namespace Pack {
 namespace {
 
 constexpr void (*kChecks[])(const ContentView&) = {
-    CheckCombat,     CheckSkills,      CheckCharacters, CheckSprites, CheckReach,      CheckStages,
-    CheckMaps,       CheckProgression, CheckTexts,      CheckStartUp, CheckScenes,     CheckLayouts,
-    CheckFixedFiles, CheckGameReaders, CheckShaders,    CheckFields,  CheckBlueprints, CheckSpriteDefinitions,
+    CheckCombat, CheckSkills,     CheckCharacters,        CheckSprites,     CheckReach,
+    CheckStages, CheckMaps,       CheckProgression,       CheckTexts,       CheckStartUp,
+    CheckScenes, CheckLayouts,    CheckFixedFiles,        CheckGameReaders, CheckShaders,
+    CheckFields, CheckBlueprints, CheckSpriteDefinitions, CheckFormats,
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ void CheckFixedFiles(const ContentView& content);
 void CheckGameReaders(const ContentView& content);
 void CheckShaders(const ContentView& content);
 void CheckFields(const ContentView& content);
+void CheckFormats(const ContentView& content);
 /// `saves` holds binary saves in save/ and cloud copies in cloud/.
 void CheckSaves(const ContentView& content, const std::filesystem::path& saves);
 

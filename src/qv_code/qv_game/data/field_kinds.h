@@ -81,7 +81,7 @@ inline constexpr Property::NameKind kStageData{
 inline constexpr Property::NameKind kTreasure{
     .meaning = "item-set keys with commas; in a defence stage, the item key of the reward"};
 
-// Texts that no rule fits.
-inline constexpr Property::FreeText kCaption{"players read it, in every language"};
+/// A text that players read, in every language, each held to its language's script.
+inline constexpr Property::InLanguages kCaption{"players read it, in every language"};
 
 }  // namespace FieldKind
