@@ -1140,7 +1140,7 @@ int LineOf(const std::string& text, const std::string& piece) {
   return at == std::string::npos ? 0 : LineAt(text, at);
 }
 
-/// A file with its mistake made: the text, the span of what was put in, and the words of the report.
+/// A file with its mistake made: the text, the span of what changed in it, and the words of the report.
 struct Change {
   std::string text;
   size_t at = 0;
@@ -1149,7 +1149,7 @@ struct Change {
 
   int Line() const { return LineAt(text, at); }
 
-  /// The line of the first `piece` that lies apart from what was put in, or 0.
+  /// The line of the first `piece` that lies apart from what changed, or 0.
   int LineApart(const std::string& piece) const {
     for (size_t found = text.find(piece); found != std::string::npos; found = text.find(piece, found + 1)) {
       if (found + piece.size() <= at || found >= at + size) return LineAt(text, found);
@@ -1177,7 +1177,10 @@ std::optional<Change> Make(const Mistake& mistake, const std::string& text) {
   }
   change.text = text;
   change.text.replace(change.at, length, put);
-  change.size = put.size();
+  // What it keeps of the text at its start, such as a group that finds its row, is no part of the change.
+  const auto kept = std::ranges::mismatch(put, std::string_view(text).substr(change.at, length)).in1 - put.begin();
+  change.at += static_cast<size_t>(kept);
+  change.size = put.size() - static_cast<size_t>(kept);
   return change;
 }
 
@@ -1186,10 +1189,13 @@ std::optional<Change> Make(const Mistake& mistake, const std::string& text) {
 std::string FillIn(std::string word, const Change& change, const std::function<std::string(const std::string&)>& read) {
   static constexpr std::string_view kOpen = "{line of ";
   for (size_t open = word.find(kOpen); open != std::string::npos; open = word.find(kOpen, open)) {
-    size_t close = open + 1;
-    for (int depth = 1; close < word.size() && depth > 0; ++close)
+    // A text may hold braces of its own, as a template's does.
+    size_t close = open;
+    int depth = 0;
+    do {
       depth += word[close] == '{' ? 1 : word[close] == '}' ? -1 : 0;
-    if (word[close - 1] != '}') return "";
+    } while (++close < word.size() && depth > 0);
+    if (depth != 0) return "";
     std::string piece = word.substr(open + kOpen.size(), close - 1 - open - kOpen.size());
     int line = 0;
     const size_t in = piece.rfind(" in ");
