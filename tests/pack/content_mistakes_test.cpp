@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 #include "action/data/data_spell.h"
@@ -19,19 +22,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A mistake made in the game's own content, and the place where the build must name it.
+/// A mistake made in the game's own content, and the place where the build must name it. A case finds what it changes
+/// by what it is, an element or a name, rather than by text around it that the content may change, and takes every
+/// line that it expects from the text that it finds.
 struct Mistake {
   const char* name;
-  const char* file;  ///< Below content/.
-  const char* find;  ///< Its first occurrence is changed.
-  const char* replace;
+  const char* file;        ///< Below content/.
+  const char* find = "";   ///< Its first occurrence is changed.
+  const char* match = "";  ///< In place of `find`, a regular expression, whose first match is changed.
+  /// What takes its place; with `match`, `$1` and so on are its groups, and `$&` the whole match.
+  const char* replace = "";
   /// The file and the text whose line the report names: by default the changed line. A file below src/ is the code's.
+  /// In the changed file the text is looked for apart from the change first, and then in it.
   const char* placeFile = "";
   const char* placeText = "";
-  std::vector<const char*> words = {};  ///< What the report says.
-  const char* moveTo = "";              ///< The file then goes by this name.
-  bool atFile = false;                  ///< The report names the file alone, for something that it lacks.
-  /// When given, `find` is cut, and `replace` put before the first occurrence of this text instead.
+  /// What the report says. With `match`, `$1` and so on are its groups. `{line of TEXT}` is the line of the first TEXT
+  /// in the changed file apart from the change, `{line of TEXT in FILE}` that in another file below content/, and
+  /// `{line of the change}` the changed line.
+  std::vector<const char*> words = {};
+  const char* moveTo = "";  ///< The file then goes by this name.
+  bool atFile = false;      ///< The report names the file alone, for something that it lacks.
+  /// When given, what `find` or `match` finds is cut, and `replace` put before the first occurrence of this text.
   const char* before = "";
 };
 
@@ -58,8 +69,8 @@ const Mistake kMistakes[] = {
      .words = {"\"attack1\" reaches", "must reach 120 px", "skill 100 from 150 px"}},
     {.name = "AnAttackRangeBeyondTheReachOfTheBlow",
      .file = "tables/skill_property.xml",
-     .find = "<BaseSkillKey value=\"200\"/> <PropName value=\"SkillRange\"/> <PropValue value=\"240\"/>",
-     .replace = "<BaseSkillKey value=\"200\"/> <PropName value=\"SkillRange\"/> <PropValue value=\"400\"/>",
+     .match = R"re((<BaseSkillKey value="200"/> <PropName value="SkillRange"/> <PropValue value=)"\d+")re",
+     .replace = "$1\"400\"",
      .words = {"PropValue:", "skill 200 from 400 px", "\"attack1\" reaches", "must reach 370 px"}},
     {.name = "AnAnimNameThatAClassWithStepsPassesOver",
      .file = "tables/skill_property.xml",
@@ -139,13 +150,13 @@ const Mistake kMistakes[] = {
      .words = {"ui_common/rayz.png"}},
     {.name = "APlatformLayerThatIsDrawn",
      .file = "maps/world_town/stage_101.tmx",
-     .find = "name=\"layer_platform\" width=\"186\" height=\"20\" visible=\"0\"",
-     .replace = "name=\"layer_platform\" width=\"186\" height=\"20\"",
+     .match = R"re((name="layer_platform"[^>]*) visible="0")re",
+     .replace = "$1",
      .words = {"must be hidden with visible=\"0\""}},
     {.name = "APlatformLayerShownInAParkStage",
      .file = "maps/world_park/stage_205.tmx",
-     .find = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"0\"",
-     .replace = "name=\"layer_platform\" width=\"201\" height=\"20\" visible=\"true\"",
+     .match = R"re((name="layer_platform"[^>]* visible=)"0")re",
+     .replace = "$1\"true\"",
      .words = {"must be hidden with visible=\"0\""}},
     {.name = "AClassThatNoStyleSelects",
      .file = "pictures/ui_ingame_play/hud.sheet.svg",
@@ -159,8 +170,8 @@ const Mistake kMistakes[] = {
      .words = {"selects the class \"peach-shadow\""}},
     {.name = "ASkillIconOfAnotherSizeThanItsSlot",
      .file = "pictures/skills.sheet.svg",
-     .find = "data-file=\"icon_skill/mitt_on\" x=\"1026\" y=\"0\" width=\"104\" height=\"104\"",
-     .replace = "data-file=\"icon_skill/mitt_on\" x=\"1026\" y=\"0\" width=\"140\" height=\"140\"",
+     .match = R"re((data-file="icon_skill/mitt_on"[^>]*) width="104" height="104")re",
+     .replace = "$1 width=\"140\" height=\"140\"",
      .words = {"a skill icon is shown at 104x104 px, not at 140x140"}},
     {.name = "AMonsterIconOfAnotherSizeThanItsSlot",
      .file = "cast/monsters/mole.rig",
@@ -198,8 +209,8 @@ const Mistake kMistakes[] = {
      .words = {"tables/popup.xml has no row 104"}},
     {.name = "APopupOfAnotherTypeThanTheCodeExpects",
      .file = "tables/popup.xml",
-     .find = "<Type value=\"0\"/>\n    <Message value_0=\"You don’t have enough bones.\"",
-     .replace = "<Type value=\"1\"/>\n    <Message value_0=\"You don’t have enough bones.\"",
+     .match = R"re(<Type value="0"/>(\s*<Message value_0="You don’t have enough bones\."))re",
+     .replace = "<Type value=\"1\"/>$1",
      .words = {"Type: must be 0 for Popup::NotEnoughBones (104) at ", "popup_keys.inc:"}},
     {.name = "AProductThatCodePricesAndTheProductTableLacks",
      .file = "tables/product.xml",
@@ -298,14 +309,14 @@ const Mistake kMistakes[] = {
      .words = {"\"icon_monster/icon_mole.png\" is made by both bat and mole"}},
     {.name = "ASkillCooldownBelowZero",
      .file = "tables/skill_property.xml",
-     .find = "<BaseSkillKey value=\"11\"/> <PropName value=\"CoolTime\"/> <PropValue value=\"6\"/>",
-     .replace = "<BaseSkillKey value=\"11\"/> <PropName value=\"CoolTime\"/> <PropValue value=\"-6\"/>",
-     .words = {"PropValue: is no value of CoolTime", "\"-6\" must be at least 0"}},
+     .match = R"re((<BaseSkillKey value="11"/> <PropName value="CoolTime"/> <PropValue value=)"(\d+)")re",
+     .replace = "$1\"-$2\"",
+     .words = {"PropValue: is no value of CoolTime", "\"-$2\" must be at least 0"}},
     {.name = "AProjectileLifeTimeBelowZero",
      .file = "tables/proj.xml",
-     .find = "<LifeTime value=\"0.7\"/>",
-     .replace = "<LifeTime value=\"-0.7\"/>",
-     .words = {"<LifeTime>: value=\"-0.7\" must be above 0"}},
+     .match = R"re(<LifeTime value="([\d.]+)"/>)re",
+     .replace = "<LifeTime value=\"-$1\"/>",
+     .words = {"<LifeTime>: value=\"-$1\" must be above 0"}},
     {.name = "APopupTextThatLacksItsArgumentInOneLanguage",
      .file = "tables/popup.xml",
      .find = "value_4=\"Se abre en el nivel %s.\"",
@@ -334,18 +345,18 @@ const Mistake kMistakes[] = {
      .words = {"LimitedTime: the clock must outlast the rank times, the slowest of which is 90 s"}},
     {.name = "ASkillForSaleAtALevelThatNoPlayerReaches",
      .file = "tables/skill_slot.xml",
-     .find = "<SkillIndex value=\"14\"/> <OpenLevel value=\"16\"/>",
-     .replace = "<SkillIndex value=\"14\"/> <OpenLevel value=\"61\"/>",
+     .match = R"re((<SkillIndex value="14"/> <OpenLevel value=)"\d+")re",
+     .replace = "$1\"61\"",
      .words = {"<OpenLevel>: value=\"61\" must be from 1 to 22 (a player's level)"}},
     {.name = "APlayItemForALevelThatNoPlayerReaches",
      .file = "tables/play_spell.xml",
-     .find = "<ReleaseLevel value=\"6\"/>",
+     .match = R"re(<ReleaseLevel value="\d+"/>)re",
      .replace = "<ReleaseLevel value=\"0\"/>",
      .words = {"<ReleaseLevel>: value=\"0\" must be from 1 to 22 (a player's level)"}},
     {.name = "AStageThatPlaysASoundEffectAsItsMusic",
      .file = "tables/world.xml",
-     .find = "<BGFile value=\"level/world_town/bg_night.png\"/> <BGMFile value=\"sound/bgm/bgm_town.ogg\"/>",
-     .replace = "<BGFile value=\"level/world_town/bg_night.png\"/> <BGMFile value=\"sound/fx/fx_bark.ogg\"/>",
+     .match = R"re(<BGMFile value="[^"]*"/>)re",
+     .replace = "<BGMFile value=\"sound/fx/fx_bark.ogg\"/>",
      .words = {"<BGMFile>: value=\"sound/fx/fx_bark.ogg\" must name music, a file in sound/bgm/"}},
     {.name = "ACharacterIconThatIsNoPicture",
      .file = "tables/char.xml",
@@ -359,8 +370,8 @@ const Mistake kMistakes[] = {
      .words = {"BGM: no source makes the file \"sound/bgm/bgm_kyle.ogg\""}},
     {.name = "AnAchievementForALevelThatNoPlayerReaches",
      .file = "tables/achievement.xml",
-     .find = "<CompleteType value=\"3\"/> <MaxLevel value=\"3\"/> <CompleteArg value=\"7,13,19\"/>",
-     .replace = "<CompleteType value=\"3\"/> <MaxLevel value=\"3\"/> <CompleteArg value=\"7,13,29\"/>",
+     .match = R"re((<CompleteType value="3"/>[^\n]*<CompleteArg value=)"(\d+,\d+),\d+")re",
+     .replace = "$1\"$2,29\"",
      .words = {"CompleteArg: the target 29 must be from 1 to 22 (a player's level)"}},
     {.name = "ATimelineThatNothingPlays",
      .file = "layouts/ingame_result.xml",
@@ -374,22 +385,21 @@ const Mistake kMistakes[] = {
      .words = {"play_flip: nothing plays it"}},
     {.name = "ATranslatedLabelWithoutABox",
      .file = "layouts/main.xml",
-     .find = "text=\"@main.challenges\" at=\"50% + 42, 50% + 4\" box=\"196,72\"",
-     .replace = "text=\"@main.challenges\" at=\"50% + 42, 50% + 4\"",
+     .match = R"re((text="@main.challenges"[^>]*) box="[^"]*")re",
+     .replace = "$1",
      .words = {"a label that shows a word needs a box"}},
     {.name = "ATranslatedLabelOfATemplateWithoutABox",
      .file = "layouts/stat.xml",
-     .find = "text=\"@hero.{who}\" at=\"50% + 26, 36\" box=\"130,40\"",
-     .replace = "text=\"@hero.{who}\" at=\"50% + 26, 36\"",
+     .match = R"re((text="@hero.\{who\}"[^>]*) box="[^"]*")re",
+     .replace = "$1",
      .placeText = "<character-tab member=\"btnPumo\"",
      .words = {"a label that shows a word needs a box", "(through the template at layouts/stat.xml:"}},
     {.name = "AWordKeyThatComesAgain",
      .file = "layouts/words/main.xml",
-     .find = "de=\"Abenteuer\" fr=\"Aventure\" ar=\"المغامرة\"/>",
-     .replace =
-         "de=\"Abenteuer\" fr=\"Aventure\" ar=\"المغامرة\"/>\n  <word key=\"adventure\" en=\"Adventures\" ko=\"모험\" "
-         "ja=\"ぼうけん\" zh=\"冒险\" es=\"Aventura\" pt=\"Aventura\" ru=\"Приключение\" de=\"Abenteuer\" "
-         "fr=\"Aventure\" ar=\"المغامرة\"/>",
+     .match = R"re(<word key="adventure"[^>]*/>)re",
+     .replace = "$&\n  <word key=\"adventure\" en=\"Adventures\" ko=\"모험\" "
+                "ja=\"ぼうけん\" zh=\"冒险\" es=\"Aventura\" pt=\"Aventura\" ru=\"Приключение\" de=\"Abenteuer\" "
+                "fr=\"Aventure\" ar=\"المغامرة\"/>",
      .placeText = "en=\"Adventures\"",
      .words = {"the key \"adventure\" comes again"}},
     {.name = "AWordKeyThatComesAgainInAnotherCatalogue",
@@ -402,9 +412,8 @@ const Mistake kMistakes[] = {
      .words = {"the key \"yes\" comes again"}},
     {.name = "AButtonThatNamesASelectorThatItsOwnerLacks",
      .file = "layouts/select.xml",
-     .find = "<button style=\"back\" on=\"owner.onBack\" at=\"56, 500\"/>",
-     .replace = "<button style=\"back\" on=\"owner.onBack\" at=\"56, 500\"/> <button size=\"40,40\" "
-                "on=\"owner.onNothing\" at=\"56, 420\"/>",
+     .match = R"re(<button style="back" on="owner.onBack"[^>]*/>)re",
+     .replace = "$& <button size=\"40,40\" on=\"owner.onNothing\" at=\"56, 420\"/>",
      .words = {"selector onNothing is not declared by the layer of any scene that shows the file"}},
     {.name = "AMisspeltSelectorOfTheOwner",
      .file = "layouts/ingame_play.xml",
@@ -423,24 +432,26 @@ const Mistake kMistakes[] = {
      .words = {"\"fn\" is no language"}},
     {.name = "ATimelineShorterThanItsKeys",
      .file = "layouts/ingame_treasure_box.xml",
-     .find = "<timeline name=\"box_01\" length=\"2.8\">",
-     .replace = "<timeline name=\"box_01\" length=\"0.28\">",
+     .match = R"re((<timeline name="box_01" length=)"[^"]*")re",
+     .replace = "$1\"0.28\"",
      .words = {"\"box_01\" lasts 0.28 s, but its keys run to 1 s"}},
     {.name = "AScreensTimelineShorterThanItsKeys",
      .file = "layouts/main.xml",
-     .find = "<timeline name=\"puzzle_fx\" length=\"2.4\">",
-     .replace = "<timeline name=\"puzzle_fx\" length=\"0.24\">",
+     .match = R"re((<timeline name="puzzle_fx" length=)"[^"]*")re",
+     .replace = "$1\"0.24\"",
      .words = {"\"puzzle_fx\" lasts 0.24 s, but its keys run to 2.4 s"}},
     {.name = "ATranslationTooLongForItsBox",
      .file = "layouts/words/shop.xml",
      .find = "de=\"Marken\"",
      .replace = "de=\"Wertmarken für den Glücksspielautomaten\"",
-     .words = {"the German \"Wertmarken für den Glücksspielautomaten\" does not fit", "layouts/shop.xml:9"}},
+     .words = {"the German \"Wertmarken für den Glücksspielautomaten\" does not fit",
+               "layouts/shop.xml:{line of text=\"@shop.{item}\" in layouts/shop.xml}"}},
     {.name = "ATranslationTooLongForABoxOfAnotherScreen",
      .file = "layouts/words/main.xml",
      .find = "de=\"Abenteuer\"",
      .replace = "de=\"Abenteuer in allen vier Welten der großen Stadt\"",
-     .words = {"the German \"Abenteuer in allen vier Welten der großen Stadt\" does not fit", "layouts/main.xml:37"}},
+     .words = {"the German \"Abenteuer in allen vier Welten der großen Stadt\" does not fit",
+               "layouts/main.xml:{line of text=\"@main.adventure\" in layouts/main.xml}"}},
     {.name = "AWordKeyWithABlank",
      .file = "layouts/words/shop.xml",
      .find = "key=\"ruby\"",
@@ -468,32 +479,32 @@ const Mistake kMistakes[] = {
      .words = {"the key 110 lies beyond the 10 stages of world 0, which are 100 to 109"}},
     {.name = "ACharacterWithoutHealthNamedInItsStatus",
      .file = "tables/char.xml",
-     .find = "<MaxHealth value=\"400\"/>",
+     .match = R"re(<MaxHealth value="\d+"/>)re",
      .replace = "<MaxHealth value=\"0\"/>",
      .words = {"Status.MaxHealth: must be at least 1"}},
     // Layouts and word catalogues: each value through its declaration, at its own line.
     {.name = "ACloseButtonOffTheScreen",
      .file = "layouts/inven.xml",
-     .find = "at=\"1096,508\"",
-     .replace = "at=\"1906,508\"",
-     .words = {"at=\"1906,508\" places it at 1906, 508, off the screen of 1136 x 640"}},
+     .match = R"re((<button style="close"[^>]* at=)"\d+, *(\d+)")re",
+     .replace = "$1\"1906,$2\"",
+     .words = {"at=\"1906,$2\" places it at 1906, $2, off the screen of 1136 x 640"}},
     {.name = "ABackButtonAboveTheScreen",
      .file = "layouts/select.xml",
-     .find = "on=\"owner.onBack\" at=\"56, 500\"",
-     .replace = "on=\"owner.onBack\" at=\"56, 700\"",
-     .words = {"places it at 56, 700, off the screen"}},
+     .match = R"re((on="owner.onBack"[^>]* at=)"(\d+), *\d+")re",
+     .replace = "$1\"$2, 700\"",
+     .words = {"places it at $2, 700, off the screen"}},
     {.name = "AMemberThatComesAgain",
      .file = "layouts/common_popup.xml",
      .find = "member=\"btnNo\"",
      .replace = "member=\"btnYes\"",
-     .placeText = "member=\"btnYes\" style=\"green\"",
-     .words = {"the member \"btnYes\" comes again", "layouts/common_popup.xml:9"}},
+     .placeText = "member=\"btnYes\"",
+     .words = {"the member \"btnYes\" comes again", "layouts/common_popup.xml:{line of the change}"}},
     {.name = "AMemberThatComesAgainThroughATemplate",
      .file = "layouts/stat.xml",
      .find = "member=\"btnPumo\"",
      .replace = "member=\"btnZizi\"",
-     .placeText = "member=\"btnZizi\" who=\"deru\"",
-     .words = {"the member \"btnZizi\" comes again", "layouts/stat.xml:21"}},
+     .placeText = "member=\"btnZizi\"",
+     .words = {"the member \"btnZizi\" comes again", "layouts/stat.xml:{line of the change}"}},
     {.name = "AnOpacityBeyondWhole",
      .file = "layouts/challenge.xml",
      .find = "opacity=\"0.35\"",
@@ -532,8 +543,8 @@ const Mistake kMistakes[] = {
      .words = {"\"hit=401,handN,16,-10,70,90\" W,H must be a number from 1 to 4096"}},
     {.name = "AHitOfNoWidthInAnotherRig",
      .file = "cast/monsters/bat.rig",
-     .find = "hit=431,head,80,110,6,0",
-     .replace = "hit=431,head,0,110,6,0",
+     .match = R"re(hit=431,(\w+),\d+,)re",
+     .replace = "hit=431,$1,0,",
      .words = {"W,H must be a number from 1 to 4096"}},
     {.name = "AFlashBeyondWhole",
      .file = "cast/common/foe.inc",
@@ -542,8 +553,8 @@ const Mistake kMistakes[] = {
      .words = {"\"flash=85\" flash must be a number from 0 to 1"}},
     {.name = "ABodyBoxTurnedInsideOut",
      .file = "cast/heroes/pumo.rig",
-     .find = "box=-40,-125,110,0",
-     .replace = "box=110,-125,-40,0",
+     .match = R"re(box=(-?\d+),(-?\d+),(-?\d+),(-?\d+))re",
+     .replace = "box=$3,$2,$1,$4",
      .words = {"must have its left before its right"}},
     {.name = "AFlagOfAnAnimationGivenAValue",
      .file = "cast/monsters/bat.rig",
@@ -553,8 +564,8 @@ const Mistake kMistakes[] = {
     // Maps and tile sets.
     {.name = "ATriggerWithoutItsWidth",
      .file = "maps/world_town/tutorial.tmx",
-     .find = "name=\"trigger\" x=\"950\" y=\"0\" width=\"160\" height=\"640\"",
-     .replace = "name=\"trigger\" x=\"950\" y=\"0\" height=\"640\"",
+     .match = R"re((name="trigger"[^>]*) width="\d+")re",
+     .replace = "$1",
      .words = {"a \"trigger\" needs a width, a number at least 1 (pixels)"}},
     {.name = "ASpawnPointFlipThatIsNoFlag",
      .file = "maps/world_factory/challenge_5.tmx",
@@ -570,30 +581,27 @@ const Mistake kMistakes[] = {
      .file = "maps/world_town/town.tsx",
      .find = "<tile id=\"5\">",
      .replace = "<tile id=\"4\">",
-     .placeText = "props/bakery.png",
-     .words = {"tile id 4 is given at line 7 already"}},
+     .words = {"tile id 4 is given at line {line of <tile id=\"4\">} already"}},
     {.name = "ATileIdGivenTwiceInTheParksSet",
      .file = "maps/world_park/park.tsx",
      .find = "<tile id=\"5\">",
      .replace = "<tile id=\"4\">",
-     .placeText = "props/blossom.png",
-     .words = {"tile id 4 is given at line 7 already"}},
+     .words = {"tile id 4 is given at line {line of <tile id=\"4\">} already"}},
     {.name = "ALayerNarrowerThanItsData",
      .file = "maps/world_town/stage_101.tmx",
-     .find = "name=\"fence\" width=\"186\"",
-     .replace = "name=\"fence\" width=\"168\"",
-     .words = {"width=\"168\" must be the map's 186"}},
+     .match = R"re((name="fence" width=)"(\d+)")re",
+     .replace = "$1\"2\"",
+     .words = {"width=\"2\" must be the map's $2"}},
     {.name = "ALayerLowerThanItsMap",
      .file = "maps/world_port/stage_302.tmx",
-     .find = "name=\"boats\" width=\"256\" height=\"20\"",
-     .replace = "name=\"boats\" width=\"256\" height=\"2\"",
-     .words = {"height=\"2\" must be the map's 20"}},
+     .match = R"re((name="boats"[^>]* height=)"(\d+)")re",
+     .replace = "$1\"2\"",
+     .words = {"height=\"2\" must be the map's $2"}},
     {.name = "TwoLayersOfOneName",
      .file = "maps/world_town/stage_104.tmx",
      .find = "name=\"props\"",
      .replace = "name=\"ground\"",
-     .placeText = "<layer id=\"5\"",
-     .words = {"a layer \"ground\" is at line 19 already, and the game finds only that one"}},
+     .words = {"a layer \"ground\" is at line {line of name=\"ground\"} already, and the game finds only that one"}},
     {.name = "APropertyGivenTwice",
      .file = "maps/world_port/challenge_3.tmx",
      .find = "<property name=\"spawn_tag\" value=\"L\"/>",
@@ -601,18 +609,18 @@ const Mistake kMistakes[] = {
      .words = {"\"spawn_tag\" is given at line"}},
     {.name = "TheCompanionPlacedAsAnEnemy",
      .file = "maps/world_park/stage_203.tmx",
-     .find = "<object id=\"3\" name=\"enemy\" type=\"1052\"",
-     .replace = "<object id=\"3\" name=\"enemy\" type=\"2\"",
+     .match = R"re(name="enemy" type="\d+")re",
+     .replace = "name=\"enemy\" type=\"2\"",
      .words = {"character 2 (\"Deru\") is driven by qvCmpDeruController, and must be a monster"}},
     {.name = "TheHeroPlacedAsABoss",
      .file = "maps/world_factory/stage_404.tmx",
-     .find = "name=\"boss\" type=\"1065\"",
+     .match = R"re(name="boss" type="\d+")re",
      .replace = "name=\"boss\" type=\"1\"",
      .words = {"character 1 (\"Pumo\") is driven by qvCmpPlayerController, and must be a monster"}},
     {.name = "AMisspeltAttributeOfAMap",
      .file = "maps/world_port/stage_302.tmx",
-     .find = "tintcolor=\"#ffd6c4\" parallaxx=\"0.4\"",
-     .replace = "tintcolor=\"#ffd6c4\" paralaxx=\"0.4\"",
+     .find = " parallaxx=\"",
+     .replace = " paralaxx=\"",
      .words = {"<layer> has no attribute paralaxx"}},
     {.name = "AMisspeltAttributeOfATileSet",
      .file = "maps/world_factory/factory.tsx",
@@ -621,8 +629,8 @@ const Mistake kMistakes[] = {
      .words = {"<image> has no attribute src"}},
     {.name = "AMisspeltElementOfAMap",
      .file = "maps/world_town/tutorial.tmx",
-     .find = "<properties>\n    <property name=\"Command\" value=\"create_event?1\"/>\n   </properties>",
-     .replace = "<propertys>\n    <property name=\"Command\" value=\"create_event?1\"/>\n   </propertys>",
+     .match = R"re(<properties>(\s*<property name="Command" value="create_event\?1"/>\s*)</properties>)re",
+     .replace = "<propertys>$1</propertys>",
      .words = {"<propertys> is nothing that a map holds"}},
     {.name = "AMisspeltElementOfATileSet",
      .file = "maps/world_park/park.tsx",
@@ -685,7 +693,6 @@ const Mistake kMistakes[] = {
      .file = "music/cutscene.abc",
      .find = " | C,4 C,,4 |]",
      .replace = " |]",
-     .placeText = "G,,4 =B,,4 |]",
      .words = {"voice 2 lasts 120 units of L:1/8 with its repeats, but voice 1 lasts 128"}},
     {.name = "AMisspeltAttributeOfASoundRecipe",
      .file = "sounds/effects.xml",
@@ -701,8 +708,8 @@ const Mistake kMistakes[] = {
      .moveTo = "sounds/voices.xml"},
     {.name = "AMisspeltElementOfASoundRecipe",
      .file = "sounds/effects.xml",
-     .find = "<voice>synth 0.14 pinknoise bandpass 1900 1.2q fade h 0.05 0.14 0.09</voice>",
-     .replace = "<vocie>synth 0.14 pinknoise bandpass 1900 1.2q fade h 0.05 0.14 0.09</vocie>",
+     .match = R"re(<voice>([^<]*)</voice>)re",
+     .replace = "<vocie>$1</vocie>",
      .words = {"<vocie> is nothing that a sound recipe holds"}},
     {.name = "AGainBeyondFullScale",
      .file = "sounds/effects.xml",
@@ -718,9 +725,10 @@ const Mistake kMistakes[] = {
      .words = {"synth -0.2 must be a number from 0.001 to 5"}},
     {.name = "TwoSoundsOfOneName",
      .file = "sounds/effects.xml",
-     .find = "<sound name=\"dodge\" gain=\"-6\">",
-     .replace = "<sound name=\"swing_light\" gain=\"-6\">",
-     .words = {"the sound \"swing_light\" is made at ", "sounds/effects.xml:6 too"}},
+     .find = "<sound name=\"dodge\"",
+     .replace = "<sound name=\"swing_light\"",
+     .words = {"the sound \"swing_light\" is made at ",
+               "sounds/effects.xml:{line of <sound name=\"swing_light\"} too"}},
     {.name = "AVoiceThatCannotBeHeard",
      .file = "sounds/effects.xml",
      .find = "fade h 0.03 0.14 0.1 vol 0.08</voice>",
@@ -733,9 +741,9 @@ const Mistake kMistakes[] = {
      .words = {"sox WARN fade"}},
     {.name = "ANegativeRateOfParticles",
      .file = "effects/pot_effect.xml",
-     .find = "image=\"particle/flame.png\" rate=\"14\"",
-     .replace = "image=\"particle/flame.png\" rate=\"-14\"",
-     .words = {"rate=\"-14\" must be a number from 0 to 2000"}},
+     .match = R"re((image="particle/flame.png"[^>]*? rate=)"(\d+)")re",
+     .replace = "$1\"-$2\"",
+     .words = {"rate=\"-$2\" must be a number from 0 to 2000"}},
     {.name = "ANegativeRateOfParticlesInAStyle",
      .file = "effects/pot_effect.xml",
      .find = "life=\"0.9 ~ 0.15\" rate=\"9\"",
@@ -753,44 +761,46 @@ const Mistake kMistakes[] = {
      .words = {"life=\"90 ~ 20\" must be a number from 0.02 to 20"}},
     {.name = "AnEffectThatPlaysForAMinute",
      .file = "effects/effect2.xml",
-     .find = "<effect name=\"effect004/flash\" length=\"0.6\">",
-     .replace = "<effect name=\"effect004/flash\" length=\"60\">",
+     .match = R"re((<effect name="effect004/flash" length=)"[^"]*")re",
+     .replace = "$1\"60\"",
      .words = {"length=\"60\" must be a number from 0.02 to 10"}},
     {.name = "TwoEffectsOfOneName",
      .file = "effects/pot_effect.xml",
-     .find = "<effect name=\"effect_spell/speed\" length=\"0.6\"",
+     .match = R"re(<effect name="effect_spell/speed" length="[^"]*")re",
      .replace = "<effect name=\"effect_spell/heal\" length=\"0.7\"",
-     .words = {"the effect \"effect_spell/heal\" is on line 48 too"}},
+     .words = {"the effect \"effect_spell/heal\" is on line {line of name=\"effect_spell/heal\"} too"}},
     {.name = "AViewBoxOfThreeNumbers",
      .file = "pictures/icons.sheet.svg",
-     .find = "data-file=\"icon/bone\" x=\"0\" y=\"0\" width=\"96\" height=\"96\" viewBox=\"-50 -50 100 100\"",
-     .replace = "data-file=\"icon/bone\" x=\"0\" y=\"0\" width=\"96\" height=\"96\" viewBox=\"-50 -50 100\"",
+     .match = R"re((data-file="icon/bone"[^>]*) viewBox="-50 -50 100 100")re",
+     .replace = "$1 viewBox=\"-50 -50 100\"",
      .words = {"viewBox=\"-50 -50 100\" must be 4 numbers"}},
     {.name = "AViewBoxOfNoWidth",
      .file = "pictures/skills.sheet.svg",
-     .find = "data-file=\"icon_skill/saber\" x=\"0\" y=\"0\" width=\"104\" height=\"104\" viewBox=\"-58 -58 116 116\"",
-     .replace = "data-file=\"icon_skill/saber\" x=\"0\" y=\"0\" width=\"104\" height=\"104\" viewBox=\"-58 -58 0 116\"",
+     .match = R"re((data-file="icon_skill/saber"[^>]*) viewBox="-58 -58 116 116")re",
+     .replace = "$1 viewBox=\"-58 -58 0 116\"",
      .words = {"viewBox=\"-58 -58 0 116\" must be 4 numbers: the left, the top, and a width and a height above 0"}},
     {.name = "APictureThatTwoSheetsMake",
      .file = "pictures/icons.sheet.svg",
      .find = "data-file=\"icon/ad\"",
      .replace = "data-file=\"icon_play/heal\"",
-     .words = {"\"icon_play/heal.png\" is made at ", "pictures/skills.sheet.svg:185 too"}},
+     .words = {"\"icon_play/heal.png\" is made at ",
+               "pictures/skills.sheet.svg:{line of data-file=\"icon_play/heal\" in pictures/skills.sheet.svg} too"}},
     {.name = "APictureThatASheetMakesTwice",
      .file = "pictures/skills.sheet.svg",
      .find = "data-file=\"icon_play/attack\"",
      .replace = "data-file=\"icon_play/heal\"",
-     .words = {"\"icon_play/heal.png\" is made at ", "pictures/skills.sheet.svg:190 too"}},
+     .words = {"\"icon_play/heal.png\" is made at ",
+               "pictures/skills.sheet.svg:{line of data-file=\"icon_play/heal\"} too"}},
     {.name = "AMisspeltAttributeOfAPicture",
      .file = "pictures/skills.sheet.svg",
-     .find = "<use href=\"#bone\" transform=\"translate(4 -2) rotate(-45) scale(.98 .8)\" class=\"cream-light\"/>",
-     .replace = "<use href=\"#bone\" transfrom=\"translate(4 -2) rotate(-45) scale(.98 .8)\" class=\"cream-light\"/>",
+     .match = R"re((<use href="#bone") transform=)re",
+     .replace = "$1 transfrom=",
      .words = {"<use> has no attribute transfrom"}},
     {.name = "ATransformThatTheRasteriserCannotRead",
      .file = "pictures/skills.sheet.svg",
-     .find = "transform=\"translate(-10 12) rotate(-45)\"",
-     .replace = "transform=\"translate(-10 12) rotate(-45 2)\"",
-     .words = {"transform=\"translate(-10 12) rotate(-45 2)\" must be matrix, translate"}},
+     .match = R"re(transform="([^"]*)rotate\((-?\d+)\)")re",
+     .replace = "transform=\"$1rotate($2 2)\"",
+     .words = {"transform=\"$1rotate($2 2)\" must be matrix, translate"}},
     {.name = "AnOpacityBeyondWholeInSharedArt",
      .file = "art/town.svg",
      .find = "class=\"shadow\" opacity=\".5\"",
@@ -798,8 +808,8 @@ const Mistake kMistakes[] = {
      .words = {"opacity=\"5\" must be a number from 0 to 1"}},
     {.name = "PathDataThatLacksANumber",
      .file = "art/town.svg",
-     .find = "<path d=\"M0 330Q120 250 270 310T560 300 860 300 1136 280V640H0Z\"",
-     .replace = "<path d=\"M0 330Q120 250 270 310T560 300 860 300 1136V640H0Z\"",
+     .match = R"re((<path d="M-?[\d.]+)[ ,]-?[\d.]+)re",
+     .replace = "$1",
      .words = {"must be path data"}},
     // The design tables: each field is held to its declared rule, and each name that it gives to what it names.
     {.name = "APotionOfferThatBuysMoreThanAFullStock",
@@ -819,8 +829,8 @@ const Mistake kMistakes[] = {
      .words = {"<Path>: value=\"\" must name a sound effect, a file in sound/fx/"}},
     {.name = "AStageWhoseMusicIsLeftOut",
      .file = "tables/world.xml",
-     .find = "<BGFile value=\"level/world_town/bg_day.png\"/> <BGMFile value=\"sound/bgm/bgm_town.ogg\"/>",
-     .replace = "<BGFile value=\"level/world_town/bg_day.png\"/>",
+     .match = R"re((<StageList key="100">[\s\S]*?) <BGMFile value="[^"]*"/>)re",
+     .replace = "$1",
      .placeText = "<StageList key=\"100\">",
      .words = {"BGMFile: must name music, a file in sound/bgm/"}},
     {.name = "AStatStepOfASpellThatTheSpellTableLacks",
@@ -830,13 +840,13 @@ const Mistake kMistakes[] = {
      .words = {"SpellStep: tables/spell.xml has no row 3095"}},
     {.name = "AHintArrowOffTheScreen",
      .file = "tables/tutorial.xml",
-     .find = "<ArrowPos value=\"196,130\"/>",
-     .replace = "<ArrowPos value=\"196,730\"/>",
-     .words = {"<ArrowPos>: value=\"196,730\" must be x from 0 to 1136; y from 0 to 640"}},
+     .match = R"re(<ArrowPos value="(\d+),\d+"/>)re",
+     .replace = "<ArrowPos value=\"$1,730\"/>",
+     .words = {"<ArrowPos>: value=\"$1,730\" must be x from 0 to 1136; y from 0 to 640"}},
     {.name = "AProjectileSpreadWithItsBoundsSwapped",
      .file = "tables/proj.xml",
-     .find = "<ProjForceRandomX value=\"-70,50\"/>",
-     .replace = "<ProjForceRandomX value=\"50,-70\"/>",
+     .match = R"re(<ProjForceRandomX value="(-?\d+),(-?\d+)"/>)re",
+     .replace = "<ProjForceRandomX value=\"$2,$1\"/>",
      .words = {"ProjForceRandomX: must be two whole numbers, the lower first"}},
     // The blueprints, and the names that code gives the content.
     {.name = "ABlueprintAttributeThatNoneDeclares",
@@ -883,8 +893,8 @@ const Mistake kMistakes[] = {
      .words = {"blueprints.xml has no blueprint \"obstacle\", whose objects the game makes"}},
     {.name = "TheDeadStateLeftOutOfTheFightersBlueprint",
      .file = "blueprints.xml",
-     .find = "<GameComponent type=\"CmpStateDead\"/>\n    <GameComponent type=\"qvCmpStateGrabDmg\"/>",
-     .replace = "<GameComponent type=\"qvCmpStateGrabDmg\"/>",
+     .match = R"re((<GameObject type="character"[\s\S]*?)<GameComponent type="CmpStateDead"/>\s*)re",
+     .replace = "$1",
      .placeText = "<GameObject type=\"character\"",
      .words = {"needs the state \"StateDead\" among its components, since CmpStateDamage changes to it "
                "(src/action/runtime/states/cmp_state_damage.cpp:"}},
@@ -896,14 +906,15 @@ const Mistake kMistakes[] = {
      .words = {"needs the state \"StateWin\"", "(src/qv_code/qv_scene/in_game_states.cpp:"}},
     {.name = "AComponentThatAnItemNeedsLeftOut",
      .file = "blueprints.xml",
-     .find = "<GameComponent type=\"CmpBox2DCollision\"/>\n    <GameComponent type=\"qvCmpItem\"/>",
-     .replace = "<GameComponent type=\"qvCmpItem\"/>",
+     .match = R"re((<GameObject type="item"[\s\S]*?)<GameComponent type="CmpBox2DCollision"/>\s*)re",
+     .replace = "$1",
      .placeText = "<GameObject type=\"item\"",
      .words = {"needs the component CmpBox2DCollision (src/qv_code/qv_game/gameplay/objects/qv_cmp_item.cpp:"}},
     {.name = "TheShadowBeforeTheAnimation",
      .file = "blueprints.xml",
-     .find = "<GameComponent type=\"CmpAnimation\"/>\n    <GameComponent type=\"CmpShadow\"/>",
-     .replace = "<GameComponent type=\"CmpShadow\"/>\n    <GameComponent type=\"CmpAnimation\"/>",
+     .match =
+         R"re((<GameObject type="pumo"[\s\S]*?)(<GameComponent type="CmpAnimation"/>[\s\S]*?)<GameComponent type="CmpShadow"/>)re",
+     .replace = "$1<GameComponent type=\"CmpShadow\"/>$2",
      .placeText = "<GameObject type=\"pumo\"",
      .words = {"needs the component CmpAnimation before CmpShadow (src/action/runtime/components/cmp_shadow.cpp:"}},
     {.name = "AnEffectThatCodePlaysRenamed",
@@ -950,35 +961,23 @@ const Mistake kMistakes[] = {
      .words = {"cast/monsters/mole.rig has no animation \"rise\", which the state CmpStateRise"}},
     {.name = "AShaderAttributeThatTheGameBindsRenamed",
      .file = "shaders/PositionTextureColor.vsh",
-     .find = "attribute vec2 a_texCoord;\n\nuniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\n"
-             "varying mediump vec2 v_texCoord;\n\nvoid main() {\n  gl_Position = u_projection * a_position;\n"
-             "  v_color = a_color;\n  v_texCoord = a_texCoord;",
-     .replace = "attribute vec2 a_texcoord;\n\nuniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\n"
-                "varying mediump vec2 v_texCoord;\n\nvoid main() {\n  gl_Position = u_projection * a_position;\n"
-                "  v_color = a_color;\n  v_texCoord = a_texcoord;",
-     .placeText = "attribute vec2 a_texcoord;",
+     .match = R"re((attribute \w+ )a_texCoord;([\s\S]*= )a_texCoord;)re",
+     .replace = "$1a_texcoord;$2a_texcoord;",
+     .placeText = "a_texcoord",
      .words = {"the game binds no attribute \"a_texcoord\", and it binds \"a_texCoord\" "
                "(src/platform/engine/shader_program.h:"}},
     {.name = "AShaderAttributeThatTheGameBindsLeftOut",
      .file = "shaders/PositionTextureColor.vsh",
-     .find = "attribute vec2 a_texCoord;\n\nuniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\n"
-             "varying mediump vec2 v_texCoord;\n\nvoid main() {\n  gl_Position = u_projection * a_position;\n"
-             "  v_color = a_color;\n  v_texCoord = a_texCoord;",
-     .replace = "\nuniform mat4 u_projection;\n\nvarying mediump vec4 v_color;\n"
-                "varying mediump vec2 v_texCoord;\n\nvoid main() {\n  gl_Position = u_projection * a_position;\n"
-                "  v_color = a_color;\n  v_texCoord = vec2(0.0);",
+     .match = R"re(attribute \w+ a_texCoord;\n([\s\S]*= )a_texCoord;)re",
+     .replace = "$1vec2(0.0);",
      .placeFile = "src/platform/engine/shader_program.h",
      .placeText = "\"a_texCoord\"",
      .words = {"every program binds the vertex attribute \"a_texCoord\", which PositionTextureColor.vsh lacks"}},
     {.name = "AnotherShaderAttributeThatTheGameBindsRenamed",
      .file = "shaders/PositionTextureColor.vsh",
-     .find = "attribute vec4 a_color;\nattribute vec2 a_texCoord;\n\nuniform mat4 u_projection;\n\n"
-             "varying mediump vec4 v_color;\nvarying mediump vec2 v_texCoord;\n\nvoid main() {\n"
-             "  gl_Position = u_projection * a_position;\n  v_color = a_color;",
-     .replace = "attribute vec4 a_colour;\nattribute vec2 a_texCoord;\n\nuniform mat4 u_projection;\n\n"
-                "varying mediump vec4 v_color;\nvarying mediump vec2 v_texCoord;\n\nvoid main() {\n"
-                "  gl_Position = u_projection * a_position;\n  v_color = a_colour;",
-     .placeText = "attribute vec4 a_colour;",
+     .match = R"re((attribute \w+ )a_color;([\s\S]*= )a_color;)re",
+     .replace = "$1a_colour;$2a_colour;",
+     .placeText = "a_colour",
      .words = {"the game binds no attribute \"a_colour\", and it binds \"a_color\""}},
     // Sounds that the code plays by a name of its own.
     {.name = "ASoundThatAStatePlaysRenamed",
@@ -1053,20 +1052,20 @@ const Mistake kMistakes[] = {
     // A skill that a character's row gives and its rig cannot play: at the row too, since either may be wrong.
     {.name = "AMonsterGivenASkillThatItsRigCannotPlay",
      .file = "tables/char.xml",
-     .find = "<SkillIndexList value_0=\"100\"/> <GiveBone value=\"3\"/> <GiveExp value=\"0\"/>",
-     .replace = "<SkillIndexList value_0=\"11\"/> <GiveBone value=\"3\"/> <GiveExp value=\"0\"/>",
+     .match = R"re((<SpriteName value="mole"/>[\s\S]*?<SkillIndexList value_0=)"\d+")re",
+     .replace = "$1\"11\"",
      .words = {"SkillIndexList: gives the skill \"Uppercut\"", "cast/monsters/mole.rig lacks"}},
     // A button of no width or height, which no touch can land in.
     {.name = "AButtonOfNoWidth",
      .file = "layouts/inven.xml",
-     .find = "size=\"324,34\"",
-     .replace = "size=\"0,34\"",
-     .words = {"size=\"0,34\" must be 2 numbers, each from 1 to"}},
+     .match = R"re((on="onHelpStat"[^>]* size=)"\d+,(\d+)")re",
+     .replace = "$1\"0,$2\"",
+     .words = {"size=\"0,$2\" must be 2 numbers, each from 1 to"}},
     {.name = "AStartButtonOfNoHeight",
      .file = "layouts/challenge.xml",
-     .find = "size=\"380,92\"",
-     .replace = "size=\"380,0\"",
-     .words = {"size=\"380,0\" must be 2 numbers, each from 1 to"}},
+     .match = R"re((member="btnStart"[^>]* size=)"(\d+),\d+")re",
+     .replace = "$1\"$2,0\"",
+     .words = {"size=\"$2,0\" must be 2 numbers, each from 1 to"}},
     // What a key's line writes once, given twice: the second would take the place of the first.
     {.name = "ASecondAttackOnOneKey",
      .file = "cast/monsters/mole.rig",
@@ -1075,26 +1074,26 @@ const Mistake kMistakes[] = {
      .words = {"\"hit=402,handN,70,90,16,-10\" comes again on one key"}},
     {.name = "ASecondMoveOnOneKey",
      .file = "cast/heroes/pumo.rig",
-     .find = "+ hit=102,handN,62,64,6,0 dash=20,5 sound=fx_swing_light",
-     .replace = "+ hit=102,handN,62,64,6,0 dash=20,5 glide=40,5 sound=fx_swing_light",
+     .match = R"re( dash=\d+,\d+)re",
+     .replace = "$& glide=40,5",
      .words = {"\"glide=40,5\" comes again on one key, which moves the actor once"}},
     // A stage whose three-star clear earns fewer bones than a slower one.
     {.name = "AClearBonusThatRisesForASlowerClear",
      .file = "tables/world.xml",
-     .find = "<ClearBonusBone value_0=\"80\" value_1=\"50\" value_2=\"30\"/>",
-     .replace = "<ClearBonusBone value_0=\"30\" value_1=\"50\" value_2=\"80\"/>",
+     .match = R"re(<ClearBonusBone value_0="(\d+)" value_1="(\d+)" value_2="(\d+)"/>)re",
+     .replace = "<ClearBonusBone value_0=\"$3\" value_1=\"$2\" value_2=\"$1\"/>",
      .words = {"ClearBonusBone: must not rise: the first is for three stars"}},
     // A slot machine that pays back more than it takes, which makes bones without end.
     {.name = "ASlotPayoutThatPaysBackMoreThanTheBets",
      .file = "tables/reward_slot.xml",
-     .find = "<RewardMultiplier value=\"5\"/>",
+     .match = R"re(<RewardMultiplier value="\d+"/>)re",
      .replace = "<RewardMultiplier value=\"500\"/>",
      .words = {"RewardMultiplier: the machine pays back", "it must pay back less than it takes"}},
     // A projectile that vanishes as it is shot.
     {.name = "AProjectileWithNoLifeTime",
      .file = "tables/proj.xml",
-     .find = "<MaxRange value=\"700\"/> <LifeTime value=\"0.7\"/>",
-     .replace = "<MaxRange value=\"700\"/> <LifeTime value=\"0\"/>",
+     .match = R"re(<LifeTime value="[\d.]+"/>)re",
+     .replace = "<LifeTime value=\"0\"/>",
      .words = {"<LifeTime>: value=\"0\" must be above 0"}},
     // How a state plays an animation: whether it may loop, and what it must hold.
     {.name = "AWalkThatDoesNotLoop",
@@ -1121,14 +1120,14 @@ const Mistake kMistakes[] = {
      .words = {"\"skill_tail\" must not loop: the skill \"Tail\" (qvCmpSkillMelee, ", "waits for its end"}},
     {.name = "ADodgeThatIsNotUntouchable",
      .file = "cast/heroes/pumo.rig",
-     .find = "key 3 slip flash=0.45 untouchable ",
-     .replace = "key 3 slip flash=0.45 ",
+     .match = R"re((anim dodge\n[\s\S]*?) untouchable)re",
+     .replace = "$1",
      .placeText = "anim dodge\n",
      .words = {"\"dodge\" must be untouchable, or the skill", "escapes nothing"}},
     {.name = "ARangedAttackThatDoesNotShoot",
      .file = "cast/monsters/monkey.rig",
-     .find = "+ shoot=proj_banana,handN sound=fx_toss",
-     .replace = "+ sound=fx_toss",
+     .match = R"re((anim attack_range\n[\s\S]*?) shoot=proj_banana,\w+)re",
+     .replace = "$1",
      .placeText = "anim attack_range\n",
      .words = {"\"attack_range\" must shoot, or the skill",
                "(named at src/qv_code/qv_game/gameplay/skills/ranged_skills.cpp:"}},
@@ -1385,9 +1384,96 @@ const Mistake kMistakes[] = {
      .words = {"the word \"victory\": ko=\"勝利!\" must be a text in Korean: Hangul"}},
 };
 
+int LineAt(const std::string& text, size_t at) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
 int LineOf(const std::string& text, const std::string& piece) {
   const size_t at = text.find(piece);
-  return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+  return at == std::string::npos ? 0 : LineAt(text, at);
+}
+
+/// A file with its mistake made: the text, the span of what changed in it, and the words of the report.
+struct Change {
+  std::string text;
+  size_t at = 0;
+  size_t size = 0;
+  std::vector<std::string> words;
+
+  int Line() const { return LineAt(text, at); }
+
+  /// The line of the first `piece` that lies apart from what changed, or 0.
+  int LineApart(const std::string& piece) const {
+    for (size_t found = text.find(piece); found != std::string::npos; found = text.find(piece, found + 1)) {
+      if (found + piece.size() <= at || found >= at + size) return LineAt(text, found);
+    }
+    return 0;
+  }
+};
+
+/// Makes the mistake in `text`, or gives nothing when its text is not there.
+std::optional<Change> Make(const Mistake& mistake, const std::string& text) {
+  Change change;
+  std::string put = mistake.replace;
+  size_t length = std::strlen(mistake.find);
+  if (*mistake.match) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(mistake.match))) return std::nullopt;
+    change.at = static_cast<size_t>(found.position(0));
+    length = static_cast<size_t>(found.length(0));
+    put = found.format(mistake.replace);
+    for (const char* word : mistake.words) change.words.push_back(found.format(word));
+  } else {
+    change.at = text.find(mistake.find);
+    if (change.at == std::string::npos) return std::nullopt;
+    change.words.assign(mistake.words.begin(), mistake.words.end());
+  }
+  change.text = text;
+  if (*mistake.before) {
+    // Moved: cut where it was found, and put where it goes.
+    change.text.erase(change.at, length);
+    const size_t to = change.text.find(mistake.before);
+    if (to == std::string::npos) return std::nullopt;
+    change.text.insert(to, put);
+    change.at = to;
+    change.size = put.size();
+    return change;
+  }
+  change.text.replace(change.at, length, put);
+  // What it keeps of the text at its start, such as a group that finds its row, is no part of the change.
+  const auto kept = std::ranges::mismatch(put, std::string_view(text).substr(change.at, length)).in1 - put.begin();
+  change.at += static_cast<size_t>(kept);
+  change.size = put.size() - static_cast<size_t>(kept);
+  return change;
+}
+
+/// Fills in the places in `word` that `{line of ...}` names, reading another file with `read`; an empty text names a
+/// place that is not there.
+std::string FillIn(std::string word, const Change& change, const std::function<std::string(const std::string&)>& read) {
+  static constexpr std::string_view kOpen = "{line of ";
+  for (size_t open = word.find(kOpen); open != std::string::npos; open = word.find(kOpen, open)) {
+    // A text may hold braces of its own, as a template's does.
+    size_t close = open;
+    int depth = 0;
+    do {
+      depth += word[close] == '{' ? 1 : word[close] == '}' ? -1 : 0;
+    } while (++close < word.size() && depth > 0);
+    if (depth != 0) return "";
+    std::string piece = word.substr(open + kOpen.size(), close - 1 - open - kOpen.size());
+    int line = 0;
+    const size_t in = piece.rfind(" in ");
+    const std::string file = in == std::string::npos ? "" : piece.substr(in + 4);
+    if (piece == "the change") {
+      line = change.Line();
+    } else if (!file.empty() && file.find_first_of(" \"") == std::string::npos) {
+      line = LineOf(read(file), piece.substr(0, in));
+    } else {
+      line = change.LineApart(piece);
+    }
+    if (line == 0) return "";
+    word.replace(open, close - open, std::to_string(line));
+  }
+  return word;
 }
 
 /// The game's content, and the packaged folder that the build made of it, in folders where a case may spoil a file.
@@ -1418,13 +1504,15 @@ class ContentMistakes : public Testing::PackFixture, public testing::WithParamIn
   }
 
   /// Whether one report names that place, as "FILE:LINE", and says all of `words`.
-  static bool Reports(const std::string& errors, const std::string& place, const std::vector<const char*>& words) {
+  static bool Reports(const std::string& errors, const std::string& place, const std::vector<std::string>& words) {
     std::istringstream lines(errors);
     for (std::string line; std::getline(lines, line);) {
       const size_t end = line.find(": error: ");
       const std::string named = line.substr(0, end);
       if (end == std::string::npos || (named != place && !named.ends_with("/" + place))) continue;
-      const auto says = [&line](const char* word) { return line.find(word, line.find(": error: ")) != line.npos; };
+      const auto says = [&line](const std::string& word) {
+        return line.find(word, line.find(": error: ")) != line.npos;
+      };
       if (std::all_of(words.begin(), words.end(), says)) return true;
     }
     return false;
@@ -1534,9 +1622,18 @@ TEST_F(ContentMistakes, ACheckThatNamesAFieldThatItsRowLacksStopsTheBuild) {
   for (const char* field : {"TotalXP", "RewardValue9"}) content.At(level, field);
   content.At(spell, "Status.MaxHealht");
   const std::string errors = diagnostics.Text();
-  for (const char* field : {"\"TotalXP\"", "\"RewardValue9\""})
-    EXPECT_TRUE(Reports(errors, "tables/level.xml:8", {"the content check names a field ", field})) << errors;
-  EXPECT_TRUE(Reports(errors, "tables/spell.xml:4", {"names a field \"Status.MaxHealht\", which DataSpell"})) << errors;
+  // Each at its row.
+  const auto row = [this](const std::string& table, const std::string& start) {
+    return table + ":" + std::to_string(LineOf(m_dir.read("content/" + table), start));
+  };
+  for (const char* field : {"\"TotalXP\"", "\"RewardValue9\""}) {
+    EXPECT_TRUE(
+        Reports(errors, row("tables/level.xml", "<LevelList key=\"2\">"), {"the content check names a field ", field}))
+        << errors;
+  }
+  EXPECT_TRUE(Reports(errors, row("tables/spell.xml", "<MapList key=\"10\">"),
+                      {"names a field \"Status.MaxHealht\", which DataSpell"}))
+      << errors;
 }
 
 // Values that the rig's own rules keep it from making, or that it does not name: a fault of the rig compiler.
@@ -1581,33 +1678,34 @@ TEST_F(ContentMistakes, WhatTheRigCompilerWritesIsHeldToTheGamesRulesAtTheRigsLi
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   const Mistake& mistake = GetParam();
   const std::string file = m_dir.path("content/") + mistake.file;
-  std::string text = Pack::ReadFile(file).value_or("");
-  const size_t at = text.find(mistake.find);
-  ASSERT_NE(at, std::string::npos) << mistake.file << " has no " << mistake.find;
-  text.replace(at, std::strlen(mistake.find), *mistake.before ? "" : mistake.replace);
-  if (*mistake.before) {
-    const size_t to = text.find(mistake.before);
-    ASSERT_NE(to, std::string::npos) << mistake.file << " has no " << mistake.before;
-    text.insert(to, mistake.replace);
-  }
+  const std::optional<Change> change = Make(mistake, Pack::ReadFile(file).value_or(""));
+  ASSERT_TRUE(change) << mistake.file << " has no " << (*mistake.match ? mistake.match : mistake.find);
   fs::remove(file);
-  m_dir.write(std::string("content/") + (*mistake.moveTo ? mistake.moveTo : mistake.file), text);
+  m_dir.write(std::string("content/") + (*mistake.moveTo ? mistake.moveTo : mistake.file), change->text);
 
   const std::string placeFile = *mistake.placeFile ? mistake.placeFile : mistake.file;
   std::string place = placeFile;
   if (!mistake.atFile) {
-    const std::string placeText = *mistake.placeText ? mistake.placeText : mistake.replace;
-    const bool isInCode = placeFile.starts_with("src/");
-    const std::string placeSource = isInCode                    ? Host::readFile(Testing::SourceDir() + placeFile)
-                                    : placeFile == mistake.file ? text
-                                                                : m_dir.read("content/" + placeFile);
-    const int line = LineOf(placeSource, placeText);
-    ASSERT_GT(line, 0) << placeFile << " has no " << placeText;
+    int line = change->Line();
+    if (placeFile.starts_with("src/")) {
+      line = LineOf(Host::readFile(Testing::SourceDir() + placeFile), mistake.placeText);
+    } else if (placeFile != mistake.file) {
+      line = LineOf(m_dir.read("content/" + placeFile), *mistake.placeText ? mistake.placeText : mistake.replace);
+    } else if (*mistake.placeText) {
+      line = change->LineApart(mistake.placeText);
+      if (line == 0) line = LineOf(change->text, mistake.placeText);
+    }
+    ASSERT_GT(line, 0) << placeFile << " has no " << mistake.placeText;
     place += ":" + std::to_string(line);
+  }
+  std::vector<std::string> words;
+  for (const std::string& word : change->words) {
+    words.push_back(FillIn(word, *change, [this](const std::string& name) { return m_dir.read("content/" + name); }));
+    ASSERT_NE(words.back(), "") << "no place for " << word;
   }
 
   const std::string errors = Check();
-  EXPECT_TRUE(Reports(errors, place, mistake.words)) << "expected at " << place << ":\n" << errors;
+  EXPECT_TRUE(Reports(errors, place, words)) << "expected at " << place << ":\n" << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentMistakes, testing::ValuesIn(kMistakes),
