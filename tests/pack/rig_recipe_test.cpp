@@ -185,6 +185,8 @@ TEST_F(RigRecipe, MistakesAreReportedWithTheirPlace) {
       {"anim x\n key 2 hit=1,fist,20,20,0,0,7", R"("hit=1,fist,20,20,0,0,7" takes no more than 6 values)"},
       {"still doll.png 64x64 at=1,2,3", R"(doll.rig:2: error: "at=1,2,3" takes no more than 2 values)"},
       {"bone at=1,2", R"(doll.rig:2: error: "at=1,2" must be a name of letters, digits and "_")"},
+      // A picture that shows nothing, as the figure stands beside the still's frame.
+      {"still doll.png 64x64 at=900,900", R"(doll.rig:2: error: the picture "doll.png" shows nothing)"},
       {"pose up=1 rest", R"(doll.rig:2: error: "up=1" must be a name of letters, digits and "_")"},
   };
   for (const auto& [lines, complaint] : cases) {

@@ -23,7 +23,8 @@ constexpr const char* kSheetExtension = ".sheet.svg";
 
 // What the build holds a picture to once it is drawn.
 const DeclaredCheck kShowing{"pictures that show",
-                             "every packed picture that an SVG source draws has a pixel that is not transparent"};
+                             "every packed picture, drawn from an SVG source or from a rig, has a pixel that is not "
+                             "transparent"};
 const DeclaredCheck kOnCanvas{"drawings on their canvas",
                               "every drawing of a picture has some of its ink on the picture's canvas; one wholly "
                               "beside it is reported at its element"};

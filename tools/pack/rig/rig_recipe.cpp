@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using namespace Cast;
 
 /// Part of every fingerprint: raise it when the same rig would be drawn or defined differently.
-constexpr const char* kEdition = "rig 4";
+constexpr const char* kEdition = "rig 5";
 
 /// All that is costly to make of a rig.
 struct Paintings {
@@ -47,16 +47,35 @@ Paintings Unbundle(const std::string& bytes) {
   return paintings;
 }
 
+/// The line of the animation that first shows a picture, as "walk" for walk_02; the rig's file if none is found.
+Place PlaceOf(const Rig& rig, const Picture& picture) {
+  const std::string animation = picture.name.substr(0, picture.name.rfind('_'));
+  for (const Animation& each : rig.animations) {
+    if (each.name == animation) return each.place;
+  }
+  return {rig.sources.front()};
+}
+
 Paintings Paint(const Rig& rig, const Storyboard& storyboard, const SvgLibrary& library, Diagnostics& diagnostics) {
+  // A packed picture must show something: a blank one is a pose or a still that draws its parts off its frame.
+  const auto requireShown = [&](const Image& image, const Place& place, const std::string& path) {
+    if (!image.ShowsAnything())
+      diagnostics.Error(place, "the picture " + Quoted(path) + " shows nothing: every pixel of it is transparent");
+  };
   Paintings paintings;
   Wardrobe wardrobe(rig, library, diagnostics);
-  for (const Still& still : rig.stills)
-    paintings.files.push_back({still.path, PaintStill(rig, still, wardrobe).ToPng()});
+  for (const Still& still : rig.stills) {
+    const Image image = PaintStill(rig, still, wardrobe);
+    requireShown(image, still.place.file.empty() ? Place{rig.sources.front()} : still.place, still.path);
+    paintings.files.push_back({still.path, image.ToPng()});
+  }
   for (const Picture& picture : storyboard.pictures) {
     const Portrayal portrayal = Portray(rig, picture.figure, wardrobe);
     paintings.feet.push_back(portrayal.feet);
     for (size_t look = 0; look < rig.looks.size(); ++look) {
-      paintings.files.push_back({PicturePath(rig, picture, rig.looks[look]), portrayal.looks[look].ToPng()});
+      const std::string path = PicturePath(rig, picture, rig.looks[look]);
+      requireShown(portrayal.looks[look], PlaceOf(rig, picture), path);
+      paintings.files.push_back({path, portrayal.looks[look].ToPng()});
     }
   }
   return paintings;
