@@ -236,7 +236,11 @@ class Reader {
 
   static std::string Cut(std::string_view text) {
     std::string cut = Collapse(text);
-    return cut.size() > kQuoted ? cut.substr(0, kQuoted) + "..." : cut;
+    if (cut.size() > kQuoted) {
+      cut.resize(kQuoted);
+      cut += "...";
+    }
+    return cut;
   }
 
   std::string_view m_css;

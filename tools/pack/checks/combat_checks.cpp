@@ -29,11 +29,11 @@ void CheckEffectAnimations(const ContentView& content) {
     return spot.Require(effects->contains(name), lack + Quoted(name));
   };
   std::vector<const Engine::CodeName*> lacking;
+  std::string lacks = EffectsSource();
+  lacks += " has no effect ";
   for (const Engine::CodeName* name : Engine::CodeName::All()) {
     const Spot code = content.At(CodePlace(name->NamedAt()));
-    if (name->GetKind() == Engine::CodeName::Effect &&
-        !require(code, name->Name(), EffectsSource() + " has no effect "))
-      lacking.push_back(name);
+    if (name->GetKind() == Engine::CodeName::Effect && !require(code, name->Name(), lacks)) lacking.push_back(name);
     if (name->GetKind() != Engine::CodeName::ObjectAnimation) continue;
     for (const Engine::CodeName::Of& sprite : name->Holders()) code.RequireObjectAnimation(sprite.Name(), name->Name());
   }

@@ -122,6 +122,14 @@ const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& ContentView::Sp
   return m_sprites.at(list);
 }
 
+// Out of line, and appended rather than added up: GCC 12 at -O2 warns of an overrun that there is not in a sum of
+// temporary strings that it inlines.
+std::string EffectsSource() {
+  std::string source = "effects/";
+  source.append(Effects::kDataKey).append(".xml");
+  return source;
+}
+
 const std::set<std::string, std::less<>>* ContentView::Effects() const {
   if (!m_effects) {
     const std::string usualRoot = Host::assetRoot();

@@ -31,7 +31,7 @@ class Spot;
 inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_opt/resources-iphone"};
 
 /// The source of the effect player's file that the game loads, below the content folder.
-inline std::string EffectsSource() { return std::string("effects/") + Effects::kDataKey + ".xml"; }
+std::string EffectsSource();
 
 /// The file that the game reads for a layout that a table names.
 std::string PackagedLayoutPath(Util::String name);
