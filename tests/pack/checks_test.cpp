@@ -80,7 +80,9 @@ bool Mentions(const std::string& text, const std::string& piece) { return text.f
 TEST_F(ContentChecks, ABrokenRuleIsReportedAtItsFieldAndAMendedOneIsNot) {
   m_dir.write("out/sound/fx/hit.ogg", "");
   m_dir.write("out/level/town/1.tmx", "");
+  // The checks take the effects as the game reads them, from the packaged copy of the source.
   Source("effects/pot_effect.xml", "<effects><effect name='spell/heal'/></effects>");
+  m_dir.write("out/effect/pot_effect.ssbp", "<effects><effect name='spell/heal'/></effects>");
   const Row skill{"skill_base", "key='7'", "<SkillClassName value='CmpStateSkill'/>"};
   const Case cases[] = {
       {{"skill_property", "", "<BaseSkillKey value='7'/><PropName value='CoolTme'/>"},
