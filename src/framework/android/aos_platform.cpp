@@ -1,11 +1,12 @@
 #include "framework/android/aos_platform.h"
 
-#include <guid.h>
-
-#include <sstream>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 
 #include "platform/host/activity.h"
 #include "platform/host/display.h"
+#include "platform/host/entropy.h"
 
 namespace AOS {
 namespace {
@@ -51,7 +52,14 @@ Util::String JniFunc_S(const char* method, int) { return Host::activity().queryT
 }  // namespace AOS
 
 std::string GetNewGuid() {
-  std::ostringstream text;
-  text << GuidGenerator().newGuid();
-  return text.str();
+  // From the host's entropy, so that a run with a seed makes the same id every time; a player's is drawn from the
+  // system. The version and variant bits mark it as a random id.
+  std::array<std::uint32_t, 4> bits{};
+  for (std::uint32_t& word : bits) word = Host::entropy();
+  bits[1] = (bits[1] & 0xffff0fffu) | 0x00004000u;
+  bits[2] = (bits[2] & 0x3fffffffu) | 0x80000000u;
+  std::array<char, 37> text{};
+  std::snprintf(text.data(), text.size(), "%08x-%04x-%04x-%04x-%04x%08x", bits[0], bits[1] >> 16, bits[1] & 0xffffu,
+                bits[2] >> 16, bits[2] & 0xffffu, bits[3]);
+  return text.data();
 }
