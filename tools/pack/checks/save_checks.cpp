@@ -159,24 +159,33 @@ Ladder LevelsOf(const qvDataSkill& skill, int key) {
     last = next;
     ++reach;
   }
-  return {qvDataSkillLevelList::ms_Rtti,         *last, reach > 0 ? "Level" : "", "level",
-          "of the skill " + std::to_string(key), reach};
+  return {.table = qvDataSkillLevelList::ms_Rtti,
+          .row = *last,
+          .field = reach > 0 ? "Level" : "",
+          .unit = "level",
+          .whose = "of the skill " + std::to_string(key),
+          .reach = reach};
 }
 
 /// A bought step needs its spell and its price.
 Ladder StepsOf(const qvDataStat& row, int key) {
   const bool spellsEndFirst = row.SpellStep.Size() <= row.CostStep.Size();
-  return {qvDataStatList::ms_Rtti,
-          row,
-          spellsEndFirst ? "SpellStep" : "CostStep",
-          "step",
-          "in the row " + std::to_string(key),
-          std::min(row.SpellStep.Size(), row.CostStep.Size())};
+  return {.table = qvDataStatList::ms_Rtti,
+          .row = row,
+          .field = spellsEndFirst ? "SpellStep" : "CostStep",
+          .unit = "step",
+          .whose = "in the row " + std::to_string(key),
+          .reach = std::min(row.SpellStep.Size(), row.CostStep.Size())};
 }
 
 /// The row's own check holds its targets and rewards to MaxLevel.
 Ladder StepsOf(const qvDataAchievement& row, int key) {
-  return {qvDataAchievementList::ms_Rtti, row, "MaxLevel", "step", "in the row " + std::to_string(key), row.MaxLevel};
+  return {.table = qvDataAchievementList::ms_Rtti,
+          .row = row,
+          .field = "MaxLevel",
+          .unit = "step",
+          .whose = "in the row " + std::to_string(key),
+          .reach = row.MaxLevel};
 }
 
 void AddStatSteps(const ContentView& content, const qvInfoStatList::Tracks& tracks, const std::string& list,
