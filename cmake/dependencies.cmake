@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 
 # alsa only to take the sound library's complaints into the game's log.
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer alsa egl glesv2 pangocairo zlib)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer alsa egl glesv2 pangocairo uuid zlib)
 pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(TinyXml2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Box2d REQUIRED IMPORTED_TARGET box2d)
