@@ -153,6 +153,16 @@ TEST_F(Pictures, StyleSheetsAreHeldRuleByRuleAtTheLinesOfTheirMistakes) {
   EXPECT_EQ(std::ranges::count(Errors(), '\n'), 5) << Errors();
 }
 
+// The value that an unknown variable leaves is no second mistake.
+TEST_F(Pictures, AnUnknownVariableIsOneErrorAtTheLineOfItsAttribute) {
+  Source("pictures/ui/dot.svg", R"svg(<svg width="1" height="1">
+    <rect width="1" height="1"
+          fill="var(--bleu)" stroke="var(--red)"/>
+  </svg>)svg");
+  Build();
+  EXPECT_EQ(Errors(), "pictures/ui/dot.svg:3: error: unknown variable --bleu\n");
+}
+
 // A comment or a rule that is left open swallows the rules after it: its one error is not followed by one for each
 // class or colour that it swallowed.
 TEST_F(Pictures, AStyleSheetLeftOpenIsOneErrorAtItsLine) {

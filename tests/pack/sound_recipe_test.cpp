@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -144,6 +145,17 @@ TEST(Tune, IsHeldToItsDeclarationsAndItsMeterAtTheLine) {
     const std::string tune = std::string("X:1\n") + header + "\nM:4/4\nL:1/8\nK:C\nCDEF GABc|\n";
     Pack::ReadTune("tune.abc", tune, diagnostics);
     EXPECT_THAT(diagnostics.Text(), HasSubstr(std::string("tune.abc:") + report)) << header;
+  }
+}
+
+// The header begins at X: and ends at K: even when their values are wrong, so that each is one mistake.
+TEST(Tune, AWrongIndexOrKeyIsOneMistake) {
+  for (const auto& [header, report] : {std::pair{"X:one\nM:4/4\nL:1/8\nK:C", "tune.abc:1: error: X:one must be"},
+                                       std::pair{"X:1\nM:4/4\nL:1/8\nK:H", "tune.abc:4: error: K:H must be"}}) {
+    Pack::Diagnostics diagnostics;
+    Pack::ReadTune("tune.abc", std::string(header) + "\nV:1\nCDEF GABc|\n", diagnostics);
+    EXPECT_THAT(diagnostics.Text(), HasSubstr(report)) << header;
+    EXPECT_EQ(std::ranges::count(diagnostics.Text(), '\n'), 1) << diagnostics.Text();
   }
 }
 

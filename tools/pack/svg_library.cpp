@@ -174,11 +174,6 @@ class SvgLibrary::Flattener {
     });
   }
 
-  std::string ResolveValue(const std::string& value, const Context& context) {
-    if (value.find("var(") == kNotFound) return ResolveUrls(value, context);
-    return ResolveUrls(ResolveVariables(value, context.scope, context.Where()), context);
-  }
-
   /// The rules as the rasteriser reads them. A value with a variable is held to its rule once it has its value.
   std::string WriteRules(const std::vector<CssRule>& rules, const std::filesystem::path& file, const Context& context) {
     return WriteStyleSheet(rules, [&](const CssDeclaration& declaration) {
@@ -265,10 +260,14 @@ class SvgLibrary::Flattener {
         out.append("\"");
       } else if (IsDrawn(name) && (placed || (name != "x" && name != "y"))) {
         const std::string& written = name == "style" ? style : value;
-        const std::string resolved = ResolveValue(written, context);
-        // What holds no variable is held to its rule as the file is read.
-        if (written.find("var(") != kNotFound)
-          RequireValue(node, name, resolved, {context.file->PlaceOf(node).file, line});
+        // What holds no variable is held to its rule as the file is read. An unknown variable is the mistake, not the
+        // empty value that it leaves.
+        const Place at{context.file->PlaceOf(node).file, line == 0 ? node.line : line};
+        const size_t known = m_diagnostics.Lines().size();
+        const bool isVariable = written.find("var(") != kNotFound;
+        const std::string resolved =
+            ResolveUrls(isVariable ? ResolveVariables(written, context.scope, at) : written, context);
+        if (isVariable && m_diagnostics.Lines().size() == known) RequireValue(node, name, resolved, at);
         out.append(" ").append(name).append("=\"").append(EscapeXml(resolved)).append("\"");
       }
     }

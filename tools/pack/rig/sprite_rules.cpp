@@ -18,8 +18,9 @@ bool Has(const Clip& clip, Notify::Kind kind) {
 void CheckClip(const Rig& rig, const Clip& clip, Diagnostics& diagnostics) {
   const Animation& animation = *clip.animation;
   const std::string& name = animation.name;
-  const auto require = [&](bool holds, const char* what) {
-    if (!holds) diagnostics.Error(animation.place, Quoted(name) + " of " + rig.name + " " + what);
+  const auto require = [&](bool holds, const char* what, const Place& place = {}) {
+    if (!holds)
+      diagnostics.Error(place.file.empty() ? animation.place : place, Quoted(name) + " of " + rig.name + " " + what);
   };
 
   // Whether an animation may loop, and what it must hold, depend on the state that plays it: see CheckCasting.
@@ -32,8 +33,9 @@ void CheckClip(const Rig& rig, const Clip& clip, Diagnostics& diagnostics) {
   require(!animation.loops || !(Has(clip, Notify::Kind::Armour) || Has(clip, Notify::Kind::Untouchable)),
           "must not loop: its protection lasts until it ends");
   for (const Notify& notify : clip.notifies) {
-    require(notify.speed >= kFastestRetreat, "moves backwards faster than the game allows");
-    require(notify.speed >= 0 || notify.acceleration == 0, "can only glide backwards, not dash");
+    // At the key that writes the move.
+    require(notify.speed >= kFastestRetreat, "moves backwards faster than the game allows", notify.place);
+    require(notify.speed >= 0 || notify.acceleration == 0, "can only glide backwards, not dash", notify.place);
   }
 }
 

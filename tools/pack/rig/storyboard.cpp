@@ -81,8 +81,8 @@ class ClipMaker {
       case Cue::Kind::Sound: Add(Notify::Kind::Sound).name = cue.name; break;
       case Cue::Kind::Event: Add(Notify::Kind::Event).name = cue.name; break;
       case Cue::Kind::Shoot: AddShot(cue.name, placement[cue.bone].origin); break;
-      case Cue::Kind::Dash: AddMove(2 * cue.amount * kTicksPerSecond / cue.ticks, cue.ticks, true); break;
-      case Cue::Kind::Glide: AddMove(cue.amount, cue.ticks, false); break;
+      case Cue::Kind::Dash: AddMove(2 * cue.amount * kTicksPerSecond / cue.ticks, cue.ticks, true, cue.place); break;
+      case Cue::Kind::Glide: AddMove(cue.amount, cue.ticks, false, cue.place); break;
       case Cue::Kind::HitAgain: Add(Notify::Kind::ResetHits); break;
       case Cue::Kind::Armour: Add(Notify::Kind::Armour); break;
       case Cue::Kind::Untouchable: Add(Notify::Kind::Untouchable); break;
@@ -98,9 +98,10 @@ class ClipMaker {
   }
 
   /// A slowing move would run on backwards, so every move ends with a stop.
-  void AddMove(double speed, int ticks, bool slows) {
+  void AddMove(double speed, int ticks, bool slows, const Place& place) {
     Notify& start = Add(Notify::Kind::Move);
     start.speed = speed;
+    start.place = place;
     start.acceleration = slows ? -speed * kTicksPerSecond / ticks : 0;
     Add(Notify::Kind::Move, ticks);
   }

@@ -30,6 +30,8 @@ struct Notify {
   /// Where a shot starts, from the feet, and the frame that shows at the time.
   Point muzzle = {};
   size_t frame = 0;
+  /// The key that writes it, where a rule names it; empty for what the animation itself makes.
+  Place place = {};
 };
 
 struct Clip {

@@ -317,7 +317,12 @@ class TuneReader {
       }
       m_fieldLines[letter] = line;
     }
-    if (!Holds(*field->second, value, written, line)) return;
+    if (!Holds(*field->second, value, written, line)) {
+      // The header still begins at X: and ends at K:, so that the lines after a wrong value are read as they stand.
+      if (letter == 'X') m_state = State::Header;
+      if (letter == 'K') StartMusic(line);
+      return;
+    }
     switch (letter) {
       case 'X': m_state = State::Header; break;
       case 'N':
