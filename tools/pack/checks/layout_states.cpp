@@ -63,7 +63,7 @@ Value ValueOf(const Node& node, Aspect aspect) {
     case Aspect::X: return {{node.getPositionX()}};
     case Aspect::Y: return {{node.getPositionY()}};
     case Aspect::Scale: return {{node.getScaleX(), node.getScaleY()}};
-    case Aspect::Rotation: return {{node.getRotation()}};
+    case Aspect::Rotation: return {{std::remainder(node.getRotation(), 360.0f)}};
     case Aspect::Opacity: return {{float(node.getOpacity())}};
     case Aspect::Color: {
       const Engine::Color3 color = node.getColor();
@@ -81,7 +81,7 @@ Value ValueOf(const Node& node, Aspect aspect) {
     }
     case Aspect::Emit: {
       // A burst, or a spray of a set duration, ends by itself; only one that sprays on lasts into another state.
-      auto* particles = dynamic_cast<Engine::ParticleSystem*>(const_cast<Node*>(&node));
+      const auto* particles = dynamic_cast<const Engine::ParticleSystem*>(&node);
       const bool spraysOn =
           particles && particles->isActive() && particles->settings().rate > 0 && particles->settings().duration == 0;
       return {{float(spraysOn)}};
@@ -142,11 +142,15 @@ std::vector<std::vector<std::string_view>> StateGroups(const InspectedLayout& la
   return found;
 }
 
+/// Whether the state leaves the aspect of the node otherwise than the file has it.
+bool Changes(const State& state, const NodeIndex& rest, size_t node, Aspect aspect) {
+  return state.sets.contains({node, aspect}) &&
+         ValueOf(state.nodes->At(node), aspect) != ValueOf(rest.At(node), aspect);
+}
+
 bool ChangesInGroup(const std::vector<State>& states, const NodeIndex& rest, size_t node, Aspect aspect) {
-  return std::any_of(states.begin(), states.end(), [&](const State& state) {
-    return state.sets.contains({node, aspect}) &&
-           !(ValueOf(state.nodes->At(node), aspect) == ValueOf(rest.At(node), aspect));
-  });
+  return std::any_of(states.begin(), states.end(),
+                     [&](const State& state) { return Changes(state, rest, node, aspect); });
 }
 
 /// Whether the state hides the node, or makes it wholly transparent, whichever state came before. A look that the
@@ -177,6 +181,7 @@ void States(const InspectedLayout& layout) {
   const NodeIndex rest(layout);
   for (const std::vector<std::string_view>& group : StateGroups(layout)) {
     std::vector<State> states;
+    states.reserve(group.size());
     for (const std::string_view name : group) {
       State& state = states.emplace_back(State{name, layout.After(name), std::nullopt, {}});
       if (!state.end) return;
@@ -192,7 +197,7 @@ void States(const InspectedLayout& layout) {
         if (track.timeline != changing.name) continue;
         const size_t node = rest.Of(*track.node);
         for (const Aspect aspect : AspectsOf(track.property)) {
-          if (ValueOf(changing.nodes->At(node), aspect) == ValueOf(rest.At(node), aspect)) continue;
+          if (!Changes(changing, rest, node, aspect)) continue;
           for (const State& other : states) {
             if (&other == &changing || other.sets.contains({node, aspect}) || Unseen(other, states, rest, node))
               continue;
