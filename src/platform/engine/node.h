@@ -80,6 +80,7 @@ class Node : public Ref {
   Color3 getColor() const { return m_color.rgb(); }
   /// Opacity and colour are the node's own unless these make them reach all that is below it.
   void setCascadeOpacityEnabled(bool enabled) { m_cascadesOpacity = enabled; }
+  bool cascadesOpacity() const { return m_cascadesOpacity; }
   void setCascadeColorEnabled(bool enabled) { m_cascadesColor = enabled; }
   /// Cuts the node and its children off at its content rectangle.
   void setClipsToBounds(bool clips) { m_clipsToBounds = clips; }

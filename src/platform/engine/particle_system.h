@@ -49,6 +49,7 @@ class ParticleSystem : public Node {
 
   void setTexture(Texture* texture) { m_texture = texture; }
   ParticleSettings& settings() { return m_settings; }
+  const ParticleSettings& settings() const { return m_settings; }
 
   /// Emits no more; the particles in the air live out their lives.
   void stopSystem() { m_active = false; }

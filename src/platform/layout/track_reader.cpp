@@ -115,7 +115,7 @@ std::optional<Track> parseTrack(std::string_view text, const Scope& scope, const
 
 }  // namespace
 
-std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target) {
+std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target, std::vector<Place>* places) {
   const float delay = attributes.number(kDelay).value_or(0);
   std::vector<Track> tracks;
   for (const Animated& animated : kProperties) {
@@ -147,6 +147,7 @@ std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target) 
       key.numbers[1] += base.y;
     }
     tracks.push_back(std::move(*track));
+    if (places) places->push_back(written.writtenAt());
   }
   return tracks;
 }

@@ -13,7 +13,8 @@ struct PlacedNode {
   Size parentSize;
 };
 
-/// One track for each property that a <track> or <loop> names.
-std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target);
+/// One track for each property that a <track> or <loop> names. `places`, if given, takes where each track's value is
+/// written, in the same order.
+std::vector<Track> readTracks(Attributes& attributes, const PlacedNode& target, std::vector<Place>* places = nullptr);
 
 }  // namespace Engine::Markup

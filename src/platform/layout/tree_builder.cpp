@@ -275,11 +275,15 @@ void TreeBuilder::noteWordLabel(const Element& element, Node& node) {
 }
 
 void TreeBuilder::addTracks(std::string_view timelines, Attributes& attributes, const PlacedNode& target) {
-  for (const Track& track : readTracks(attributes, target)) {
+  std::vector<Place> places;
+  const std::vector<Track> tracks = readTracks(attributes, target, &places);
+  for (size_t index = 0; index < tracks.size(); ++index) {
+    const Track& track = tracks[index];
     for (std::string_view name : split(timelines, ' ')) {
       Timeline& timeline = timelineNamed(name);
       timeline.tracks.push_back({target.node == m_root ? nullptr : target.node, track});
       timeline.length = std::max(timeline.length, track.length());
+      if (m_inspectsOnly) m_placedTracks.push_back({std::string(name), target.node, track.property, places[index]});
     }
   }
 }

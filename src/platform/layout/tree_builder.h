@@ -39,6 +39,14 @@ struct MadeNode {
   Place place;          ///< Where the file writes it, or uses the template that makes it.
 };
 
+/// For tools: a property that a track of a timeline sets on a node, and where the track writes it.
+struct PlacedTrack {
+  std::string timeline;
+  RefPtr<Node> node;  ///< The layout's root too.
+  Track::Property property;
+  Place place;
+};
+
 /// Builds the nodes, timelines and bindings of one layout file or one effect.
 /// Both give an autoreleased root, or null when there were mistakes; nothing is bound then.
 class TreeBuilder {
@@ -56,6 +64,8 @@ class TreeBuilder {
   const std::vector<Placement>& placements() const { return m_placements; }
   /// Gathered only while inspecting, parents before their children; those of an included file come before the include.
   const std::vector<MadeNode>& madeNodes() const { return m_madeNodes; }
+  /// Gathered only while inspecting, for the timelines of this very file.
+  const std::vector<PlacedTrack>& placedTracks() const { return m_placedTracks; }
 
  private:
   /// The object and the name that a `member` or `on` stands for.
@@ -114,6 +124,7 @@ class TreeBuilder {
   std::vector<WordLabel> m_wordLabels;
   std::vector<Placement> m_placements;
   std::vector<MadeNode> m_madeNodes;
+  std::vector<PlacedTrack> m_placedTracks;
   /// Where each member is first written.
   std::map<std::string, Place, std::less<>> m_members;
   struct LoadedNode {

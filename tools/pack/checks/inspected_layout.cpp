@@ -2,6 +2,7 @@
 
 #include "platform/host/files.h"
 #include "platform/host/log.h"
+#include "platform/layout/expression.h"
 #include "platform/layout/tree_builder.h"
 
 namespace Pack {
@@ -89,6 +90,7 @@ std::optional<InspectedLayout> InspectedLayout::Load(const ContentView& content,
     layout.m_wordLabels = builder.wordLabels();
     layout.m_placements = builder.placements();
     layout.m_madeNodes = builder.madeNodes();
+    layout.m_placedTracks = builder.placedTracks();
   });
 
   if (!layout.m_root) return std::nullopt;
@@ -131,6 +133,19 @@ std::vector<std::string_view> InspectedLayout::ValuesOf(std::string_view attribu
     return false;
   });
   return values;
+}
+
+std::vector<std::vector<std::string_view>> InspectedLayout::TimelinesWrittenTogether() const {
+  std::vector<std::vector<std::string_view>> lists;
+  FindElement(m_markup, [&](const Element& element) {
+    const std::string_view names = element.name == "timeline" ? element.text("name")
+                                   : element.name == "track"  ? element.text("in")
+                                                              : "";
+    std::vector<std::string_view> list = Engine::Markup::split(names, ' ');
+    if (list.size() > 1) lists.push_back(std::move(list));
+    return false;
+  });
+  return lists;
 }
 
 void InspectedLayout::ShowAsRead() {

@@ -53,6 +53,10 @@ class InspectedLayout {
   const std::vector<Engine::Markup::WordLabel>& WordLabels() const { return m_wordLabels; }
   /// The nodes that this very file places with `at`, in the file's order.
   const std::vector<Engine::Markup::Placement>& Placements() const { return m_placements; }
+  /// What the timelines of this very file set, a property of a node at a time, in the file's order.
+  const std::vector<Engine::Markup::PlacedTrack>& PlacedTracks() const { return m_placedTracks; }
+  /// The names of timelines that one <timeline> or one track's `in` of this very file lists together.
+  std::vector<std::vector<std::string_view>> TimelinesWrittenTogether() const;
   /// What this file, or one that it includes, writes to make the node; null for a node that code makes.
   const Engine::Markup::MadeNode* MadeOf(const Engine::Node& node) const;
   /// Whether this very file writes it, or uses the template that makes it.
@@ -98,6 +102,7 @@ class InspectedLayout {
   std::vector<Engine::Markup::WordLabel> m_wordLabels;
   std::vector<Engine::Markup::Placement> m_placements;
   std::vector<Engine::Markup::MadeNode> m_madeNodes;
+  std::vector<Engine::Markup::PlacedTrack> m_placedTracks;
 };
 
 }  // namespace Pack

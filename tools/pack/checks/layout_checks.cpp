@@ -338,6 +338,74 @@ void CheckButtonsInReach(const ContentView& content, const std::string& name) {
   }
 }
 
+/// What a player can see of the node, from 0 to 1: its own opacity and that of each parent that fades its children.
+float OpacityWithParents(const Engine::Node& node) {
+  float opacity = node.getOpacity() / float(Engine::kOpaque);
+  for (const Engine::Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+    if (parent->cascadesOpacity()) opacity *= parent->getOpacity() / float(Engine::kOpaque);
+  }
+  return opacity;
+}
+
+/// After each timeline of a file, as its end leaves the file at rest, every button of the file that takes a touch
+/// (shown, enabled, with a handler) can be seen and tapped: it is not wholly transparent with its parents, it has a
+/// size on the screen, and in a file that covers the screen it lies at least partly on it. A file without timelines is
+/// judged as it is read. The faults of a button are reported at its line, each once, naming the timelines after which
+/// it has them.
+const DeclaredCheck kButtonsInSight{
+    "buttons in sight",
+    "after each timeline of a layout, each button that takes a touch is neither wholly transparent, nor of no size, "
+    "nor wholly off the screen; else it is reported at its line, naming the timelines"};
+
+void CheckButtonsInSight(const InspectedLayout& layout) {
+  const bool coversScreen = layout.Root().getContentSize() == Engine::kDesignSize;
+  const std::vector<std::string_view> timelines = layout.Timelines().names();
+  std::vector<std::optional<InspectedLayout>> ends;
+  for (const std::string_view timeline : timelines) ends.push_back(layout.After(timeline));
+  std::vector<const InspectedLayout*> views;
+  for (const std::optional<InspectedLayout>& end : ends) views.push_back(end ? &*end : nullptr);
+  if (timelines.empty()) views.push_back(&layout);
+
+  // By the button's place in the tree, which is the same in every load of the file: its faults, and after what.
+  struct Seen {
+    const InspectedLayout* view;
+    const Engine::Button* button;
+  };
+  std::map<std::pair<size_t, std::string>, std::vector<std::string>> faults;
+  std::map<size_t, Seen> buttons;
+  for (size_t end = 0; end < views.size(); ++end) {
+    if (!views[end]) continue;
+    const InspectedLayout& view = *views[end];
+    const std::vector<Engine::Node*> nodes = view.AllNodes();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+      const auto* button = dynamic_cast<const Engine::Button*>(nodes[index]);
+      const Engine::Markup::MadeNode* made = button ? view.MadeOf(*button) : nullptr;
+      if (!made || !view.Writes(*made) || button->getSelectorName().empty() || !button->isVisibleWithAncestors() ||
+          !button->isEnabled())
+        continue;
+      buttons.try_emplace(index, Seen{&view, button});
+      const Engine::Rect box = button->getWorldBoundingBox();
+      std::vector<std::string> found;
+      if (OpacityWithParents(*button) == 0) found.push_back("is wholly transparent, with its parents,");
+      if (box.width < 1 || box.height < 1) {
+        found.push_back("is of no size on the screen (" + Point({box.width, box.height}) + ")");
+      } else if (coversScreen && !IsPlacedElsewhere(*button) &&
+                 box.intersection(Engine::Rect(Engine::kDesignSize)).isEmpty()) {
+        found.push_back("lies wholly off the screen of 1136 x 640, at " + Point(box.center()) + ",");
+      }
+      for (std::string& fault : found)
+        faults[{index, std::move(fault)}].emplace_back(timelines.empty() ? "" : timelines[end]);
+    }
+  }
+  for (const auto& [fault, after] : faults) {
+    std::string list = after.front().empty() ? "as the file is read" : "after " + after.front();
+    for (size_t each = 1; each < after.size(); ++each) list += ", " + after[each];
+    const auto& [view, button] = buttons.at(fault.first);
+    view->AtNode(*button).Require(false, "the button " + button->getSelectorName() + " " + fault.second + " " + list +
+                                             ", though it takes a touch");
+  }
+}
+
 /// A cut scene's rows must name story pages.
 void CheckUseAsStoryPage(const ContentView& content, const std::string& name, const InspectedLayout& layout) {
   for (const auto& [key, page] : content.Table<qvDataCutSceneList>().Rows) {
@@ -355,6 +423,7 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   CheckPlacements(*layout);
   CheckUseAsStoryPage(content, name, *layout);
   Bars(*layout);
+  States(*layout);
 
   // The game opens each file that it names as one of its layers, and gives up on a root of another class.
   for (const LayoutFile* file : LayoutFile::All()) {
@@ -384,6 +453,7 @@ void CheckLayout(const ContentView& content, const std::string& name) {
   CheckEveryTimelineIsPlayed(*layout, PlayedTimelines(*layout, expectations));
   CheckWordsFitInEveryLanguage(content, name, *layout);
   CheckButtonsInReach(content, name);
+  CheckButtonsInSight(*layout);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ void Shielded(const ContentView& content, const InspectedLayout& layout);
 
 // Every layout.
 void Bars(const InspectedLayout& layout);
+/// The timelines that stand for the states of one thing set alike what any of them changes.
+void States(const InspectedLayout& layout);
 /// The HUD's pieces that follow the fighters, and that the code places in screen points wherever they stand.
 bool IsPlacedByCode(const Engine::Node& node);
 
