@@ -22,11 +22,13 @@ class RigRecipe : public Testing::PackFixture {
       <rect id="hat-tall" x="-5" y="-70" width="10" height="30" paint="fur"/>
       <g id="blob" cel="fur"><path d="M-30 -40h40v40h-40z"/><path d="M-10 -40v40h40v-40z"/></g></svg>)");
     Source("cast/doll.inc", R"(art doll.svg
+      without hat
       colours fur=red
       bone body solid=10,0,-20
       bone fist parent=body at=0,-20
       bone hat
       pose stand rest
+      pose dressed body:blob hat:tall
       anim idle loop
         key 5 stand
       anim walk loop
@@ -193,6 +195,29 @@ TEST_F(RigRecipe, MistakesAreReportedWithTheirPlace) {
     BuildDoll(lines);
     EXPECT_NE(Errors().find(complaint), std::string::npos) << lines << "\n" << Errors();
   }
+}
+
+TEST_F(RigRecipe, APartOfSharedArtIsDrawnWhenAnyRigThatReadsItOrAPictureOfOneDrawsIt) {
+  Source("cast/shared.svg", R"svg(<svg>
+    <linearGradient id="shine"/>
+    <rect id="cap" width="4" height="4" fill="url(#shine)"/>
+    <g id="bow"><use href="#knot"/></g>
+    <path id="knot" d="M0 0h4v4z" paint="fur"/>
+    <rect id="sash" width="9" height="2" paint="fur"/>
+    <rect id="tassel" width="2" height="9" paint="fur"/></svg>)svg");
+  Source("cast/kite.rig",
+         "object\nart shared.svg\nwithout main\ncolours fur=red\nbone main\nanim fly loop\n key 2 main:sash");
+  Source("pictures/poster.svg",
+         R"(<svg width="50" height="50"><image width="50" height="50" href="cast:kite main:bow"/></svg>)");
+  BuildDoll("art shared.svg\nanim wave\n key 2 hat:cap");
+  EXPECT_EQ(Errors(),
+            "cast/shared.svg:7: error: \"tassel\" is a part that nothing draws: no bone, key, look, pose or still "
+            "of a rig that reads this file asks for it\n");
+
+  RemoveSource("pictures/poster.svg");
+  Build();
+  EXPECT_NE(Errors().find("cast/shared.svg:4: error: \"bow\" is a part that nothing draws"), std::string::npos)
+      << Errors();
 }
 
 TEST_F(RigRecipe, TheShorthandOfTheArtIsHeldToItsRulesAtItsLine) {

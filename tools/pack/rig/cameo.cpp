@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -31,13 +32,26 @@ std::string DataUrl(const std::string& png) {
 
 }  // namespace
 
-void AddCameoInputs(const fs::path& content, const fs::path& picture, Fingerprint& inputs) {
+std::vector<CameoReference> CameosIn(const fs::path& picture) {
   const std::string text = ReadFile(picture).value_or("");
-  std::set<std::string_view> names;
+  std::vector<CameoReference> cameos;
   for (size_t at = text.find(kScheme); at != text.npos; at = text.find(kScheme, at + 1)) {
-    names.insert(RigName(std::string_view(text).substr(at + kScheme.size())));
+    // The reference ends with the quote that opens it.
+    const char quote = at > 0 && text[at - 1] == '\'' ? '\'' : '"';
+    const size_t start = at + kScheme.size();
+    const std::string_view reference = std::string_view(text).substr(start, text.find(quote, start) - start);
+    const std::string_view name = RigName(reference);
+    const int line =
+        1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    cameos.push_back({std::string(name), std::string(reference.substr(name.size())), {picture, line}});
   }
-  for (const std::string_view name : names) {
+  return cameos;
+}
+
+void AddCameoInputs(const fs::path& content, const fs::path& picture, Fingerprint& inputs) {
+  std::set<std::string> names;
+  for (const CameoReference& cameo : CameosIn(picture)) names.insert(cameo.rig);
+  for (const std::string& name : names) {
     Diagnostics reportedWhenPainted;
     if (const std::optional<Rig> rig = ReadRig(RigFile(content, name), reportedWhenPainted)) inputs.Add(InputsOf(*rig));
   }

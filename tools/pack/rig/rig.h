@@ -35,6 +35,8 @@ struct Limb {
 
 struct Bone {
   std::string name;
+  /// The last `bone` line of it, which is the rig's own when the rig amends a bone of a file that it includes.
+  Place place;
   int parent = kRootBone;
   Point at;
   double z = 0;
@@ -196,6 +198,11 @@ struct Rig {
   std::vector<std::filesystem::path> art;
   /// Every file that went into it, art included.
   std::vector<std::filesystem::path> sources;
+  /// The `include` line that reads each file of shared lines.
+  std::map<std::filesystem::path, Place> includedAt;
+  /// The parts that the art lacks on purpose, each with its `without` line: the bones that would draw them at rest
+  /// show nothing but what a key, look or still swaps in.
+  std::map<std::string, Place> without;
   /// The root comes first, and a parent before its children.
   std::vector<Bone> bones;
   /// The plain look comes first.

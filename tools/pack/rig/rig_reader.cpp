@@ -19,6 +19,8 @@ constexpr double kFar = 4096;
 const Declared kObject{kRigFile, "object", "", Engine::Flag()};
 const Declared kInclude{kRigFile, "include", "FILE", Engine::Name("a file of shared lines, beside the rig")};
 const Declared kArt{kRigFile, "art", "FILE", Engine::Name("an SVG file of parts, beside the rig")};
+const Declared kWithout{kRigFile, "without", "PART",
+                        Engine::Name("a part that a bone draws at rest and that the rig's art lacks on purpose")};
 const Declared kScale{kRigFile, "scale", "FACTOR", Engine::Number(0.01, 16, "of the whole figure")};
 const Declared kColours{kRigFile, "colours", "NAME=COLOUR", Engine::Name("a colour of the palette")};
 const Declared kLook{kRigFile, "look", "NAME", Engine::Name("a CharType of char.xml")};
@@ -94,6 +96,7 @@ class RigReader {
     std::ifstream stream(file);
     if (!stream) return m_diagnostics.Error(wantedAt, "cannot read " + file.string());
     m_rig.sources.push_back(file);
+    if (m_rig.sources.size() > 1) m_rig.includedAt.emplace(file, wantedAt);
 
     std::vector<Line> lines;
     int number = 0;
@@ -159,6 +162,8 @@ class RigReader {
     }
     if (Starts(keyword, kColours)) {
       ReadEach(line, 1, [&](const Word& word) { m_colours[word.Name()] = UseColour(word, kColours); });
+    } else if (Starts(keyword, kWithout)) {
+      ReadEach(line, 1, [&](const Word& word) { m_rig.without.insert_or_assign(word.Name(), word.Where()); });
     } else if (Starts(keyword, kLook)) {
       ReadLook(line);
     } else if (Starts(keyword, kBone)) {
@@ -200,6 +205,7 @@ class RigReader {
       bone = m_rig.bones.emplace(bone);
       bone->name = bone->part = name;
     }
+    bone->place = line.place;
     ReadEach(line, 2, [&](const Word& word) {
       if (word.Is(kParent)) {
         bone->parent = word.BoneAt(kParent, m_rig);

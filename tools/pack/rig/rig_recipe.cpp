@@ -1,10 +1,12 @@
 #include "pack/rig/rig_recipe.h"
 
+#include <set>
 #include <sstream>
 
 #include "pack/files.h"
 #include "pack/property_xml.h"
 #include "pack/recipe.h"
+#include "pack/rig/art_parts.h"
 #include "pack/rig/painter.h"
 #include "pack/rig/sprite_definition.h"
 #include "pack/rig/sprite_rules.h"
@@ -115,20 +117,44 @@ void PlanList(Plan& plan, const std::string& list, const std::vector<std::string
                        }});
 }
 
-/// Two rigs that make the same picture would each overwrite the other's, so both lines are reported.
+/// The line of the rig's own file that brings in what is written at `place`: that line, or the `include` that reads
+/// the file that holds it.
+Place BroughtAt(const Rig& rig, Place place) {
+  for (auto include = rig.includedAt.find(place.file); include != rig.includedAt.end();
+       include = rig.includedAt.find(place.file)) {
+    place = include->second;
+  }
+  return place;
+}
+
+/// Two rigs that make the same picture would each overwrite the other's, so both lines are reported; but where one
+/// rig includes the other, only the `include`, once.
 void RequireOwnStills(const std::vector<std::shared_ptr<const Rig>>& rigs, Diagnostics& diagnostics) {
   std::map<std::string, const Rig*> makers;
   std::map<std::string, const Still*> firsts;
+  std::set<std::string> reportedIncludes;
   for (const std::shared_ptr<const Rig>& rig : rigs) {
     for (const Still& still : rig->stills) {
       const auto [maker, isFirst] = makers.emplace(still.path, rig.get());
       if (isFirst) {
         firsts.emplace(still.path, &still);
-      } else if (maker->second != rig.get()) {
-        const std::string both = " is made by both " + maker->second->name + " and " + rig->name;
-        diagnostics.Error(firsts.at(still.path)->place, Quoted(still.path) + both);
-        diagnostics.Error(still.place, Quoted(still.path) + both);
+        continue;
       }
+      const Rig& other = *maker->second;
+      if (&other == rig.get()) continue;
+      const std::string both = Quoted(still.path) + " is made by both " + other.name + " and " + rig->name;
+      const Still& first = *firsts.at(still.path);
+      const Place firstAt = BroughtAt(other, first.place);
+      const Place secondAt = BroughtAt(*rig, still.place);
+      const bool includesOther = still.place.file == other.sources.front();
+      if (includesOther || first.place.file == rig->sources.front()) {
+        const Place& include = includesOther ? secondAt : firstAt;
+        if (reportedIncludes.insert(include.ToString()).second)
+          diagnostics.Error(include, both + ": this include of another rig makes its stills a second time");
+        continue;
+      }
+      diagnostics.Error(firstAt, both);
+      diagnostics.Error(secondAt, both);
     }
   }
 }
@@ -149,6 +175,10 @@ void PlanRigs(Plan& plan) {
   }
   for (const auto& [list, names] : lists) PlanList(plan, list, names);
   RequireOwnStills(rigs, plan.diagnostics);
+  std::vector<CameoReference> cameos;
+  for (const fs::path& picture : ListFiles(plan.content / "pictures", ".svg"))
+    std::ranges::move(CameosIn(picture), std::back_inserter(cameos));
+  RequireArtParts(rigs, cameos, plan.diagnostics);
 }
 
 Fingerprint InputsOf(const Rig& rig) {

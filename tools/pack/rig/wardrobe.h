@@ -23,9 +23,10 @@ class Wardrobe {
  public:
   Wardrobe(const Rig& rig, const SvgLibrary& library, Diagnostics& diagnostics);
 
-  /// The id of what a bone shows: for a swap, PART-SWAP or else SWAP. Empty when it shows nothing, which is no mistake
-  /// for a bone without a drawing of its own, since not every animal has ears or a tail. A swap that the art lacks is
-  /// reported at `swapPlace`, and one that the look wears at the look's line.
+  /// The id of what a bone shows: for a swap, PART-SWAP or else SWAP. Empty when it shows nothing, as a bone does at
+  /// rest whose part the rig goes without, since not every animal has ears or a tail: the rig's `without` line says
+  /// so, which the build holds to the art before drawing. A swap that the art lacks is reported at `swapPlace`, and one
+  /// that the look wears at the look's line.
   std::string Choose(const Look& look, const std::string& part, const std::string& swap, const Place& swapPlace);
 
   /// Null when the part cannot be drawn or is blank. `density` is in pixels per unit.
