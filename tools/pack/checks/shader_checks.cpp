@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <span>
 #include <sstream>
@@ -39,17 +40,19 @@ Complaint Read(const std::string& text) {
   return complaint;
 }
 
-/// The compiler's complaints at the lines of the shader that they name. Its warnings only add to its errors.
-void Report(const ContentView& content, const fs::path& file, const std::string& words, const std::string& prefix) {
+/// The compiler's complaints at the lines of the shader that they name, or else at `lineOfNone`. Its warnings only add
+/// to its errors.
+void Report(const ContentView& content, const fs::path& file, const std::string& words, const std::string& prefix,
+            int lineOfNone = 0) {
   std::istringstream lines(words);
   bool reported = false;
   for (std::string line; std::getline(lines, line);) {
     const Complaint complaint = Read(line);
     if (complaint.isWarning || complaint.words.find_first_not_of(" \t\r") == std::string::npos) continue;
-    content.Mistakes().Error({file, complaint.line}, prefix + complaint.words);
+    content.Mistakes().Error({file, complaint.line ? complaint.line : lineOfNone}, prefix + complaint.words);
     reported = true;
   }
-  if (!reported) content.Mistakes().Error({file}, prefix + "does not compile: " + words);
+  if (!reported) content.Mistakes().Error({file, lineOfNone}, prefix + "does not compile: " + words);
 }
 
 /// The attributes or the uniforms that a shader declares, each with its line.
@@ -66,6 +69,31 @@ std::vector<std::pair<std::string, int>> Declarations(const std::string& shader,
     declared.emplace_back(name, number);
   }
   return declared;
+}
+
+/// Whether the words name `name` as a whole, not as a piece of a longer name.
+bool Names(std::string_view words, std::string_view name) {
+  const auto isOfAName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = words.find(name); at != std::string_view::npos; at = words.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || !isOfAName(words[at - 1])) && (end == words.size() || !isOfAName(words[end]))) return true;
+  }
+  return false;
+}
+
+/// The linker names no line, but the varying that the two shaders disagree on: the fragment shader's declaration of
+/// it, or else the vertex shader's, is the place. Without one, the fragment shader stands for the program.
+void ReportLink(const ContentView& content, const std::string& words, const fs::path& vertexFile,
+                const std::string& vertex, const fs::path& fragmentFile, const std::string& fragment) {
+  const std::pair<const fs::path*, const std::string*> shaders[] = {{&fragmentFile, &fragment}, {&vertexFile, &vertex}};
+  for (const auto& [file, text] : shaders) {
+    for (const auto& [name, line] : Declarations(*text, "varying")) {
+      if (!Names(words, name)) continue;
+      const fs::path& other = file == &fragmentFile ? vertexFile : fragmentFile;
+      return Report(content, *file, words, "does not link with " + other.filename().string() + ": ", line);
+    }
+  }
+  Report(content, fragmentFile, words, "does not link with " + vertexFile.filename().string() + ": ");
 }
 
 /// The names that the game gives every program of one kind of input: the vertex attributes that it binds, or the
@@ -144,9 +172,8 @@ void CheckProgram(const ContentView& content, Engine::Renderer& renderer, const 
                 {"uniform", "uniform", "looks up", Engine::kUniforms, &Engine::Renderer::findUniform, false}, shaders);
     return renderer.destroyProgram(program);
   }
-  if (problem.stage == Stage::Link) {
-    return Report(content, fragmentFile, problem.words, "does not link with " + vertexFile.filename().string() + ": ");
-  }
+  if (problem.stage == Stage::Link)
+    return ReportLink(content, problem.words, vertexFile, *vertex, fragmentFile, *fragment);
   Report(content, problem.stage == Stage::Vertex ? vertexFile : fragmentFile, problem.words, "");
 }
 
