@@ -96,6 +96,7 @@ std::string FamilyHint(std::string_view picture) {
     for (size_t at = 0; at < pattern.size(); ++at) {
       if (pattern[at] == '%') {
         at = pattern.find_first_of("sd", at);
+        if (at == pattern.npos) break;
         expression += pattern[at] == 's' ? "[^/]*" : "[0-9]+";
       } else {
         expression += std::isalnum(static_cast<unsigned char>(pattern[at])) ? "" : "\\";
