@@ -44,7 +44,24 @@ struct Mistake {
   bool atFile = false;      ///< The report names the file alone, for something that it lacks.
   /// When given, what `find` or `match` finds is cut, and `replace` put before the first occurrence of this text.
   const char* before = "";
+  const char* copyTo = "";  ///< The changed file is written by this name, beside the file as it was.
+  /// A change that comes with the mistake and is made first, such as the row of a monster whose rig is copied.
+  const Mistake* with = nullptr;
 };
+
+/// A monster of the rig "mule", in its plain look.
+const Mistake kMuleRow{
+    .name = "AMuleRow",
+    .file = "tables/char.xml",
+    .find = "</qvDataCharacterList>",
+    .replace =
+        "  <CharList key=\"1071\"><qvDataCharacter>\n"
+        "    <CharName value=\"Mule\"/> <SpriteName value=\"mule\"/>\n"
+        "    <CtrlClass value=\"qvCmpAIController\"/>\n"
+        "    <IconName value=\"icon_monster/icon_mule.png\"/> <SkillIndexList value_0=\"100\"/>\n"
+        "    <Status><DataStatus><MaxHealth value=\"100\"/> <Weight value=\"70\"/></DataStatus></Status>\n"
+        "  </qvDataCharacter></CharList>\n"
+        "</qvDataCharacterList>"};
 
 const Mistake kMistakes[] = {
     {.name = "ASceneClassThatSceneListLacks",
@@ -1659,6 +1676,36 @@ const Mistake kMistakes[] = {
      .replace = "<style>\n      :root { --meat: red }\n    </style><use href=\"#icon-meat\"$1/>",
      .placeText = ":root",
      .words = {"the selector \":root\" sets variables only in art/palette.css"}},
+    // Pictures that something asks for.
+    {.name = "ASlotPictureThatACopiedMonsterRigBringsAlong",
+     .file = "cast/monsters/mole.rig",
+     .match = R"re(icon_mole(\*\.png[\s\S]*?still sprite_opt/slot/slot_)mole)re",
+     .replace = "icon_mule$1mule",
+     .placeFile = "cast/monsters/mule.rig",
+     .placeText = "still sprite_opt/slot/slot_mule.png",
+     .words = {"nothing shows \"sprite_opt/slot/slot_mule.png\": no field of a table",
+               "the code asks for \"sprite_opt/slot/slot_%s.png\" only with the names that it lists, at "
+               "src/qv_code/qv_layer/slot/slot_reel.cpp:"},
+     .copyTo = "cast/monsters/mule.rig",
+     .with = &kMuleRow},
+    {.name = "ALookThatNoCharacterWears",
+     .file = "cast/monsters/mole.rig",
+     .match = R"re(look captain [^\n]*\n)re",
+     .replace = "$&look desert fur=brown cloth=red\n",
+     .words = {"no character wears the look \"desert\", so nothing shows its ",
+               "a row of tables/char.xml with the SpriteName \"mole\" and the CharType \"desert\" would ask for them"}},
+    {.name = "AVariantOnASheetThatNothingShows",
+     .file = "pictures/ui_lobby/lobby.sheet.svg",
+     .match = R"re(<variant id="medal_bronze"[^>]*/>)re",
+     .replace = "$&\n  <variant id=\"medal_wood\" of=\"medal_gold\" style=\"--metal: var(--orange-shade)\"/>",
+     .placeText = "<variant id=\"medal_wood\"",
+     .words = {"nothing shows \"ui_lobby/medal_wood.png\""}},
+    {.name = "ACopyOfAPictureFileThatNothingShows",
+     .file = "pictures/base/intro_pumo.svg",
+     .placeFile = "pictures/base/intro.svg",
+     .placeText = "<svg",
+     .words = {"nothing shows \"base/intro.png\""},
+     .copyTo = "pictures/base/intro.svg"},
     // Layouts, word catalogues and effects: what their readers spell out, and the forms of a colour.
     {.name = "ALayoutConditionThatIsNoExpression",
      .file = "layouts/select.xml",
@@ -2064,11 +2111,20 @@ TEST_F(ContentMistakes, WhatTheRigCompilerWritesIsHeldToTheGamesRulesAtTheRigsLi
 
 TEST_P(ContentMistakes, AreNamedWhereTheyWereMade) {
   const Mistake& mistake = GetParam();
-  const std::string file = m_dir.path("content/") + mistake.file;
-  const std::optional<Change> change = Make(mistake, Pack::ReadFile(file).value_or(""));
+  const auto make = [this](const Mistake& made) {
+    const std::string file = m_dir.path("content/") + made.file;
+    std::optional<Change> change = Make(made, Pack::ReadFile(file).value_or(""));
+    if (!change) return change;
+    if (!*made.copyTo) fs::remove(file);
+    const char* to = *made.copyTo ? made.copyTo : *made.moveTo ? made.moveTo : made.file;
+    m_dir.write(std::string("content/") + to, change->text);
+    return change;
+  };
+  if (mistake.with) {
+    ASSERT_TRUE(make(*mistake.with)) << mistake.with->file << " has no " << mistake.with->find;
+  }
+  const std::optional<Change> change = make(mistake);
   ASSERT_TRUE(change) << mistake.file << " has no " << (*mistake.match ? mistake.match : mistake.find);
-  fs::remove(file);
-  m_dir.write(std::string("content/") + (*mistake.moveTo ? mistake.moveTo : mistake.file), change->text);
 
   const std::string placeFile = *mistake.placeFile ? mistake.placeFile : mistake.file;
   std::string place = placeFile;

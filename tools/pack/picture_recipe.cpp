@@ -117,25 +117,11 @@ struct Painter {
 /// Two sources that make one picture are reported at both, since either may be the mistake.
 void RequireOneSourceEach(const fs::path& folder, const std::vector<fs::path>& sources, Diagnostics& diagnostics) {
   std::map<std::string, Place> made;
-  const auto note = [&](const fs::path& picture, const Place& place) {
-    const std::string name = picture.lexically_normal().generic_string();
+  for (const auto& [name, place] : PicturesOfSources(folder, sources)) {
     const auto [first, isNew] = made.emplace(name, place);
-    if (isNew) return;
+    if (isNew) continue;
     diagnostics.Error(place, Quoted(name) + " is made at " + first->second.ToString() + " too");
     diagnostics.Error(first->second, Quoted(name) + " is made at " + place.ToString() + " too");
-  };
-  for (const fs::path& source : sources) {
-    const fs::path relative = source.lexically_relative(folder);
-    if (!source.native().ends_with(kSheetExtension)) {
-      note(fs::path(relative).replace_extension(".png"), {source});
-      continue;
-    }
-    Diagnostics ignored;  // The file's own job reports what is wrong with it.
-    const std::optional<XmlNode> root = XmlNode::Load(source, ignored);
-    for (const XmlNode& entry : root ? root->children : std::vector<XmlNode>()) {
-      const std::string name = SheetEntryName(entry);
-      if (!name.empty()) note(relative.parent_path() / (name + ".png"), {source, entry.line});
-    }
   }
 }
 
@@ -154,6 +140,33 @@ void PaintFile(const fs::path& content, const SvgLibrary& library, const fs::pat
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, Place>> PicturesOfSources(const fs::path& folder,
+                                                             const std::vector<fs::path>& sources) {
+  std::vector<std::pair<std::string, Place>> pictures;
+  const auto note = [&](const fs::path& picture, const Place& place) {
+    pictures.emplace_back(picture.lexically_normal().generic_string(), place);
+  };
+  for (const fs::path& source : sources) {
+    const fs::path relative = source.lexically_relative(folder);
+    if (!source.native().ends_with(kSheetExtension)) {
+      note(fs::path(relative).replace_extension(".png"), {source});
+      continue;
+    }
+    Diagnostics ignored;  // The file's own job reports what is wrong with it.
+    const std::optional<XmlNode> root = XmlNode::Load(source, ignored);
+    for (const XmlNode& entry : root ? root->children : std::vector<XmlNode>()) {
+      const std::string name = SheetEntryName(entry);
+      if (!name.empty()) note(relative.parent_path() / (name + ".png"), {source, entry.line});
+    }
+  }
+  return pictures;
+}
+
+std::vector<std::pair<std::string, Place>> PicturesOfContent(const fs::path& content) {
+  const fs::path folder = content / "pictures";
+  return PicturesOfSources(folder, ListFiles(folder, ".svg"));
+}
 
 void PlanPictures(Plan& plan) {
   const fs::path folder = plan.content / "pictures";

@@ -93,6 +93,12 @@ void TextureCache::deliverFinishedLoads() {
   }
 }
 
+std::vector<std::string> TextureCache::files() const {
+  std::vector<std::string> files;
+  for (const auto& [file, texture] : m_byFile) files.push_back(file);
+  return files;
+}
+
 void TextureCache::removeUnusedTextures() {
   m_bySpelling.clear();
   std::erase_if(m_byFile, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/texture.h"
 
@@ -40,6 +41,8 @@ class TextureCache {
   /// Frees the textures that nothing else holds.
   void removeUnusedTextures();
   size_t size() const { return m_byFile.size(); }
+  /// The full path of each picture that it holds.
+  std::vector<std::string> files() const;
 
   // For the director and the host
   /// Whether loadAsync decodes, on another thread. Otherwise it does what load does, in the next run of the scheduler.

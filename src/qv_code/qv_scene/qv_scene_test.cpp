@@ -1,5 +1,6 @@
 #include "qv_code/qv_scene/qv_scene_test.h"
 
+#include "framework/io/fixed_file.h"
 #include "framework/io/log.h"
 #include "platform/effects/effect_library.h"
 #include "platform/effects/effect_player.h"
@@ -15,6 +16,8 @@
 #include "qv_code/qv_game/rules/wave_plan.h"
 
 namespace {
+
+const IO::FixedFile kClippedHero{IO::FixedFile::Picture, "sprite/character/pumo/pumo_attack01.png"};
 
 void PrintPlan(int defenceKey, const WavePlan& plan) {
   g_printf("========== state : %d ============\n", defenceKey);
@@ -126,7 +129,7 @@ void qvSceneTest::TestClippingNode() {
   clip->setPosition(Engine::kDesignSize.center() - kOffset);
   GetLayerBase()->addChild(clip);
 
-  if (Engine::Sprite* hero = Engine::Sprite::create("sprite/character/pumo/pumo_attack01.png")) {
+  if (Engine::Sprite* hero = Engine::Sprite::create(kClippedHero.Name())) {
     hero->setScale(1.5f);
     hero->setPosition(kOffset);
     clip->addChild(hero);

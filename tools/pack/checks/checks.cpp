@@ -18,6 +18,8 @@ void CheckContent(const std::filesystem::path& content, const std::filesystem::p
                   const std::filesystem::path& saves) {
   const ContentView view(content, out, diagnostics);
   for (const auto check : kChecks) check(view);
+  // It takes what the others have found asked for.
+  CheckAskedPictures(view);
   if (!saves.empty()) CheckSaves(view, saves);
 }
 

@@ -32,6 +32,8 @@ void CheckGameReaders(const ContentView& content);
 void CheckShaders(const ContentView& content);
 void CheckFields(const ContentView& content);
 void CheckFormats(const ContentView& content);
+/// After all the others, which note the files that they find asked for; only when they have found no mistake.
+void CheckAskedPictures(const ContentView& content);
 /// `saves` holds binary saves in save/ and cloud copies in cloud/.
 void CheckSaves(const ContentView& content, const std::filesystem::path& saves);
 

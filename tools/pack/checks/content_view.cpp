@@ -72,6 +72,11 @@ std::optional<bool> HasNumberKeysOf(const Core::Rtti& table) {
 
 }  // namespace
 
+std::string SpritePicturePath(std::string_view picture) {
+  constexpr std::string_view kScheme = "sprite:";
+  return "sprite_opt/" + std::string(picture.substr(picture.starts_with(kScheme) ? kScheme.size() : 0));
+}
+
 std::string PackagedLayoutPath(Util::String name) {
   name.SubstituteString("ccb_data", kPictureSearchPaths[0]);
   return Engine::Markup::withLayoutExtension(name);
@@ -281,12 +286,14 @@ Spot Spot::Element(int index) const {
 }
 
 void Spot::RequireFile(std::string_view path) const {
+  m_content.NoteAskedFor(path);
   Require(m_content.HasFile(path), "no source makes the file " + Quoted(path));
 }
 
 void Spot::RequirePicture(std::string_view path) const {
   for (const char* searchPath : kPictureSearchPaths) {
-    if (m_content.HasFile(searchPath + ("/" + std::string(path)))) return;
+    const std::string found = searchPath + ("/" + std::string(path));
+    if (m_content.HasFile(found)) return m_content.NoteAskedFor(found);
   }
   RequireFile(path);
 }

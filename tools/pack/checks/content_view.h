@@ -33,6 +33,9 @@ inline constexpr const char* kPictureSearchPaths[] = {"ccb_data_opt", "ccb_data_
 /// The source of the effect player's file that the game loads, below the content folder.
 std::string EffectsSource();
 
+/// The packaged file of a picture that a sprite definition names, "sprite:PATH".
+std::string SpritePicturePath(std::string_view picture);
+
 /// The file that the game reads for a layout that a table names.
 std::string PackagedLayoutPath(Util::String name);
 
@@ -64,6 +67,11 @@ class ContentView {
   /// The source in the content folder of a packaged copy, such as "ccb_data_opt/main.ccbi"; nothing for a packaged file
   /// that is no copy.
   std::optional<std::filesystem::path> SourceOfCopy(std::string_view packaged) const;
+  /// Notes that something that the game reads asks for the packaged file, as a check finds it: a field, a line of
+  /// code, a layout. Whatever a check requires is noted, found or not.
+  void NoteAskedFor(std::string_view path) const { m_askedFor.emplace(path); }
+  /// The packaged files that the checks have found asked for so far.
+  const std::set<std::string, std::less<>>& AskedFor() const { return m_askedFor; }
   /// The sprite definitions of one list, by name.
   const std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>& Sprites(SpriteDataType list) const;
   /// The effects that the game plays by name, as its effect reader makes them of their packaged file, templates and
@@ -133,6 +141,7 @@ class ContentView {
   std::set<std::string, std::less<>> m_files;
   std::map<SpriteDataType, std::map<std::string, SmartPtr<tObjectInfo>, std::less<>>> m_sprites;
   mutable std::optional<std::optional<std::set<std::string, std::less<>>>> m_effects;
+  mutable std::set<std::string, std::less<>> m_askedFor;
 };
 
 /// The container of any table.

@@ -58,9 +58,15 @@ void RequireLook(Lookup& lookup, const Spot& spot, const Core::RefCount& row, co
       sprite == sprites.end() ? nullptr : sprite->second->AnimInfo.Find(ActorAnim::kIdle.name);
   if (!idle || (*idle)->FrameInfo.IsEmpty()) return;
   // A look has all of a rig's pictures or none.
-  const Util::String picture = tObjectInfo::GetTypeImageName((*idle)->FrameInfo[0]->Frame, look);
-  const std::string path = "sprite_opt/" + picture.Str().substr(std::string_view("sprite:").size());
-  spot.Require(lookup.content.HasFile(path), "the rig has no such look");
+  const std::string path = SpritePicturePath(tObjectInfo::GetTypeImageName((*idle)->FrameInfo[0]->Frame, look).View());
+  if (!spot.Require(lookup.content.HasFile(path), "the rig has no such look")) return;
+  // A character in the look shows each of its pictures in that look.
+  for (const auto& [name, animation] : sprite->second->AnimInfo) {
+    for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
+      if (frame->Frame != tFrameInfo::kNoImage)
+        lookup.content.NoteAskedFor(SpritePicturePath(tObjectInfo::GetTypeImageName(frame->Frame, look).View()));
+    }
+  }
 }
 
 void RequireSkillProperty(Lookup& lookup, const Spot& spot, const Core::RefCount& row, const Util::String& name) {
@@ -124,7 +130,8 @@ void RequireSpritePicture(Lookup& lookup, const Spot& spot, const Core::RefCount
   constexpr std::string_view kScheme = "sprite:";
   if (picture == tFrameInfo::kNoImage) return;
   if (!spot.Require(picture.View().starts_with(kScheme), "must begin with " + Quoted(kScheme))) return;
-  const std::string path = "sprite_opt/" + std::string(picture.View().substr(kScheme.size()));
+  const std::string path = SpritePicturePath(picture.View());
+  lookup.content.NoteAskedFor(path);
   spot.Require(lookup.content.HasFile(path), "no rig makes the picture " + Quoted(path));
 }
 

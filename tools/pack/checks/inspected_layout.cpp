@@ -1,5 +1,6 @@
 #include "pack/checks/inspected_layout.h"
 
+#include "platform/engine/texture_cache.h"
 #include "platform/host/files.h"
 #include "platform/host/log.h"
 #include "platform/layout/expression.h"
@@ -61,13 +62,18 @@ const Element* FindElement(const Element& element, const Test& test) {
 
 }  // namespace
 
-LayoutStage::LayoutStage(const ContentView& content) {
+LayoutStage::LayoutStage(const ContentView& content) : m_content(content) {
   Host::setAssetRoot(fs::absolute(content.PackagedFolder()).native());
   for (const char* folder : kPictureSearchPaths) Host::addSearchPath(folder);
   m_host.emplace();
 }
 
 LayoutStage::~LayoutStage() {
+  // The host's end empties the cache of pictures.
+  const std::string root = Host::assetRoot();
+  for (const std::string& file : Engine::TextureCache::instance().files()) {
+    if (file.starts_with(root)) m_content.NoteAskedFor(std::string_view(file).substr(root.size()));
+  }
   m_host.reset();
   Host::clearSearchPaths();
   Host::setAssetRoot({});

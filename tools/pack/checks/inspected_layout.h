@@ -13,13 +13,15 @@
 
 namespace Pack {
 
-/// Points the engine at the packaged folder, for as long as layouts are being inspected.
+/// Points the engine at the packaged folder, for as long as layouts are being inspected. Every picture that the game's
+/// readers load meanwhile is noted as asked for.
 class LayoutStage {
  public:
   explicit LayoutStage(const ContentView& content);
   ~LayoutStage();
 
  private:
+  const ContentView& m_content;
   std::optional<Host::Windowless> m_host;
 };
 

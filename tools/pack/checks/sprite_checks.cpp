@@ -131,8 +131,8 @@ void CheckCasting(const ContentView& content, const XmlNode& blueprints, int key
   const SmartPtr<tAnimInfo>* idle = sprite.AnimInfo.Find(ActorAnim::kIdle.name);
   if (character.CharType.IsEmpty() || !idle) return;
   // A look has all of a rig's pictures or none.
-  const Util::String picture = tObjectInfo::GetTypeImageName((*idle)->FrameInfo[0]->Frame, character.CharType);
-  const std::string path = "sprite_opt/" + picture.Str().substr(std::string_view("sprite:").size());
+  const std::string path =
+      SpritePicturePath(tObjectInfo::GetTypeImageName((*idle)->FrameInfo[0]->Frame, character.CharType).View());
   content.At(character, "CharType").Require(content.HasFile(path), "the rig has no such look");
 }
 
