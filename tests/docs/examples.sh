@@ -115,7 +115,7 @@ script_of() {
 
 play() {
   local drive=$1 doc=${2%:*} line=${2##*:}
-  [[ $(scan "$doc" | grep -P "^fence\t$line\t") == *$'\tplay' ]] || {
+  scan "$doc" | grep -xF "$(printf 'fence\t%s\tplay' "$line")" >/dev/null || {
     echo "$doc:$line: no play script opens here" >&2
     return 1
   }

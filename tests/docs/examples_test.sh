@@ -29,7 +29,8 @@ status 1" "$("$examples" check "$doc" 2>&1; echo "status $?")"
 # A script that fails names the doc's line.
 played=$("$examples" play "$drive" "$doc:15" 2>&1)
 expect "the play script's status" 1 $?
-[[ $played == *"$doc:17: expect level == 0"* ]] || expect "the line of the play script's failure" "$doc:17: ..." "$played"
+[[ $played == *"$doc:17: expect level == 0"* ]] ||
+  expect "the line of the play script's failure" "$doc:17: expect level == 0 ..." "$played"
 
 expect "a line where no script opens" "$doc:20: no play script opens here" "$("$examples" play "$drive" "$doc:20" 2>&1)"
 
