@@ -1246,6 +1246,29 @@ const Mistake kMistakes[] = {
      .placeText = "<qvDataStatList>",
      .words = {"tables/stat.xml has no row 15, which a player's save holds:",
                "tests/fuzz/corpus/save/new_player.svr (Stats.ZiziList.5.DataIndex)"}},
+    // A row cut short of the step, level or count that a save has reached within it.
+    {.name = "AnAchievementCutShortOfTheStepThatAPlayersSaveWaitsAt",
+     .file = "tables/achievement.xml",
+     .match = R"re((<CompleteType value="0"/> <MaxLevel value=)"3"(/> <CompleteArg value="\d+,\d+),\d+("/>\s*)re"
+              R"re(<RewardType value="\d+"/> <RewardArg value="\d+,\d+),\d+")re",
+     .replace = "$1\"2\"$2$3\"",
+     .words = {"MaxLevel: tables/achievement.xml has no step 3 in the row 0, which a player's save has reached:",
+               "tests/fuzz/corpus/save/at_the_top.svr (Achievements.AchievementList.0.CurLevel)"}},
+    {.name = "ASkillCutShortOfTheLevelThatAPlayersSaveHasReached",
+     .file = "tables/skill_level.xml",
+     .match = R"re(\s*<SkillLevelList><qvDataSkillLevel>\s*<BaseSkillKey value="14"/> <Level value="5"/>.*\s*)re"
+              R"re(</qvDataSkillLevel></SkillLevelList>)re",
+     .replace = "",
+     .placeText = "<BaseSkillKey value=\"14\"/> <Level value=\"4\"/>",
+     .words = {"Level: tables/skill_level.xml has no level 5 of the skill 14, which a player's save has reached:",
+               "tests/fuzz/corpus/save/at_the_top.svr (SkillSlots.SkillSlotList.3.SkillLevel)"}},
+    {.name = "ACompanionsStatCutShortOfTheStepThatAPlayersSaveHasReached",
+     .file = "tables/stat.xml",
+     .match = R"re((<List key="12">[\s\S]*?<SpellStep(?: value_[0-3]="\d+")+) value_4="\d+"(/>\s*)re"
+              R"re(<CostStep(?: value_[0-3]="\d+")+) value_4="\d+")re",
+     .replace = "$1$2",
+     .words = {"SpellStep: tables/stat.xml has no step 5 in the row 12, which a player's save has reached:",
+               "tests/fuzz/corpus/save/at_the_top.svr (Stats.ZiziList.2.CurStep)"}},
     // Style sheets, held as the attributes are, and pictures that show.
     {.name = "APropertyOfThePaletteThatNoPictureDraws",
      .file = "art/palette.css",

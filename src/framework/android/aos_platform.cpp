@@ -2,10 +2,15 @@
 
 #include <guid.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "platform/host/activity.h"
 #include "platform/host/display.h"
+#include "platform/host/entropy.h"
 
 namespace AOS {
 namespace {
@@ -51,6 +56,17 @@ Util::String JniFunc_S(const char* method, int) { return Host::activity().queryT
 }  // namespace AOS
 
 std::string GetNewGuid() {
+  // A run with a seed must repeat exactly, so its ids come from the seed, in the same random-id form.
+  if (const std::optional<std::uint32_t> first = Host::seededIdEntropy()) {
+    std::array<std::uint32_t, 4> bits{*first, *Host::seededIdEntropy(), *Host::seededIdEntropy(),
+                                      *Host::seededIdEntropy()};
+    bits[1] = (bits[1] & 0xffff0fffu) | 0x00004000u;  // version 4
+    bits[2] = (bits[2] & 0x3fffffffu) | 0x80000000u;  // variant 1
+    std::array<char, 37> text{};
+    std::snprintf(text.data(), text.size(), "%08x-%04x-%04x-%04x-%04x%08x", bits[0], bits[1] >> 16, bits[1] & 0xffffu,
+                  bits[2] >> 16, bits[2] & 0xffffu, bits[3]);
+    return text.data();
+  }
   std::ostringstream text;
   text << GuidGenerator().newGuid();
   return text.str();

@@ -63,5 +63,6 @@ Util::String JniFunc_S(const char* method, int unused = 0);
 
 }  // namespace AOS
 
-/// A new random id: lower-case hexadecimal digits in groups of 8-4-4-4-12.
+/// A new random id: lower-case hexadecimal digits in groups of 8-4-4-4-12. With a seed for the host's entropy, the
+/// same ids come in the same order.
 std::string GetNewGuid();

@@ -4,6 +4,7 @@
 
 #include "framework/android/aos_log_handler.h"
 #include "platform/host/activity.h"
+#include "platform/host/entropy.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ TEST(PlatformBridge, AsksTheActivityByNameAndCode) {
 TEST(PlatformBridge, EveryGuidIsNew) {
   EXPECT_THAT(GetNewGuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   EXPECT_NE(GetNewGuid(), GetNewGuid());
+}
+
+TEST(PlatformBridge, AGuidRepeatsWithTheSeed) {
+  Host::seedEntropy(7);
+  const std::string first = GetNewGuid();
+  EXPECT_NE(GetNewGuid(), first);
+  Host::seedEntropy(7);
+  EXPECT_EQ(GetNewGuid(), first);
+  Host::useSystemEntropy();
 }
 
 }  // namespace

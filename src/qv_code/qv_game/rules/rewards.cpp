@@ -1,5 +1,6 @@
 #include "qv_code/qv_game/rules/rewards.h"
 
+#include "framework/io/log.h"
 #include "qv_code/qv_game/data/achievement_table.h"
 #include "qv_code/qv_game/data/star_table.h"
 #include "qv_code/qv_game/managers/qv_game_info_manager.h"
@@ -53,6 +54,13 @@ std::optional<Reward> ClaimAchievement(AchievementType type) {
   if (!progress || progress->ProgType != AchievementProgress::RewardWaiting) return {};
   const qvDataAchievement* row = DesignTable<qvDataAchievementList>().Find(progress->DataIndex);
   if (!row) return {};
+  // Paid as nothing and marked finished, a step that the row has lost would take its reward away for good, so the
+  // progress stays as it is until the row has the step again.
+  if (progress->CurLevel >= row->MaxLevel || !row->rewards.IsValidIndex(progress->CurLevel)) {
+    g_error("ClaimAchievement: %s has no step %d in the row %d, which the player's save has reached\n",
+            qvDataAchievementList::kFileName, progress->CurLevel + 1, progress->DataIndex);
+    return {};
+  }
 
   const Reward reward = GetAchievementReward(*progress, *row);
   if (progress->CurLevel < row->MaxLevel - 1) {

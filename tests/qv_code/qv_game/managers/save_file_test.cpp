@@ -108,6 +108,8 @@ TEST_F(SaveFile, SurvivesSettingsThatAreLostOrDamaged) {
     const Util::String oldId = Account().GetUID();
     writable.write(qvUserConfig::kFileName, "<qvUserConfig><sessionTok");
     if (isLost) Host::removeFile(writable.path(qvUserConfig::kFileName));
+    // The id is drawn from the seed, which a real start never repeats.
+    ++options.seed;
     LaunchAndLogIn();
     EXPECT_EQ(PlayerRecord().Bone, kSavedBones);
     EXPECT_EQ(PlayerRecord().InfStamina, 1);

@@ -1,5 +1,6 @@
 #include "qv_code/qv_game/data/achievement_table.h"
 #include "qv_code/qv_game/data/product_table.h"
+#include "qv_code/qv_game/rules/rewards.h"
 #include "qv_code/qv_game/rules/shop.h"
 #include "qv_code/support/game_fixture.h"
 
@@ -60,6 +61,33 @@ TEST_F(MenuRules, LevelsGainedWhileARewardWaitedStillCount) {
     EXPECT_TRUE(ClaimAchievement(AchievementType::PlayerLevel)) << step;
   }
   EXPECT_FALSE(ClaimAchievement(AchievementType::PlayerLevel));
+}
+
+// The stars' achievement cut from three steps to two, while a save waits for the reward of the third.
+TEST_F(MenuRules, ARewardWaitingAtAStepThatTheRowNoLongerHasIsKept) {
+  UsePackedAssets();
+  SupplyTable<qvDataAchievementList>(R"(
+    <List key="0"><qvDataAchievement>
+      <CompleteType value="0"/> <MaxLevel value="2"/> <CompleteArg value="10,50"/>
+      <RewardType value="1"/> <RewardArg value="5,10"/>
+    </qvDataAchievement></List>)");
+  LaunchAsNewPlayer();
+  qvInfoAchievement& stars = *PlayerRecord().Achievements->Find(AchievementType::Stars);
+  stars.CurLevel = 2;
+  stars.ProgType = AchievementProgress::RewardWaiting;
+  stars.ProgressData = 150;
+
+  EXPECT_FALSE(ClaimAchievement(AchievementType::Stars));
+  EXPECT_EQ(stars.CurLevel, 2);
+  EXPECT_EQ(stars.ProgType, AchievementProgress::RewardWaiting);
+  EXPECT_TRUE(log.contains("data/data_achievement.xml has no step 3 in the row 0")) << log.text();
+
+  // The last step that it has pays, and finishes it.
+  stars.CurLevel = 1;
+  const std::optional<Reward> reward = ClaimAchievement(AchievementType::Stars);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(reward->value, 10);
+  EXPECT_EQ(stars.ProgType, AchievementProgress::Finished);
 }
 
 }  // namespace
