@@ -7,8 +7,8 @@
 #   examples.sh check [DOC...]              fails at each fence that does not name what it holds
 #
 # A command is a line of a block indented by four spaces after a blank line (a line that ends in \ goes on in the
-# next), or a span in backticks whose first word, after any NAME=VALUE, is a program in scripts/ or build/: a path
-# without a dot that does not end in /. DOC is a path from the repository's root; a play script plays in the current
+# next), or a span in backticks whose first word, after any NAME=VALUE, is a program in scripts/, or one in build/ that
+# arguments follow; a program is a path without a dot that does not end in /. DOC is a path from the repository's root; a play script plays in the current
 # folder, where its screenshots go.
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/../..")
@@ -55,10 +55,14 @@ scan() {
       while (match(rest, /`[^`]+`/)) {
         span = substr(rest, RSTART + 1, RLENGTH - 2)
         rest = substr(rest, RSTART + RLENGTH)
-        program = span
-        while (program ~ /^[A-Za-z_][A-Za-z0-9_]*=[^ ]* +/) sub(/^[^ ]* +/, "", program)
+        words = span
+        while (words ~ /^[A-Za-z_][A-Za-z0-9_]*=[^ ]* +/) sub(/^[^ ]* +/, "", words)
+        program = words
         sub(/ .*/, "", program)
-        if (program ~ /^(scripts|build)\/([^ .]*\/)*[^ .\/]+$/) print "command\t" FNR "\t" span
+        if (program !~ /^(scripts|build)\/([^ .]*\/)*[^ .\/]+$/) continue
+        # A program of a build that is only named.
+        if (program ~ /^build\// && words == program) continue
+        print "command\t" FNR "\t" span
       }
     }
     END { flush(); if (fence) print "open\t" fence }

@@ -18,20 +18,21 @@ expect "the commands, each at its first line" "$(printf '%s\t%s\n' \
   "$doc:5" "scripts/build fuzz" \
   "$doc:6" "LSAN_OPTIONS=suppressions=scripts/lsan.supp build/fuzz/pumo-fuzz --save build/corpus/save" \
   "$doc:9" "scripts/screenshots" \
-  "$doc:9" "PUMO_VERBOSE=1 scripts/play")" "$("$examples" commands "$doc")"
+  "$doc:9" "PUMO_VERBOSE=1 scripts/play" \
+  "$doc:9" "build/release/pumo-drive --rules")" "$("$examples" commands "$doc")"
 
-expect "the play scripts" "$doc:15" "$("$examples" plays "$doc")"
+expect "the play scripts" "$doc:16" "$("$examples" plays "$doc")"
 
-expect "the fences that are not as they should be" "$doc:24: a fence names what it holds, one of: play cpp xml rig
-$doc:28: this fence is never closed
+expect "the fences that are not as they should be" "$doc:25: a fence names what it holds, one of: play cpp xml rig
+$doc:29: this fence is never closed
 status 1" "$("$examples" check "$doc" 2>&1; echo "status $?")"
 
 # A script that fails names the doc's line.
-played=$("$examples" play "$drive" "$doc:15" 2>&1)
+played=$("$examples" play "$drive" "$doc:16" 2>&1)
 expect "the play script's status" 1 $?
-[[ $played == *"$doc:17: expect level == 0"* ]] ||
-  expect "the line of the play script's failure" "$doc:17: expect level == 0 ..." "$played"
+[[ $played == *"$doc:18: expect level == 0"* ]] ||
+  expect "the line of the play script's failure" "$doc:18: expect level == 0 ..." "$played"
 
-expect "a line where no script opens" "$doc:20: no play script opens here" "$("$examples" play "$drive" "$doc:20" 2>&1)"
+expect "a line where no script opens" "$doc:21: no play script opens here" "$("$examples" play "$drive" "$doc:21" 2>&1)"
 
 exit $failed
