@@ -56,7 +56,7 @@ void NoteRig(const ContentView& content, const Cast::Rig& rig, const fs::path& s
   if (sprite == sprites.end()) return;
   for (const Cast::Look& look : rig.looks) {
     if (look.name.empty()) continue;
-    const Look* kept = &makers.allLooks.emplace_back(rig.name, look.name, look.place);
+    const Look* kept = &makers.allLooks.emplace_back(Look{rig.name, look.name, look.place});
     for (const auto& [name, animation] : sprite->second->AnimInfo) {
       for (const SmartPtr<tFrameInfo>& frame : animation->FrameInfo) {
         if (frame->Frame == tFrameInfo::kNoImage) continue;
