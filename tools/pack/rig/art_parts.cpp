@@ -93,7 +93,8 @@ class RigParts {
       if (!isKnown) break;
       if (FileOf(part)) {
         diagnostics.Error(place, "the art of " + m_rig.name + " has " + Quoted(part) + ", which the rig goes without");
-      } else if (std::ranges::none_of(m_rig.bones, [&](const Bone& bone) { return bone.part == part; })) {
+      } else if (std::ranges::none_of(m_rig.bones,
+                                      [&wanted = part](const Bone& bone) { return bone.part == wanted; })) {
         diagnostics.Error(place, "no bone of " + m_rig.name + " draws " + Quoted(part) + " at rest");
       }
     }
