@@ -12,7 +12,7 @@ for i in "${!worlds[@]}"; do [[ ${worlds[$i]} == "$world" ]] && index=$i; done
 key=$((100 + 100 * index))
 mole=$((1011 + index))
 
-scratch=$(mktemp -d)
+scratch=$(mktemp -d -t sample-stage.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 fail() {
   echo "FAILED: $1"
