@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
-    "usage: pumo-drive [--data DIR] [--seed N] [--lang CODE] [--lenient] [--verbose] SCRIPT\n"
+    "usage: pumo-drive [--data DIR] [--assets DIR] [--seed N] [--lang CODE] [--lenient] [--verbose] SCRIPT\n"
     "       pumo-drive --rules\n"
     "Plays the game without a window, by the commands in SCRIPT (- is standard input), or lists the rule of each\n"
     "argument of each command. See docs/testing.md.\n";
@@ -25,12 +25,17 @@ constexpr const char* kUsage =
 struct Options {
   Drive::RunOptions run;
   std::string dataDirectory;
+  std::string assetRoot;  ///< Empty for the packaged folder beside the program.
   std::string script;
 };
 
 bool SetOption(Options& options, const std::string& name, const std::string& value) {
   if (name == "--data") {
     options.dataDirectory = value;
+    return !value.empty();
+  }
+  if (name == "--assets") {
+    options.assetRoot = value;
     return !value.empty();
   }
   if (name == "--seed") {
@@ -85,6 +90,11 @@ std::optional<Drive::ScriptError> Play(const Options& options) {
   if (!text) return Drive::ScriptError{0, "cannot be read"};
   Drive::Script script;
   if (auto error = script.Read(*text)) return error;
+  if (!options.assetRoot.empty()) {
+    if (!fs::is_directory(options.assetRoot))
+      return Drive::ScriptError{0, "--assets " + options.assetRoot + " is no folder"};
+    Host::setAssetRoot(options.assetRoot);
+  }
   if (!options.dataDirectory.empty()) return PlayIn(options.dataDirectory, script, options.run);
 
   const Drive::ScratchDirectory scratch;

@@ -4,8 +4,8 @@
 
 #include "qv_code/qv_scene/qv_scene_base.h"
 
-/// A developer's bench, reached only as the start scene or by pumo-drive. It shows nothing, and prints the waves that
-/// the defence tables give. The other probes are there to be called while trying something out.
+/// A developer's bench, reached only by pumo-drive's `scene qvSceneTest`, after `login`. It shows nothing, and prints
+/// the waves that the defence tables give. The other probes are there to be called while trying something out.
 class qvSceneTest : public qvSceneBase {
   PUMO_CLASS(qvSceneTest, qvSceneBase);
 

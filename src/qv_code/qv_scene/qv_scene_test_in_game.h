@@ -2,8 +2,8 @@
 
 #include "qv_code/qv_scene/stage_scene.h"
 
-/// A developer's screen: a stage without HUD, banners or an end, played by keyboard. No screen leads here; name it as
-/// the start scene.
+/// A developer's screen: a stage without HUD, banners or an end, played by keyboard. No screen leads here; a play
+/// script gets here with `scene qvSceneTestInGame`, after `login`.
 class qvSceneTestInGame : public StageScene {
   PUMO_CLASS(qvSceneTestInGame, StageScene);
 
