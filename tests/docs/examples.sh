@@ -230,13 +230,11 @@ as_docs() {
     }'
 }
 
-# Builds and checks a copy of the content in which FILE, below content/, holds the fence's lines: in place of its own
-# with `as`, or with `in` before the line that closes its root element (at its end if it has none).
+# Builds and checks a copy of the content, in the scratch folder, in which FILE, below content/, holds the fence's
+# lines: in place of its own with `as`, or with `in` before the line that closes its root element (at its end if it
+# has none).
 pack() {
-  local build=$1 cache=$2 doc=$3 open=$4 how=$5 file=${6#content/} scratch from to status
-  scratch=$(mktemp -d)
-  # shellcheck disable=SC2064 # the folder is known now
-  trap "rm -rf '$scratch'" RETURN
+  local build=$1 cache=$2 doc=$3 open=$4 how=$5 file=${6#content/} from to status
   cp -r "$root/content" "$scratch/content"
   # The packaged files are links to the build's, which pumo-pack replaces rather than write through.
   mkdir "$scratch/out"
@@ -292,12 +290,10 @@ command_near() {
   return 1
 }
 
-# Compiles the fence as FILE, with the flags of its neighbours, and names the doc's lines in what the compiler says.
+# Compiles the fence as FILE, in the scratch folder, with the flags of its neighbours, and names the doc's lines in what
+# the compiler says.
 compile() {
-  local build=$1 doc=$2 open=$3 file=$4 scratch command
-  scratch=$(mktemp -d)
-  # shellcheck disable=SC2064 # the folder is known now
-  trap "rm -rf '$scratch'" RETURN
+  local build=$1 doc=$2 open=$3 file=$4 command
   command=$(command_near "$build/compile_commands.json" "$file") || {
     echo "$doc:$open: the build compiles nothing near $file"
     return 1
@@ -336,6 +332,9 @@ hold() {
     echo "$doc:$line: no example that a test holds opens here" >&2
     return 1
   fi
+  # A scratch folder for the content's copy or the compiled file.
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
   case $how in
     from) excerpt "$doc" "$line" "$file" ;;
     in) pack "$build" "$cache" "$doc" "$line" in "$file" ;;
