@@ -117,6 +117,8 @@ fault_of() {
     [[ -z $how ]] || echo "a fence of $language says nothing after it"
   elif [[ ! $how =~ ^(from|in|as)$ || -z $file || -n $rest ]]; then
     echo "a fence of $language says what it holds: from FILE (an excerpt), in FILE (a fragment) or as FILE (a file)"
+  elif [[ /$file/ == */../* || /$file/ == */./* ]]; then
+    echo "a fence names its file by a path from the repository's root, without . or .."
   elif [[ $how == in && $file != content/* ]]; then
     echo "a fragment goes in a file below content/"
   elif [[ $how == as && $file != content/* && ! ($language == cpp && $file =~ ^(src|tests)/.*\.(cpp|h)$) ]]; then

@@ -32,9 +32,10 @@ expect "the examples that a test holds" "$(printf "$doc:%s\n" 21 27 34 42 46 50 
 
 expect "the fences that are not as they should be" "$doc:77: a fence of xml says what it holds: from FILE (an excerpt), \
 in FILE (a fragment) or as FILE (a file)
-$doc:81: a fence names what it holds, one of: play cpp xml rig
-$doc:85: a fence of cpp says what it holds: from FILE (an excerpt), in FILE (a fragment) or as FILE (a file)
-$doc:85: this fence is never closed
+$doc:81: a fence names its file by a path from the repository's root, without . or ..
+$doc:85: a fence names what it holds, one of: play cpp xml rig
+$doc:89: a fence of cpp says what it holds: from FILE (an excerpt), in FILE (a fragment) or as FILE (a file)
+$doc:89: this fence is never closed
 status 1" "$("$examples" check "$doc" 2>&1; echo "status $?")"
 
 # A script that fails names the doc's line.
