@@ -64,8 +64,9 @@ class Builder {
     Plan plan{m_folders.content, m_diagnostics};
     recipe.plan(plan);
     for (Job& job : plan.jobs) {
+      // A new pumo-pack may check what the last one passed, so it runs every job again: the cache keeps that quick.
       Fingerprint key = job.inputs;
-      key.Add(recipe.name).Add(std::to_string(recipe.version));
+      key.Add(recipe.name).Add(std::to_string(recipe.version)).AddProgram();
       key.Add(job.source.lexically_relative(m_folders.content).native());
       m_tasks.push_back({std::move(job), key.Hex()});
     }
