@@ -83,9 +83,17 @@ std::uint32_t Image::Pixel(int x, int y) const {
 }
 
 bool Image::ShowsAnything() const {
+  if (cairo_image_surface_get_format(Surface()) == CAIRO_FORMAT_RGB24) return Width() > 0 && Height() > 0;
+  // A picture that passes is read on every build, so the pixels are read straight from its memory.
+  cairo_surface_flush(Surface());
+  const unsigned char* data = cairo_image_surface_get_data(Surface());
+  const int stride = cairo_image_surface_get_stride(Surface());
   for (int y = 0; y < Height(); ++y) {
+    const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
     for (int x = 0; x < Width(); ++x) {
-      if ((Pixel(x, y) & kOpaque) != 0) return true;
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, row + x * sizeof pixel, sizeof pixel);
+      if ((pixel & kOpaque) != 0) return true;
     }
   }
   return false;
