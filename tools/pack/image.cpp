@@ -84,7 +84,7 @@ std::uint32_t Image::Pixel(int x, int y) const {
 
 bool Image::ShowsAnything() const {
   if (cairo_image_surface_get_format(Surface()) == CAIRO_FORMAT_RGB24) return Width() > 0 && Height() > 0;
-  // A picture that passes is read on every build, so the pixels are read straight from its memory.
+  // Every picture is judged again whenever its job runs, so the pixels are read straight from its memory.
   cairo_surface_flush(Surface());
   const unsigned char* data = cairo_image_surface_get_data(Surface());
   const int stride = cairo_image_surface_get_stride(Surface());
