@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the game and runs it from elsewhere: first whole, then without one thing or another. Each time it must say
-# what is wrong, and leave the player's files as they were. The argument is the build folder.
+# Installs the game into ~/.local, as the readme does, and runs it from elsewhere: first whole, then without one thing or
+# another. Each time it must say what is wrong, and leave the player's files as they were. The argument is the build
+# folder.
 set -euo pipefail
 
 build=$1
 scratch=$(mktemp -d)
 log=$scratch/log
-data=$scratch/home/pumo
-program=$scratch/prefix/bin/pumo
+prefix=$scratch/home/.local
+data=$prefix/share/pumo
+program=$prefix/bin/pumo
 game=
-export HOME=$scratch/home XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LANGUAGE=en
+export HOME=$scratch/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LANGUAGE=en
+# The player's folder is then ~/.local/share/pumo, beside what the install puts in ~/.local/share.
+unset XDG_DATA_HOME
 # The waits below read the game's whole log.
 export PUMO_VERBOSE=1
 unset DISPLAY WAYLAND_DISPLAY
@@ -29,13 +33,15 @@ fail() {
 
 expect_message() { grep -qF "$1" "$log" || fail "the game does not say \"$1\""; }
 
+# Waits for the main menu, or for the scene named: a new player's game opens on the tutorial.
 plays() {
+  local scene=${1:-qvSceneMain}
   # Emptied before the start, so that the wait below cannot find the menu in the log of the game before.
   : >"$log"
   "${player[@]}" "$program" >>"$log" 2>&1 &
   game=$!
-  until grep -q "change scene : qvSceneMain" "$log"; do
-    kill -0 "$game" 2>/dev/null || fail "the main menu did not come"
+  until grep -q "change scene : $scene" "$log"; do
+    kill -0 "$game" 2>/dev/null || fail "the game did not come to $scene"
     sleep 0.2
   done
   kill -TERM "$game"
@@ -71,16 +77,19 @@ expect_progress_kept() {
   chmod -R a+rwX "$HOME"
 }
 
-cmake --install "$build" --prefix "$scratch/prefix" >"$log"
-entry=$scratch/prefix/share/applications/pumo.desktop
+cmake --install "$build" --prefix "$prefix" >"$log"
+# The player's folder is theirs to delete, so nothing of the game is in it.
+[[ -d $prefix/share/games/pumo/assets ]] || fail "the assets are not in $prefix/share/games/pumo/assets"
+[[ ! -e $data ]] || fail "the install writes into the player's folder $data"
+entry=$prefix/share/applications/pumo.desktop
 [[ -f $entry ]] || fail "there is no desktop entry"
 # Only the keys that the desktop entry format knows, with values of their kinds.
 desktop-file-validate "$entry" >"$log" 2>&1 || fail "the desktop entry $entry breaks the format"
 grep -qx "StartupWMClass=pumo" "$entry" || fail "the desktop entry does not name the window's class"
-[[ -f $scratch/prefix/share/icons/hicolor/256x256/apps/pumo.png ]] || fail "there is no icon"
+[[ -f $prefix/share/icons/hicolor/256x256/apps/pumo.png ]] || fail "there is no icon"
 # A launcher looks the icon up by its name among the installed themes, and shows none for a name that it lacks.
 icon=$(sed -n 's/^Icon=//p' "$entry")
-compgen -G "$scratch/prefix/share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
+compgen -G "$prefix/share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
   fail "the desktop entry $entry names the icon \"$icon\", which is not installed"
 printf 'login\nset Bone 777\n' | "$build/pumo-drive" --data "$data" -
 chmod -R a+rwX "$scratch"
@@ -89,11 +98,11 @@ cd /
 echo "Started as a launcher starts the desktop entry"
 read -r command _ <<<"$(sed -n 's/^Exec=//p' "$entry")"
 # A launcher finds a bare name in the path, which here holds the installed programs alone.
-program=$(PATH=$scratch/prefix/bin command -v "$command") ||
+program=$(PATH=$prefix/bin command -v "$command") ||
   fail "the desktop entry $entry starts \"$command\", which is not installed"
 plays
 ! grep -qE '\*\*\* ERROR|^\[platform\]' "$log" || fail "an error was logged"
-program=$scratch/prefix/bin/pumo
+program=$prefix/bin/pumo
 
 echo "Installed, and started through a link"
 ln -s "$program" "$scratch/link"
@@ -127,8 +136,16 @@ expect_message "your progress will not be saved"
 diff -r "$scratch/before" "$data" || fail "the files have changed"
 chmod -R a+w "$data"
 
+echo "Started over, with the player's folder deleted"
+mv "$data" "$scratch/kept"
+plays qvSceneTutorial
+! grep -qE '\*\*\* ERROR|^\[platform\]' "$log" || fail "an error was logged"
+[[ -f $data/user_config.xml ]] || fail "the game starts over without saving in $data"
+rm -r "$data"
+mv "$scratch/kept" "$data"
+
 echo "No assets"
-rm -r "$scratch/prefix/share/pumo"
+rm -r "$prefix/share/games/pumo"
 refuses
 expect_message "cannot start without its data"
 expect_progress_kept

@@ -64,8 +64,10 @@ class Builder {
     Plan plan{m_folders.content, m_diagnostics};
     recipe.plan(plan);
     for (Job& job : plan.jobs) {
+      // Jobs check as they go, so a change of the code of the steps may refuse what the last build passed: every job
+      // runs again then, and the cache keeps that quick.
       Fingerprint key = job.inputs;
-      key.Add(recipe.name).Add(std::to_string(recipe.version));
+      key.Add(recipe.name).Add(std::to_string(recipe.version)).AddStepCode();
       key.Add(job.source.lexically_relative(m_folders.content).native());
       m_tasks.push_back({std::move(job), key.Hex()});
     }

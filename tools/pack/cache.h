@@ -18,7 +18,9 @@ class Cache {
   /// An empty path keeps nothing.
   explicit Cache(std::filesystem::path folder = {}) : m_folder(std::move(folder)) {}
 
-  /// The bytes kept under the key; when there are none, those that `produce` makes, which are then kept.
+  /// The bytes kept under the key; when there are none, those that `produce` makes, which are then kept. What is kept
+  /// may have been made by an older pumo-pack, so the caller checks what it is given as it checks what it made; a step
+  /// that can check only while it makes adds Fingerprint::AddStepCode to its key.
   std::optional<std::string> Fetch(const Fingerprint& key, const Producer& produce) const;
 
  private:

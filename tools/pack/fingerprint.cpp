@@ -6,6 +6,9 @@
 
 namespace Pack {
 
+/// Written by the build (cmake/step_code.cmake).
+extern const char kStepCode[];
+
 Fingerprint& Fingerprint::Add(std::string_view bytes) {
   g_autoptr(GChecksum) sum = g_checksum_new(G_CHECKSUM_SHA1);
   for (std::string_view piece : {std::string_view(m_hex), std::string_view(":"), bytes}) {
@@ -22,5 +25,7 @@ Fingerprint& Fingerprint::AddProgram() {
   std::error_code ignored;
   return Add(std::to_string(std::filesystem::last_write_time("/proc/self/exe", ignored).time_since_epoch().count()));
 }
+
+Fingerprint& Fingerprint::AddStepCode() { return Add(kStepCode); }
 
 }  // namespace Pack

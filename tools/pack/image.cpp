@@ -17,6 +17,13 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 
 bool IsUsableSide(double pixels) { return pixels >= 1 && pixels <= kLargestSide; }
 
+/// Whether a picture of this size is one that the game can load; else a mistake at `blame`.
+bool RequireUsableSize(double width, double height, const Place& blame, Diagnostics& diagnostics) {
+  if (IsUsableSide(width) && IsUsableSide(height)) return true;
+  diagnostics.Error(blame, "a picture needs a width and a height of 1 to " + std::to_string(kLargestSide));
+  return false;
+}
+
 }  // namespace
 
 Image::Image(int width, int height) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
@@ -29,11 +36,9 @@ std::optional<Image> Image::FromSvg(std::string_view svg, const Place& blame, Di
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
   if (handle) {
     RsvgRectangle viewport{};
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &viewport.width, &viewport.height) ||
-        !IsUsableSide(viewport.width) || !IsUsableSide(viewport.height)) {
-      diagnostics.Error(blame, "a picture needs a width and a height of 1 to " + std::to_string(kLargestSide));
-      return std::nullopt;
-    }
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &viewport.width, &viewport.height))
+      viewport.width = viewport.height = 0;
+    if (!RequireUsableSize(viewport.width, viewport.height, blame, diagnostics)) return std::nullopt;
     Image image(static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height)));
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(image.Surface()), cairo_destroy);
     if (rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error)) return image;
@@ -78,9 +83,17 @@ std::uint32_t Image::Pixel(int x, int y) const {
 }
 
 bool Image::ShowsAnything() const {
+  if (cairo_image_surface_get_format(Surface()) == CAIRO_FORMAT_RGB24) return Width() > 0 && Height() > 0;
+  // Every picture is judged again whenever its job runs, so the pixels are read straight from its memory.
+  cairo_surface_flush(Surface());
+  const unsigned char* data = cairo_image_surface_get_data(Surface());
+  const int stride = cairo_image_surface_get_stride(Surface());
   for (int y = 0; y < Height(); ++y) {
+    const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
     for (int x = 0; x < Width(); ++x) {
-      if ((Pixel(x, y) & kOpaque) != 0) return true;
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, row + x * sizeof pixel, sizeof pixel);
+      if ((pixel & kOpaque) != 0) return true;
     }
   }
   return false;
@@ -113,13 +126,24 @@ SvgInk::Ink SvgInk::Of(const std::string& id) const {
 
 std::optional<std::string> RenderPng(std::string_view svg, const Place& blame, Workbench& bench,
                                      const std::function<bool(const Image&)>& require) {
-  // Under a key of its own, since a picture that the requirements refuse is not kept.
+  // The cache keeps every drawing, and `require` judges each on every build, so that a change of the requirements
+  // holds at once for what was drawn before it. The words of the key are those under which drawings were kept when
+  // only those that passed were: they are the same drawings.
   const Fingerprint key = Fingerprint().Add("required png " LIBRSVG_VERSION).Add(svg);
-  return bench.cache.Fetch(key, [&]() -> std::optional<std::string> {
-    const std::optional<Image> image = Image::FromSvg(svg, blame, bench.diagnostics);
-    if (!image || !require(*image)) return std::nullopt;
-    return image->ToPng();
+  std::optional<Image> drawn;
+  const std::optional<std::string> png = bench.cache.Fetch(key, [&]() -> std::optional<std::string> {
+    drawn = Image::FromSvg(svg, blame, bench.diagnostics);
+    return drawn ? std::optional(drawn->ToPng()) : std::nullopt;
   });
+  if (!png) return std::nullopt;
+  if (!drawn) drawn = Image::FromPng(*png);
+  if (!drawn) {
+    bench.diagnostics.Error(blame, "the cache holds a damaged copy of this picture: delete the cache");
+    return std::nullopt;
+  }
+  if (!RequireUsableSize(drawn->Width(), drawn->Height(), blame, bench.diagnostics) || !require(*drawn))
+    return std::nullopt;
+  return png;
 }
 
 }  // namespace Pack

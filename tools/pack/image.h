@@ -60,8 +60,8 @@ class SvgInk {
   double m_height = 0;
 };
 
-/// The PNG file for a self-contained SVG document. It is drawn only if the cache has never seen that document, and
-/// kept only if `require`, which reports why it refuses one, takes the picture.
+/// The PNG file for a self-contained SVG document, if `require`, which reports why it refuses one, takes the picture.
+/// It is drawn only if the cache has never seen that document, and `require` judges it on every call.
 std::optional<std::string> RenderPng(std::string_view svg, const Place& blame, Workbench& bench,
                                      const std::function<bool(const Image&)>& require);
 

@@ -27,8 +27,9 @@ struct Workbench {
   void Output(std::string path, std::string bytes) { outputs.push_back({std::move(path), std::move(bytes)}); }
 };
 
-/// A piece of work that makes some packaged files. It runs only when its inputs have changed or one of its files is
-/// gone, and it runs beside other jobs, so whatever it shares with them must be read-only.
+/// A piece of work that makes some packaged files. It runs only when its inputs or the code of the steps
+/// (Fingerprint::AddStepCode) have changed or one of its files is gone, and it runs beside other jobs, so whatever it
+/// shares with them must be read-only.
 struct Job {
   std::filesystem::path source;  ///< The file to blame for what goes wrong.
   Fingerprint inputs;            ///< Must cover all that `run` reads, and tell apart the jobs of one source.

@@ -90,7 +90,7 @@ std::string absoluteDirectory(std::string_view directory) {
 std::string findAssetRoot() {
   std::error_code error;
   const fs::path home = fs::read_symlink("/proc/self/exe", error).parent_path();
-  for (const char* candidate : {"assets", "../share/pumo/assets"}) {
+  for (const char* candidate : {"assets", "../share/games/pumo/assets"}) {
     if (fs::is_directory(home / candidate, error)) return absoluteDirectory((home / candidate).string());
   }
   return {};

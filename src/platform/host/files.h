@@ -10,7 +10,7 @@
 /// and then in each search path.
 namespace Host {
 
-// The packaged folder: "assets" beside the executable, or "../share/pumo/assets" from there.
+// The packaged folder: "assets" beside the executable, or "../share/games/pumo/assets" from there.
 /// Absolute and ending in a slash; empty when there is no such folder.
 std::string assetRoot();
 /// An empty directory goes back to the folder found by the executable.

@@ -88,7 +88,9 @@ void PackRig(const Rig& rig, const SvgLibrary& library, const Fingerprint& input
   CheckSpriteRules(rig, storyboard, bench.diagnostics);
   // Each picture would report an unknown colour again, at the drawing.
   if (!RequireColours(rig, library, bench.diagnostics)) return;
-  const std::optional<std::string> bundle = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
+  // Drawing checks the art as it goes, so the drawings are kept under the code that drew them too.
+  const Fingerprint key = Fingerprint(inputs).AddStepCode();
+  const std::optional<std::string> bundle = bench.cache.Fetch(key, [&]() -> std::optional<std::string> {
     const Paintings paintings = Paint(rig, storyboard, library, bench.diagnostics);
     if (bench.diagnostics.HasErrors()) return std::nullopt;
     return Bundle(paintings);

@@ -87,7 +87,8 @@ void AddSound(Plan& plan, const Place& place, const std::string& target, Fingerp
   const auto run = [=](Workbench& bench) {
     const std::optional<Recording> record = read(bench.diagnostics);
     if (!record) return;
-    const auto ogg = bench.cache.Fetch(inputs, [&]() -> std::optional<std::string> {
+    // Recording holds the sound to its rules as it goes, so what it made is kept under the code that made it too.
+    const auto ogg = bench.cache.Fetch(Fingerprint(inputs).AddStepCode(), [&]() -> std::optional<std::string> {
       Studio studio(bench.diagnostics);
       std::optional<Waveform> sound = (*record)(studio, bench.diagnostics);
       if (!sound || !RequireWithin(kind, sound->Seconds(), "lasts", place, bench.diagnostics)) return std::nullopt;
