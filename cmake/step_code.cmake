@@ -1,6 +1,6 @@
 # Writes a C++ file that gives the hash of the sources of pumo-pack's steps: all of tools/pack but its checks, which
-# judge what the steps made and keep nothing. A cached step that holds what it makes to rules while it makes it is kept under this hash, so
-# that what an older pumo-pack let through is not taken for good by a newer one.
+# judge what the steps made and keep nothing. A cached step that holds what it makes to rules while it makes it is kept
+# under this hash, so that what an older pumo-pack let through is not taken for good by a newer one.
 #
 #   cmake -DOUT=FILE -P cmake/step_code.cmake
 
