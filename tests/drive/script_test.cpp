@@ -45,6 +45,8 @@ TEST(PlayScript, FailsAtTheLineThatIsWrong) {
       {"login\nset Bone 9\nexpect Bone <= 9\nexpect Bone >= 10", "4: expect Bone >= 10: Bone is 9"},
       {"login\nset Bone 9\nexpect Bone >= 9\nexpect Bone <= 8", "4: expect Bone <= 8: Bone is 9"},
       {"expect hit.mole == 0", "1: expect hit.mole == 0: FIELD hit.mole must be a field of the record"},
+      {"expect skill.1011 == 0", "1: expect skill.1011 == 0: FIELD skill.1011 must be a field of the record"},
+      {"expect spawned.1011.100 == 0", "1: expect spawned.1011.100 == 0: FIELD spawned.1011.100 must be a field"},
       {"print config.ClearTutorail", "1: print config.ClearTutorail: FIELD config.ClearTutorail must be a field"},
       // A loop is read with the rest, before the game plays the first line.
       {"tap onNowhere\nrepeat 3 while nosuchfield == 3\nend",

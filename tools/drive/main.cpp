@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@ constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: pumo-drive [--data DIR] [--assets DIR] [--seed N] [--lang CODE] [--lenient] [--verbose] SCRIPT\n"
     "       pumo-drive --rules\n"
+    "       pumo-drive --help\n"
     "Plays the game without a window, by the commands in SCRIPT (- is standard input), or lists the rule of each\n"
     "argument of each command. See docs/testing.md.\n";
 
@@ -126,6 +128,10 @@ void ListRules() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::any_of(argv + 1, argv + argc, [](std::string_view word) { return word == "--help"; })) {
+    std::fputs(kUsage, stdout);
+    return EXIT_SUCCESS;
+  }
   if (argc == 2 && std::string_view(argv[1]) == "--rules") {
     ListRules();
     return EXIT_SUCCESS;

@@ -1,8 +1,10 @@
 #include "drive/values.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "drive/game_run.h"
 #include "framework/property/field_access.h"
@@ -49,14 +51,31 @@ bool HasButton(Engine::Node* stage, std::string_view selectorAndTag) {
   return stage && Engine::findButton(*stage, selector, ToNumber(tag));
 }
 
-/// "beaten.1011" and the like: how many fighters of that key in the character table.
+/// The keys of "1011" or "1011.100", which must be as many as the event takes.
+std::optional<std::vector<int>> CountedKeys(FighterCounts::Event event, std::string_view text) {
+  std::vector<int> keys;
+  for (size_t start = 0; start <= text.size();) {
+    const std::string_view word = text.substr(start, text.find('.', start) - start);
+    const char* end = word.data() + word.size();
+    int key = 0;
+    const auto [stop, error] = std::from_chars(word.data(), end, key);
+    if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0])) || error != std::errc() || stop != end) {
+      return std::nullopt;
+    }
+    keys.push_back(key);
+    start += word.size() + 1;
+  }
+  if (keys.size() != static_cast<size_t>(FighterCounts::KeysOf(event))) return std::nullopt;
+  return keys;
+}
+
+/// "beaten.1011", "skill.1011.100" and the like: how many fighters of that key in the character table, or how many
+/// times they started that skill.
 std::optional<std::string> FighterCount(const FighterCounts& counts, FighterCounts::Event event,
-                                        const std::string& key) {
-  int characterKey = 0;
-  const char* end = key.data() + key.size();
-  const auto [stop, error] = std::from_chars(key.data(), end, characterKey);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return std::to_string(counts.Get(event, characterKey));
+                                        const std::string& keys) {
+  const std::optional<std::vector<int>> found = CountedKeys(event, keys);
+  if (!found) return std::nullopt;
+  return std::to_string(counts.Get(event, found->front(), found->size() > 1 ? found->back() : 0));
 }
 
 std::optional<std::string> StoredField(const Core::RefCount& record, const std::string& name) {
@@ -154,7 +173,7 @@ bool Values::IsField(std::string_view field) {
   const auto [kind, rest] = SplitAt('.', field);
   if (kind == kLabel || kind == kVisible || kind == kButton) return !rest.empty();
   if (kind == kSettings) return IsStored(qvUserConfig::ms_Rtti, SplitAt('.', rest).first);
-  if (FighterCounts::EventNamed(kind)) return !rest.empty() && rest.find_first_not_of("0123456789") == rest.npos;
+  if (const auto event = FighterCounts::EventNamed(kind)) return CountedKeys(*event, rest).has_value();
   return IsStored(qvInfoUser::ms_Rtti, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "pack/command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -76,6 +77,11 @@ bool FitsUsage(const Arguments& arguments, const char* usage) {
   return knownOptions == arguments.options.size();
 }
 
+void PrintUsage(std::FILE* stream) {
+  for (const Command& command : kCommands)
+    std::fprintf(stream, "usage: pumo-pack %s %s\n", command.name, command.usage);
+}
+
 }  // namespace
 
 std::string Arguments::Option(const std::string& name) const {
@@ -84,6 +90,10 @@ std::string Arguments::Option(const std::string& name) const {
 }
 
 int RunCommandLine(std::span<const std::string> line) {
+  if (std::ranges::find(line, "--help") != line.end()) {
+    PrintUsage(stdout);
+    return EXIT_SUCCESS;
+  }
   const bool isNamed = !line.empty() && !line.front().starts_with("--");
   const std::string name = isNamed ? line.front() : "build";
   const std::optional<Arguments> arguments = Parse(line.subspan(isNamed ? 1 : 0));
@@ -95,8 +105,7 @@ int RunCommandLine(std::span<const std::string> line) {
     std::fputs(diagnostics.Text().c_str(), stderr);
     return diagnostics.HasErrors() ? EXIT_FAILURE : EXIT_SUCCESS;
   }
-  for (const Command& command : kCommands)
-    std::fprintf(stderr, "usage: pumo-pack %s %s\n", command.name, command.usage);
+  PrintUsage(stderr);
   return kExitBadUsage;
 }
 

@@ -49,6 +49,8 @@ TEST_F(DataFiles, ComeBackAsTheyWereWrittenAndDamagedOnesAreRefused) {
       log.clear();
       EXPECT_FALSE(format.read(folder.write("damaged", damaged), &copy));
       EXPECT_TRUE(log.contains(folder.path("damaged")));
+      // A binary file that is there is not reported as one that could not be opened.
+      EXPECT_TRUE(format.isPlainText || (log.contains(" could not be read") && !log.contains("open failed")));
     }
     log.clear();
     DataSpell otherClass;
@@ -57,7 +59,9 @@ TEST_F(DataFiles, ComeBackAsTheyWereWrittenAndDamagedOnesAreRefused) {
       EXPECT_TRUE(log.contains(folder.path("good")) && log.contains("<tAttackInfo>") && log.contains("<DataSpell>"));
       EXPECT_FALSE(log.contains("file open failed"));
     }
+    log.clear();
     EXPECT_FALSE(format.read(folder.path("missing"), &copy));
+    EXPECT_TRUE(log.contains(folder.path("missing")) && log.contains("file open failed"));
     EXPECT_FALSE(format.write(folder.path("good/below a file"), &attack));
   }
 }

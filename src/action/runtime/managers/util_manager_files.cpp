@@ -88,7 +88,12 @@ UtilManager::BinRead UtilManager::ReadBinFromFileAsFarAsItGoes(const Util::Strin
   const SmartPtr<IO::MemoryStream> stream = IO::MemoryStream::FromBytes(bytes, kScrambled);
   IO::BinaryReader reader(stream);
   if (ReadWholeBin(bytes, *stream, reader, object)) return BinRead::Whole;
-  g_error("UtilManager::ReadBinFromFile - %s file open failed\n", path.AsCharPtr());
+  if (!Host::fileExists(path)) {
+    g_error("UtilManager::ReadBinFromFile - %s file open failed\n", path.AsCharPtr());
+    return BinRead::Failed;
+  }
+  // Not "open failed": whoever reads the log would look for a missing file, not a damaged one.
+  g_error("UtilManager::ReadBinFromFile - %s could not be read\n", path.AsCharPtr());
   return reader.ReportCutOff(path) ? BinRead::CutOff : BinRead::Failed;
 }
 

@@ -127,10 +127,18 @@ TEST_F(SaveFile, ADamagedOneIsKeptAsideAndANewPlayerStarts) {
       {std::string(whole.size(), '\xFF'), "info_user.svr.damaged3"},
       {writable.read("blank"), "info_user.svr.damaged4"},
   };
+  const std::string save = writable.path(qvNetManager::kSaveFileName);
   for (const auto& [bytes, aside] : cases) {
     writable.write(qvNetManager::kSaveFileName, bytes);
+    log.clear();
     LaunchAndLogIn();
-    EXPECT_THAT(log.text(), HasSubstr(aside));
+    // By the name that it was really given, which an older damaged one has taken from it.
+    EXPECT_THAT(log.text(), HasSubstr(save + " is damaged. It is kept as " + writable.path(aside)));
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr("file open failed")));
+    // The blank record is read whole, but a player needs more than it holds.
+    if (bytes != writable.read("blank")) {
+      EXPECT_THAT(log.text(), HasSubstr(save + " could not be read"));
+    }
     if (bytes.size() < whole.size() && whole.starts_with(bytes)) {
       EXPECT_THAT(log.text(), HasSubstr(" is cut off at byte " + std::to_string(bytes.size())));
     }
