@@ -14,7 +14,7 @@ constexpr const char* kUsage =
     "Starts the game in a window. It takes no other arguments, and reads:\n"
     "  the data folder, which holds the save and the settings: $XDG_DATA_HOME/pumo/, or ~/.local/share/pumo/ when\n"
     "    XDG_DATA_HOME is not an absolute path;\n"
-    "  the packaged assets, in assets/ beside the program, or else in ../share/pumo/assets/ from it;\n"
+    "  the packaged assets, in assets/ beside the program, or else in ../share/games/pumo/assets/ from it;\n"
     "  the language that the settings hold, which on the first start is the device's: that of the first of\n"
     "    LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set, if the game speaks it, or else English;\n"
     "  PUMO_VERBOSE: unless it is empty or 0, every line of the log goes to standard error, and not only the\n"
