@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "  the language that the settings hold, which on the first start is the device's: that of the first of\n"
     "    LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set, if the game speaks it, or else English;\n"
     "  PUMO_VERBOSE: unless it is empty or 0, every line of the log goes to standard error, and not only the\n"
-    "    errors and warnings.\n";
+    "    errors and warnings;\n"
+    "  PUMO_PICTURE_HOST: where the lobby fetches friends' pictures from; unset, it fetches none.\n";
 
 }  // namespace
 
